@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Shared set-up for the build, demo and test commands: installs what is missing,
+# prepares the project's own Wine prefix, and starts an Xvfb display when asked.
+set -euo pipefail
+
+ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ORVANE_BUILD=${ORVANE_BUILD:-$ORVANE_ROOT/build}
+export WINEPREFIX=${ORVANE_WINEPREFIX:-$ORVANE_BUILD/wineprefix}
+export WINEARCH=win32
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+say() { printf '==> %s\n' "$*"; }
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Debian packages the build and the tests need; installed only when missing.
+ensure_packages() {
+  local want=(cmake make python3 mingw-w64 g++ googletest wine wine32 wine64 xvfb imagemagick fonts-wine x11-utils)
+  local missing=()
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    say "adding the i386 architecture (needed by 32-bit Wine)"
+    as_root dpkg --add-architecture i386
+    as_root apt-get update -qq
+  fi
+  local p
+  for p in "${want[@]}"; do
+    local q=$p
+    [ "$p" = wine32 ] && q=wine32:i386
+    dpkg-query -W -f='${Status}' "$q" 2>/dev/null | grep -q "ok installed" || missing+=("$q")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    say "installing: ${missing[*]}"
+    as_root apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+# A quiet 32-bit prefix of our own, with Wine's fonts (so "MS Sans Serif" is the
+# raster face with text height 13) and a virtual desktop (no waits under Xvfb).
+ensure_prefix() {
+  if [ ! -f "$WINEPREFIX/.orvane-ready" ]; then
+    say "creating the Wine prefix in $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.orvane-ready"
+  fi
+}
+
+# Starts an Xvfb display of our own and exports DISPLAY; it is stopped on exit.
+# Xvfb picks a free display number itself and writes it to the given descriptor.
+ORVANE_XVFB_PID=
+start_xvfb() {
+  local numberFile
+  numberFile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  ORVANE_XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$numberFile" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$numberFile" ]; then
+    echo "Xvfb did not start" >&2
+    rm -f "$numberFile"
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$numberFile")"
+  rm -f "$numberFile"
+  trap stop_xvfb EXIT
+}
+
+stop_xvfb() {
+  # Wine's server leaves by itself a few seconds after its last program.
+  timeout 20 wineserver -w 2>/dev/null || true
+  if [ -n "$ORVANE_XVFB_PID" ]; then
+    kill "$ORVANE_XVFB_PID" 2>/dev/null || true
+    wait "$ORVANE_XVFB_PID" 2>/dev/null || true
+  fi
+}
+
+# Cross build of the Windows programs (and their tests) into $ORVANE_BUILD/win.
+build_windows() {
+  cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD/win" \
+    -DCMAKE_TOOLCHAIN_FILE="$ORVANE_ROOT/cmake/i686-w64-mingw32.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$ORVANE_BUILD/win" -j"$(nproc)"
+}
