@@ -39,20 +39,27 @@ ensure_packages() {
 }
 
 # A quiet 32-bit prefix of our own, with Wine's fonts (so "MS Sans Serif" is the
-# raster face with text height 13) and a virtual desktop (no waits under Xvfb).
+# raster face with text height 13). With --virtual-desktop its windows live in
+# a 1280x1024 desktop of Wine's own: under Xvfb, with no window manager, that
+# spares a wait of seconds whenever a window goes away.
 ensure_prefix() {
-  if [ ! -f "$WINEPREFIX/.orvane-ready" ]; then
-    say "creating the Wine prefix in $WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
+  local marker="$WINEPREFIX/.orvane-ready"
+  [ "${1:-}" = --virtual-desktop ] && marker="$marker-desktop"
+  [ -f "$marker" ] && return 0
+  say "preparing the Wine prefix in $WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
-    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  fi
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  if [ "${1:-}" = --virtual-desktop ]; then
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.orvane-ready"
   fi
+  touch "$marker"
 }
 
 # Starts an Xvfb display of our own and exports DISPLAY; it is stopped on exit.
@@ -87,10 +94,11 @@ stop_xvfb() {
   fi
 }
 
-# Cross build of the Windows programs (and their tests) into $ORVANE_BUILD/win.
+# Cross build of the Windows programs (and their tests) into $ORVANE_BUILD;
+# the programs land in $ORVANE_BUILD/bin.
 build_windows() {
-  cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD/win" \
+  cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$ORVANE_ROOT/cmake/i686-w64-mingw32.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$ORVANE_BUILD/win" -j"$(nproc)"
+  cmake --build "$ORVANE_BUILD" -j"$(nproc)"
 }
