@@ -22,7 +22,8 @@ TForm1::TForm1() : TForm("TFORM1") {
   BindControl("Label4", Label4);
   BindControl("StartButton", StartButton);
   BindHandler("FormCreate", NotifyEvent([this](TObject *s) { FormCreate(s); }));
-  BindHandler("FormCloseQuery", CloseQueryEvent([this](TObject *s, bool &c) { FormCloseQuery(s, c); }));
+  BindHandler("FormCloseQuery",
+              CloseQueryEvent([this](TObject *s, bool &c) { FormCloseQuery(s, c); }));
   BindHandler("FormClose", CloseEvent([this](TObject *s, TCloseAction &a) { FormClose(s, a); }));
   BindHandler("StartButtonClick", NotifyEvent([this](TObject *s) { StartButtonClick(s); }));
 }
@@ -52,10 +53,10 @@ void TForm1::FormCreate(TObject *) {
       continue;
     }
     Buffer.Chars[VoiceNames::Capacity] = '\0';
-    const int32_t Length =
-        vocantoGetVoiceName
-            ? vocantoGetVoiceName(VoiceNames::VoiceNumber(k, Count), Buffer.Chars, VoiceNames::Capacity)
-            : 0;
+    const int32_t Length = vocantoGetVoiceName
+                               ? vocantoGetVoiceName(VoiceNames::VoiceNumber(k, Count),
+                                                     Buffer.Chars, VoiceNames::Capacity)
+                               : 0;
     Labels[k]->SetCaption(VoiceNames::CaptionFromBuffer(Buffer, Length));
   }
 

@@ -16,7 +16,8 @@ void UpdateStartButton(int32_t stillFinishing) {
 
 } // namespace
 
-SpeakThread::SpeakThread(TMemo *Pane, const std::string &VoiceName, const std::string &OutputFileName)
+SpeakThread::SpeakThread(TMemo *Pane, const std::string &VoiceName,
+                         const std::string &OutputFileName)
     : TThread(true) {
   SetFreeOnTerminate(true);
   SetPriority(THREAD_PRIORITY_BELOW_NORMAL);
@@ -74,8 +75,8 @@ bool SpeakThread::StartSpeech(Speech &S) {
 bool SpeakThread::SpeakNextBlock(Speech &S) {
   uint32_t Ignored = 0, BlockSize = 0, SelStart = 0, SelLength = 0;
   const int16_t *Block = nullptr;
-  if (!vocantoGetPhone ||
-      !vocanto::IsTrue(vocantoGetPhone(S.Channel, &Ignored, &BlockSize, &Block, &SelStart, &SelLength)))
+  if (!vocantoGetPhone || !vocanto::IsTrue(vocantoGetPhone(S.Channel, &Ignored, &BlockSize, &Block,
+                                                           &SelStart, &SelLength)))
     return false;
   S.Output.BlockWrite(Block, BlockSize);
   if (SelLength != 0) {

@@ -24,7 +24,8 @@ std::string ReadPaneTextFile(const std::string &fileName) {
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) {
     const DWORD error = GetLastError();
-    throw Exception("Cannot open file \"" + FullPath(fileName) + "\". " + SystemErrorMessage(error));
+    throw Exception("Cannot open file \"" + FullPath(fileName) + "\". " +
+                    SystemErrorMessage(error));
   }
   std::string bytes;
   char chunk[64 * 1024];

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int FirstControlId = 100; // clear of IDOK and IDCANCEL, which the dialog keys send
-constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD FormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
@@ -37,15 +38,17 @@ int TextHeight(HFONT font) {
 }
 
 HICON LoadMainIcon(int metricX, int metricY) {
-  return static_cast<HICON>(LoadImageA(Instance(), "MAINICON", IMAGE_ICON, GetSystemMetrics(metricX),
-                                       GetSystemMetrics(metricY), LR_DEFAULTCOLOR));
+  return static_cast<HICON>(LoadImageA(Instance(), "MAINICON", IMAGE_ICON,
+                                       GetSystemMetrics(metricX), GetSystemMetrics(metricY),
+                                       LR_DEFAULTCOLOR));
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- TControl
 
-TControl::TControl(TForm &owner, const Layout::Control &layout) : Owner_(owner), Name_(layout.Name) {}
+TControl::TControl(TForm &owner, const Layout::Control &layout)
+    : Owner_(owner), Name_(layout.Name) {}
 
 TControl::~TControl() {
   if (Handle_)
@@ -55,10 +58,10 @@ TControl::~TControl() {
 void TControl::CreateHandle(const char *windowClass, DWORD style, DWORD exStyle,
                             const std::string &text, int left, int top, int width, int height) {
   static int nextId = FirstControlId;
-  Handle_ = CreateWindowExA(exStyle, windowClass, text.c_str(), style | WS_CHILD | WS_VISIBLE, left,
-                            top, width, height, Owner_.Handle(),
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), Instance(),
-                            nullptr);
+  Handle_ =
+      CreateWindowExA(exStyle, windowClass, text.c_str(), style | WS_CHILD | WS_VISIBLE, left, top,
+                      width, height, Owner_.Handle(),
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), Instance(), nullptr);
   if (!Handle_)
     throw Exception("Cannot create control " + Name_ + ": " + SystemErrorMessage(GetLastError()));
   SendMessageA(Handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Owner_.Font()), FALSE);
@@ -66,12 +69,13 @@ void TControl::CreateHandle(const char *windowClass, DWORD style, DWORD exStyle,
 
 // ---------------------------------------------------------------- TMemo
 
-TMemo::TMemo(TForm &owner, const Layout::Control &layout, int textHeight) : TControl(owner, layout) {
+TMemo::TMemo(TForm &owner, const Layout::Control &layout, int textHeight)
+    : TControl(owner, layout) {
   const DWORD style = ES_MULTILINE | ES_READONLY | ES_NOHIDESEL | ES_AUTOVSCROLL | ES_LEFT |
                       (layout.TabOrder >= 0 ? WS_TABSTOP : 0);
-  CreateHandle("EDIT", style, WS_EX_CLIENTEDGE, layout.Caption, Layout::Scale(layout.Left, textHeight),
-               Layout::Scale(layout.Top, textHeight), Layout::Scale(layout.Width, textHeight),
-               Layout::Scale(layout.Height, textHeight));
+  CreateHandle("EDIT", style, WS_EX_CLIENTEDGE, layout.Caption,
+               Layout::Scale(layout.Left, textHeight), Layout::Scale(layout.Top, textHeight),
+               Layout::Scale(layout.Width, textHeight), Layout::Scale(layout.Height, textHeight));
   // Lift the typing limit so a pane holds any text the system can store.
   SendMessageA(Handle_, EM_SETLIMITTEXT, 0, 0);
 }
@@ -104,7 +108,8 @@ void TMemo::Select(uint32_t start, uint32_t length) {
 
 // ---------------------------------------------------------------- TLabel
 
-TLabel::TLabel(TForm &owner, const Layout::Control &layout, int textHeight) : TControl(owner, layout) {
+TLabel::TLabel(TForm &owner, const Layout::Control &layout, int textHeight)
+    : TControl(owner, layout) {
   CreateHandle("STATIC", SS_LEFT | SS_NOPREFIX, 0, layout.Caption,
                Layout::Scale(layout.Left, textHeight), Layout::Scale(layout.Top, textHeight),
                Layout::Scale(layout.Width, textHeight), Layout::Scale(layout.Height, textHeight));
@@ -131,7 +136,8 @@ void TLabel::SetCaption(const std::string &caption) {
 
 // ---------------------------------------------------------------- TButton
 
-TButton::TButton(TForm &owner, const Layout::Control &layout, int textHeight) : TControl(owner, layout) {
+TButton::TButton(TForm &owner, const Layout::Control &layout, int textHeight)
+    : TControl(owner, layout) {
   CreateHandle("BUTTON", BS_PUSHBUTTON | (layout.TabOrder >= 0 ? WS_TABSTOP : 0), 0, layout.Caption,
                Layout::Scale(layout.Left, textHeight), Layout::Scale(layout.Top, textHeight),
                Layout::Scale(layout.Width, textHeight), Layout::Scale(layout.Height, textHeight));
@@ -185,10 +191,9 @@ void TForm::Build(const Layout::Form &layout) {
   // The font follows the screen's pixels per inch; places and sizes follow
   // the font's actual text height.
   const int fontHeight = MulDiv(layout.FontHeight, ScreenPixelsPerInch(), 96);
-  Font_ = UniqueGdiObject<HFONT>(CreateFontA(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                             layout.FontName.c_str()));
+  Font_ = UniqueGdiObject<HFONT>(CreateFontA(
+      fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, layout.FontName.c_str()));
   const int textHeight = TextHeight(Font_.Get());
 
   WNDCLASSEXA windowClass = {};
@@ -215,8 +220,9 @@ void TForm::Build(const Layout::Form &layout) {
   const int left = std::max(0, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2);
   const int top = std::max(0, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2);
 
-  Handle_ = CreateWindowExA(FormExStyle, layout.ClassName.c_str(), layout.Caption.c_str(), FormStyle,
-                            left, top, width, height, nullptr, nullptr, Instance(), this);
+  Handle_ =
+      CreateWindowExA(FormExStyle, layout.ClassName.c_str(), layout.Caption.c_str(), FormStyle,
+                      left, top, width, height, nullptr, nullptr, Instance(), this);
   if (!Handle_)
     throw Exception("Cannot create window: " + SystemErrorMessage(GetLastError()));
 
@@ -292,7 +298,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_CLOSE: {
     if (!CloseQuery())
       return 0;
-    TCloseAction action = this == Application->MainForm() ? TCloseAction::caFree : TCloseAction::caHide;
+    TCloseAction action =
+        this == Application->MainForm() ? TCloseAction::caFree : TCloseAction::caHide;
     if (OnClose_)
       Application->HandleEvent([&] { OnClose_(this, action); });
     if (action == TCloseAction::caNone)

@@ -111,9 +111,15 @@ protected:
   void BindControl(const std::string &name, TMemo *&control) { Memos_[name] = &control; }
   void BindControl(const std::string &name, TLabel *&control) { Labels_[name] = &control; }
   void BindControl(const std::string &name, TButton *&control) { Buttons_[name] = &control; }
-  void BindHandler(const std::string &name, NotifyEvent handler) { Notify_[name] = std::move(handler); }
-  void BindHandler(const std::string &name, CloseQueryEvent handler) { CloseQuery_[name] = std::move(handler); }
-  void BindHandler(const std::string &name, CloseEvent handler) { Closing_[name] = std::move(handler); }
+  void BindHandler(const std::string &name, NotifyEvent handler) {
+    Notify_[name] = std::move(handler);
+  }
+  void BindHandler(const std::string &name, CloseQueryEvent handler) {
+    CloseQuery_[name] = std::move(handler);
+  }
+  void BindHandler(const std::string &name, CloseEvent handler) {
+    Closing_[name] = std::move(handler);
+  }
 
 private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -132,7 +132,8 @@ Form Parse(std::string_view text) {
       continue;
     }
     auto [kind, name] = Header(line);
-    if ((kind == "memo" || kind == "label" || kind == "button") && line.Text.find('=') == std::string_view::npos) {
+    if ((kind == "memo" || kind == "label" || kind == "button") &&
+        line.Text.find('=') == std::string_view::npos) {
       if (control)
         throw SyntaxError(line.Number, "controls do not nest: end the one before");
       if (name.empty())
@@ -140,8 +141,8 @@ Form Parse(std::string_view text) {
       form.Controls.push_back({std::string(kind), std::string(name)});
       control = &form.Controls.back();
       controlSetters = {
-          {"Left", IntSetter(control->Left)},       {"Top", IntSetter(control->Top)},
-          {"Width", IntSetter(control->Width)},     {"Height", IntSetter(control->Height)},
+          {"Left", IntSetter(control->Left)},          {"Top", IntSetter(control->Top)},
+          {"Width", IntSetter(control->Width)},        {"Height", IntSetter(control->Height)},
           {"Caption", StringSetter(control->Caption)}, {"TabOrder", IntSetter(control->TabOrder)},
           {"OnClick", NameSetter(control->OnClick)},
       };

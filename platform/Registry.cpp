@@ -8,8 +8,8 @@
 bool TRegistry::OpenKey(const std::string &key, bool canCreate) {
   LONG status;
   if (canCreate)
-    status = RegCreateKeyExA(RootKey_, key.c_str(), 0, nullptr, 0, Access_, nullptr,
-                             Key_.Receive(), nullptr);
+    status = RegCreateKeyExA(RootKey_, key.c_str(), 0, nullptr, 0, Access_, nullptr, Key_.Receive(),
+                             nullptr);
   else
     status = RegOpenKeyExA(RootKey_, key.c_str(), 0, Access_, Key_.Receive());
   if (status != ERROR_SUCCESS)

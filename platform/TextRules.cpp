@@ -22,9 +22,7 @@ std::string UniformLineBreaks(std::string_view text) {
   return result;
 }
 
-std::string_view UpToFirstNul(std::string_view text) {
-  return text.substr(0, text.find('\0'));
-}
+std::string_view UpToFirstNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string PaneText(std::string_view fileBytes) {
   // Cutting first is the same as cutting after the line breaks are made

@@ -62,8 +62,9 @@ TEST(LayoutTest, TheMainWindowLayoutHoldsItsFormAndNineControls) {
 }
 
 TEST(LayoutTest, ReadsEscapesCommentsAndBlankLines) {
-  const Layout::Form form = Layout::Parse("# comment\n\nform TX\n  Caption = \"say \\\"hi\\\" \\\\o/\"\r\n"
-                                          "  label L\n    Caption = \"\"\n  end\nend\n");
+  const Layout::Form form =
+      Layout::Parse("# comment\n\nform TX\n  Caption = \"say \\\"hi\\\" \\\\o/\"\r\n"
+                    "  label L\n    Caption = \"\"\n  end\nend\n");
   EXPECT_EQ(form.Caption, "say \"hi\" \\o/");
   ASSERT_EQ(form.Controls.size(), 1u);
   EXPECT_EQ(form.Controls[0].Caption, "");
@@ -73,13 +74,13 @@ TEST(LayoutTest, RefusesMalformedLayoutsNamingTheLine) {
   const std::pair<const char *, int> cases[] = {
       {"", 0},
       {"window X\nend\n", 1},
-      {"form X\n  Width = 3\nend\n", 2},              // unknown property
-      {"form X\n  ClientWidth = 3px\nend\n", 2},      // not a number
-      {"form X\n  Caption = Orvane\nend\n", 2},       // unquoted text
+      {"form X\n  Width = 3\nend\n", 2},               // unknown property
+      {"form X\n  ClientWidth = 3px\nend\n", 2},       // not a number
+      {"form X\n  Caption = Orvane\nend\n", 2},        // unquoted text
       {"form X\n  memo M\n  memo N\n  end\nend\n", 3}, // nested control
-      {"form X\n  memo M\n  end\n", 3},               // form not ended
-      {"form X\nend\n  Left = 1\n", 3},               // text after the end
-      {"form X\n  memo\n  end\nend\n", 2},            // control without a name
+      {"form X\n  memo M\n  end\n", 3},                // form not ended
+      {"form X\nend\n  Left = 1\n", 3},                // text after the end
+      {"form X\n  memo\n  end\nend\n", 2},             // control without a name
   };
   for (const auto &[text, line] : cases) {
     try {

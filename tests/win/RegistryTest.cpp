@@ -1,5 +1,5 @@
-#include "platform/Exceptions.h"
 #include "platform/Registry.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ protected:
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, TestKey);
   }
   void Store(DWORD type, const std::string &bytes) {
-    ASSERT_EQ(RegSetValueExA(Key.Get(), "Path", 0, type, reinterpret_cast<const BYTE *>(bytes.data()),
+    ASSERT_EQ(RegSetValueExA(Key.Get(), "Path", 0, type,
+                             reinterpret_cast<const BYTE *>(bytes.data()),
                              static_cast<DWORD>(bytes.size())),
               ERROR_SUCCESS);
   }
@@ -69,11 +70,8 @@ TEST_F(RegistryTest, ValuesOfOtherTypesRaiseTheInvalidDataTypeError) {
     DWORD type;
     std::string stored;
   } cases[] = {
-      {REG_DWORD, "\x01\0\0\0"s},
-      {REG_BINARY, "C:\\Vocanto"s},
-      {REG_BINARY, ""s},
-      {REG_MULTI_SZ, "C:\\Vocanto\0\0"s},
-      {REG_QWORD, "\0\0\0\0\0\0\0\0"s},
+      {REG_DWORD, "\x01\0\0\0"s},         {REG_BINARY, "C:\\Vocanto"s},     {REG_BINARY, ""s},
+      {REG_MULTI_SZ, "C:\\Vocanto\0\0"s}, {REG_QWORD, "\0\0\0\0\0\0\0\0"s},
   };
   for (const auto &c : cases) {
     Store(c.type, c.stored);
