@@ -3,8 +3,16 @@
 #include "app/Main.h"
 #include "platform/Application.h"
 
+#include <exception>
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  Application->Initialize();
-  Application->CreateForm(Form1);
-  return Application->Run();
+  try {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    return Application->Run();
+  } catch (const std::exception &error) {
+    // The window itself could not be made: nothing to run, say why.
+    Application->ShowException(error);
+    return 1;
+  }
 }

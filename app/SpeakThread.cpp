@@ -7,11 +7,10 @@ std::atomic<int32_t> SpeakThread::Live_{0};
 
 namespace {
 
-// The run is over when nobody is counted and no worker but the ones still
-// finishing exists. Main thread.
-void UpdateStartButton(int32_t stillFinishing) {
-  Form1->StartButton->SetEnabled(ActiveSpeakers.load() == 0 &&
-                                 SpeakThread::LiveWorkers() == stillFinishing);
+// Start comes back when the run is over: nobody counted and no worker left
+// that could still take the lock. Main thread.
+void UpdateStartButton() {
+  Form1->StartButton->SetEnabled(ActiveSpeakers.load() == 0 && SpeakThread::LiveWorkers() == 0);
 }
 
 } // namespace
@@ -30,9 +29,10 @@ SpeakThread::SpeakThread(TMemo *Pane, const std::string &VoiceName,
 
 SpeakThread::~SpeakThread() {
   // The worker's last act: from here on it touches neither the lock nor the
-  // engine, so the last one out can bring Start back (and let the window close).
+  // engine, so the last one out brings Start back, and from then on the
+  // window can close.
   if (--Live_ == 0)
-    TThread::Queue([] { UpdateStartButton(0); });
+    TThread::Queue(UpdateStartButton);
 }
 
 void SpeakThread::Execute() {
@@ -99,6 +99,6 @@ void SpeakThread::FinishSpeech(Speech &S) {
   if (S.Voice && vocantoDeleteVoice)
     vocantoDeleteVoice(S.Voice);
   --ActiveSpeakers;
-  // This worker still exists until its lock is released and it is gone.
-  TThread::Synchronize([] { UpdateStartButton(1); });
+  // Start stays disabled: this worker still holds the lock. The last worker
+  // to be gone enables it (see the destructor).
 }
