@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -97,13 +98,51 @@ void TMemo::SetText(const std::string &text) {
 void TMemo::LoadFromFile(const std::string &fileName) { SetText(ReadPaneTextFile(fileName)); }
 
 void TMemo::Select(uint32_t start, uint32_t length) {
-  // An empty stretch at the start first; then, from wherever the pane placed
-  // that start, extend by length. The caret ends at the selection's end.
-  SendMessageA(Handle_, EM_SETSEL, start, start);
-  DWORD placedStart = 0;
-  SendMessageA(Handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&placedStart), 0);
-  SendMessageA(Handle_, EM_SETSEL, placedStart, placedStart + length);
+  const LRESULT firstLine = SendMessageA(Handle_, EM_GETFIRSTVISIBLELINE, 0, 0);
+  // An empty stretch at the start, extended by length from wherever the pane
+  // placed that start; the caret ends at the selection's end. While both ends
+  // are plain positions (below 2^31, where the pane reads no special meaning)
+  // one message does both steps: the pane clamps each end to the text alike.
+  // Every selection message costs the pane a walk over its lines.
+  if (start <= INT32_MAX && length <= INT32_MAX - start) {
+    SendMessageA(Handle_, EM_SETSEL, start, start + length);
+  } else {
+    SendMessageA(Handle_, EM_SETSEL, start, start);
+    DWORD placedStart = 0;
+    SendMessageA(Handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&placedStart), 0);
+    SendMessageA(Handle_, EM_SETSEL, placedStart, placedStart + length);
+  }
   SendMessageA(Handle_, EM_SCROLLCARET, 0, 0);
+  DeferRepaint(SendMessageA(Handle_, EM_GETFIRSTVISIBLELINE, 0, 0) != firstLine);
+}
+
+void TMemo::DeferRepaint(bool scrolled) {
+  if (!PendingRepaint_.Get())
+    PendingRepaint_ = UniqueGdiObject<HRGN>(CreateRectRgn(0, 0, 0, 0));
+  UniqueGdiObject<HRGN> fresh(CreateRectRgn(0, 0, 0, 0));
+  if (scrolled) {
+    // Scrolling moved pixels that the gathered region no longer matches.
+    RECT all;
+    GetClientRect(Handle_, &all);
+    SetRectRgn(fresh.Get(), all.left, all.top, all.right, all.bottom);
+  } else {
+    GetUpdateRgn(Handle_, fresh.Get(), FALSE);
+  }
+  CombineRgn(PendingRepaint_.Get(), PendingRepaint_.Get(), fresh.Get(), RGN_OR);
+  ValidateRect(Handle_, nullptr);
+  if (!RepaintScheduled_ &&
+      SetTimer(Handle_, reinterpret_cast<UINT_PTR>(this), RepaintIntervalMs, RepaintNow))
+    RepaintScheduled_ = true;
+  if (!RepaintScheduled_)
+    RepaintNow(Handle_, 0, reinterpret_cast<UINT_PTR>(this), 0); // no timer: paint now
+}
+
+void CALLBACK TMemo::RepaintNow(HWND window, UINT, UINT_PTR memo, DWORD) {
+  auto *self = reinterpret_cast<TMemo *>(memo);
+  KillTimer(window, memo);
+  self->RepaintScheduled_ = false;
+  InvalidateRgn(window, self->PendingRepaint_.Get(), TRUE);
+  SetRectRgn(self->PendingRepaint_.Get(), 0, 0, 0, 0);
 }
 
 // ---------------------------------------------------------------- TLabel

@@ -54,6 +54,17 @@ public:
   // Selects length characters from start (CR LF counts two) and scrolls the
   // end of the selection into view. Main thread only.
   void Select(uint32_t start, uint32_t length);
+
+private:
+  // Repainting a pane costs far more than selecting in it, and speech selects
+  // many times faster than a screen shows: the repaints that selections ask
+  // for are gathered and done together, at most RepaintIntervalMs apart.
+  static constexpr UINT RepaintIntervalMs = 30;
+  void DeferRepaint(bool scrolled);
+  static void CALLBACK RepaintNow(HWND window, UINT, UINT_PTR memo, DWORD);
+
+  UniqueGdiObject<HRGN> PendingRepaint_;
+  bool RepaintScheduled_ = false;
 };
 
 // One line of text whose width follows its caption.
