@@ -2,6 +2,8 @@
 // each pane, and the engine calls of four workers.
 #include "SpeechRunTest.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace e2e {
@@ -31,6 +33,41 @@ TEST_F(SpeechRunTest, FourWorkersSpeakTheFourTextsIntoTheirOwnFiles) {
     EXPECT_EQ(FinalSelection(WordBlocks(text), {}), SelectionOf(PaneOf(pane)));
   }
   EXPECT_EQ(Sorted(expected), WorkerStories(calls, process_->MainThreadId()));
+  CloseAndExpectCleanExit();
+}
+
+TEST_F(SpeechRunTest, FourWorkersTakeTurnsStepByStep) {
+  // Each step holds the lock a while; a lock that let its last holder take it again at once
+  // would have one worker speak its whole text while the others wait.
+  PrepareRun("delay vocantoGetPhone 3\n");
+  const std::string text = "een twee drie vier vijf zes zeven acht negen tien elf twaalf";
+  WriteTextFiles(folder_.Path(), {text, text, text, text});
+  ASSERT_NO_FATAL_FAILURE(LaunchShown());
+  ASSERT_NO_FATAL_FAILURE(PressStartAndWaitForTheRunsEnd());
+
+  std::vector<DWORD> steps; // the thread of each block request, in the order made
+  for (const EngineCall &call : RunCalls())
+    if (call.function == "vocantoGetPhone")
+      steps.push_back(call.thread);
+  ASSERT_EQ(steps.size(), 4u * 13u); // twelve words and the final "no more" per worker
+  // From the fourth worker's first request to the first worker's last, all four are speaking:
+  // that is nearly the whole run, and each request comes from another worker than the one before.
+  std::map<DWORD, size_t> first, last;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    first.emplace(steps[i], i);
+    last[steps[i]] = i;
+  }
+  ASSERT_EQ(first.size(), 4u);
+  size_t from = 0, to = steps.size();
+  for (const auto &[thread, index] : first)
+    from = std::max(from, index);
+  for (const auto &[thread, index] : last)
+    to = std::min(to, index);
+  ASSERT_GE(to, from + 40) << "the workers spoke one after another, not side by side";
+  int repeats = 0;
+  for (size_t i = from + 1; i <= to; ++i)
+    repeats += steps[i] == steps[i - 1];
+  EXPECT_EQ(repeats, 0) << "of " << to - from << " steps while all four spoke";
   CloseAndExpectCleanExit();
 }
 
