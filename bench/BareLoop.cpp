@@ -1,12 +1,14 @@
 #include "BareLoop.h"
 
-#include "ScratchFolder.h"
+#include "Paths.h"
 #include "Stopwatch.h"
 #include "Workload.h"
 #include "engine/VOcantoExports.h"
 #include "platform/Handles.h"
 
 #include <stdexcept>
+
+using e2e::JoinPath;
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "Breakdown.h"
 
-#include "ScratchFolder.h"
+#include "Paths.h"
 #include "Stopwatch.h"
 #include "platform/Handles.h"
 
 #include <stdexcept>
 #include <vector>
+
+using e2e::JoinPath;
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "ProgramRun.h"
 
+#include "EngineRegistry.h"
+#include "OrvaneProcess.h"
+#include "Startup.h"
 #include "Stopwatch.h"
 #include "platform/Handles.h"
 
+#include <exception>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -13,66 +16,6 @@ constexpr char EngineKey[] = "Software\\Vocanto\\TTS";
 constexpr char EngineValue[] = "Path";
 
 [[noreturn]] void Fail(const std::string &what) { throw std::runtime_error(what); }
-
-// The program's process, ended by force only if it is still there when the owner goes.
-class ChildProcess {
-public:
-  ChildProcess(const std::string &exePath, const std::string &workingFolder) {
-    std::string commandLine = '"' + exePath + '"';
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(exePath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingFolder.c_str(), &startup, &info))
-      Fail("cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")");
-    Process_ = UniqueHandle(info.hProcess);
-    UniqueHandle thread(info.hThread);
-    Id_ = info.dwProcessId;
-  }
-  ChildProcess(const ChildProcess &) = delete;
-  ChildProcess &operator=(const ChildProcess &) = delete;
-  ~ChildProcess() {
-    if (!WaitForExit(0)) {
-      TerminateProcess(Process_.Get(), 99);
-      WaitForExit(5000);
-    }
-  }
-
-  DWORD Id() const { return Id_; }
-  bool WaitForExit(DWORD milliseconds) const {
-    return WaitForSingleObject(Process_.Get(), milliseconds) == WAIT_OBJECT_0;
-  }
-
-private:
-  UniqueHandle Process_;
-  DWORD Id_ = 0;
-};
-
-struct WindowSearch {
-  DWORD ProcessId;
-  HWND Found;
-};
-
-BOOL CALLBACK MatchMainWindow(HWND window, LPARAM parameter) {
-  auto *search = reinterpret_cast<WindowSearch *>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->ProcessId && lstrcmpA(className, "TForm1") == 0 && IsWindowVisible(window)) {
-    search->Found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND MainWindowOf(DWORD processId) {
-  WindowSearch search{processId, nullptr};
-  EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
-  return search.Found;
-}
 
 // Polls about every millisecond until the button's enabled state is the one wanted.
 bool WaitForEnabled(HWND button, bool enabled, double timeoutSeconds) {
@@ -111,42 +54,30 @@ EnginePathSetting::EnginePathSetting() {
 
 EnginePathSetting::~EnginePathSetting() {
   if (!HadKey_) {
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, EngineKey);
+    e2e::DeleteEngineKey();
     if (!HadVendorKey_)
       RegDeleteKeyA(HKEY_LOCAL_MACHINE, VendorKey);
     return;
   }
-  UniqueKey key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, EngineKey, 0, KEY_SET_VALUE, key.Receive()) !=
-      ERROR_SUCCESS)
-    return;
-  if (HadValue_)
-    RegSetValueExA(key.Get(), EngineValue, 0, OldType_,
-                   reinterpret_cast<const BYTE *>(OldData_.data()),
-                   static_cast<DWORD>(OldData_.size()));
-  else
-    RegDeleteValueA(key.Get(), EngineValue);
+  // Best effort: a destructor must not throw, and the benchmark's figures are printed by now.
+  try {
+    if (HadValue_)
+      e2e::SetEnginePathValue(OldType_, OldData_);
+    else
+      e2e::DeleteEnginePathValue();
+  } catch (const std::exception &) {
+  }
 }
 
-void EnginePathSetting::Set(const std::string &engineFolder) {
-  UniqueKey key;
-  LONG status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, EngineKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                KEY_SET_VALUE, nullptr, key.Receive(), nullptr);
-  if (status == ERROR_SUCCESS)
-    status = RegSetValueExA(key.Get(), EngineValue, 0, REG_SZ,
-                            reinterpret_cast<const BYTE *>(engineFolder.c_str()),
-                            static_cast<DWORD>(engineFolder.size() + 1));
-  if (status != ERROR_SUCCESS)
-    Fail("cannot set the engine's registry value (error " + std::to_string(status) + ")");
-}
+void EnginePathSetting::Set(const std::string &engineFolder) { e2e::SetEnginePath(engineFolder); }
 
 double TimeProgramRun(const std::string &exePath, const std::string &workingFolder,
                       int &refusedCloses) {
-  ChildProcess program(exePath, workingFolder);
+  e2e::OrvaneProcess program(workingFolder, exePath);
 
   HWND window = nullptr;
   Stopwatch startup;
-  while (!(window = MainWindowOf(program.Id()))) {
+  while (!(window = e2e::MainWindowOf(program.Id())) || !IsWindowVisible(window)) {
     if (program.WaitForExit(10))
       Fail("the program ended before its window appeared");
     if (startup.Seconds() > 30)

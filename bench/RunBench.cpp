@@ -4,10 +4,14 @@
 // display; see README.md.
 #include "BareLoop.h"
 #include "Breakdown.h"
+#include "Paths.h"
 #include "ProgramRun.h"
-#include "ScratchFolder.h"
 #include "Stopwatch.h"
+#include "TestEngine.h"
+#include "TestFolder.h"
 #include "Workload.h"
+
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +19,7 @@
 #include <exception>
 #include <stdexcept>
 
-#ifndef ORVANE_BENCH_EXE
-#error "the build passes ORVANE_BENCH_EXE, the program's path"
-#endif
-#ifndef ORVANE_BENCH_ENGINE
-#error "the build passes ORVANE_BENCH_ENGINE, the test engine's path"
-#endif
+using e2e::TestFolder;
 
 namespace {
 
@@ -31,7 +30,7 @@ struct Options {
   uint32_t LargeBlocksPerPane = 250;
   int ProgramRuns = 3;
   int BareRuns = 5;
-  std::string Program = ORVANE_BENCH_EXE;
+  std::string Program = e2e::OrvaneExePath();
 };
 
 struct Figures {
@@ -43,7 +42,15 @@ struct Figures {
 
 double Microseconds(double seconds) { return seconds * 1e6; }
 
-void CheckOutputs(const ScratchFolder &folder, const Workload &workload) {
+// -1 when the file cannot be opened.
+long long FileSize(const std::string &path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+    return -1;
+  return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+void CheckOutputs(const TestFolder &folder, const Workload &workload) {
   const long long want = 2LL * SamplesPerBlock * workload.BlocksPerPane;
   for (int pane = 1; pane <= PaneCount; ++pane) {
     const std::string raw = folder / ("Memo" + std::to_string(pane) + ".raw");
@@ -54,14 +61,13 @@ void CheckOutputs(const ScratchFolder &folder, const Workload &workload) {
 }
 
 Figures Measure(const Workload &workload, const Options &options, EnginePathSetting &registry) {
-  ScratchFolder folder("run");
+  TestFolder folder;
   const std::string engineFolder = folder.MakeFolder("engine");
-  CopyWholeFile(ORVANE_BENCH_ENGINE, JoinPath(engineFolder, "VOCANTO.DLL"));
-  WriteWholeFile(JoinPath(engineFolder, "engine.cfg"), EngineConfig(workload));
+  e2e::InstallEngine("full", engineFolder, EngineConfig(workload));
   std::vector<std::string> texts;
   for (int pane = 0; pane < PaneCount; ++pane) {
     texts.push_back(PaneText(workload.TextBytes, pane));
-    WriteWholeFile(folder / ("Memo" + std::to_string(pane + 1) + ".txt"), texts.back());
+    e2e::WriteBytes(folder / ("Memo" + std::to_string(pane + 1) + ".txt"), texts.back());
   }
 
   Figures figures;
@@ -171,7 +177,7 @@ int main(int argc, char **argv) {
                 largeFigures.Added() / smallFigures.Added());
     std::fflush(stdout);
 
-    ScratchFolder folder("parts");
+    TestFolder folder;
     PrintBreakdown(small, large, MeasureBreakdown(small, large, folder.Path()));
     return 0;
   } catch (const std::exception &error) {

@@ -17,8 +17,8 @@ OrvaneProcess::OrvaneProcess(const std::string &workingFolder, const std::string
                       workingFolder.c_str(), &startup, &info))
     throw std::runtime_error("cannot start " + exePath + " (error " +
                              std::to_string(GetLastError()) + ")");
-  process_ = Win32Handle(info.hProcess);
-  thread_ = Win32Handle(info.hThread);
+  process_ = UniqueHandle(info.hProcess);
+  thread_ = UniqueHandle(info.hThread);
   processId_ = info.dwProcessId;
   mainThreadId_ = info.dwThreadId;
 }

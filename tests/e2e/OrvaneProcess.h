@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Paths.h"
-#include "Win32Handle.h"
+#include "platform/Handles.h"
 
 #include <optional>
 #include <string>
@@ -26,8 +26,8 @@ public:
   bool HasExited() const;
 
 private:
-  Win32Handle process_;
-  Win32Handle thread_;
+  UniqueHandle process_;
+  UniqueHandle thread_;
   DWORD processId_ = 0;
   DWORD mainThreadId_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "TestFolder.h"
 
 #include "Paths.h"
-#include "Win32Handle.h"
+#include "platform/Handles.h"
 
 #include <windows.h>
 
@@ -75,9 +75,9 @@ std::string TestFolder::MakeFolder(const std::string &name) const {
 }
 
 void WriteBytes(const std::string &path, const std::string &bytes) {
-  Win32Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file)
+  if (!file.Valid())
     Fail("cannot create " + path);
   DWORD written = 0;
   if (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
@@ -86,9 +86,9 @@ void WriteBytes(const std::string &path, const std::string &bytes) {
 }
 
 std::string ReadBytes(const std::string &path) {
-  Win32Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file)
+  if (!file.Valid())
     return {};
   std::string bytes;
   char chunk[4096];

@@ -82,14 +82,14 @@ TEST_P(UnreadableFileTest, ReportsCannotOpenFileAndTheWindowStillWorks) {
   const UnreadableCase &c = GetParam();
   PrepareRun();
   std::string path = folder_ / ("Memo" + std::to_string(c.pane) + ".txt");
-  Win32Handle heldOpen;
+  UniqueHandle heldOpen;
   if (c.how == Unreadable::Missing) {
     ASSERT_TRUE(DeleteFileA(path.c_str()));
   } else {
     heldOpen =
-        Win32Handle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        UniqueHandle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(heldOpen) << "cannot hold " << path << " open";
+    ASSERT_TRUE(heldOpen.Valid()) << "cannot hold " << path << " open";
   }
 
   OrvaneProcess &process = Launch();

@@ -57,7 +57,7 @@ CallLog::CallLog(const std::wstring &path)
                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
 
 void CallLog::Write(const LogLine &line) {
-  if (!file_.IsOpen())
+  if (!file_.Valid())
     return;
   std::string text = line.Str() + '\n';
   ScopedLock lock(writing_);

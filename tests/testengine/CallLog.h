@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Win32Handles.h"
+#include "platform/Handles.h"
 
 #include <cstdint>
 #include <string>
@@ -36,7 +37,7 @@ public:
   void Write(const LogLine &line);
 
 private:
-  FileHandle file_;
+  UniqueHandle file_;
   CriticalSection writing_;
 };
 

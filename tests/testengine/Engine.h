@@ -5,6 +5,7 @@
 #include "CallLog.h"
 #include "EngineConfig.h"
 #include "Win32Handles.h"
+#include "platform/Handles.h"
 #include "engine/VOcantoExports.h"
 
 #include <cstdint>

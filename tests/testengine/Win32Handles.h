@@ -1,4 +1,4 @@
-// Owners for the few Win32 objects the test engine keeps.
+// The test engine's own lock, apart from the program's: it must not lean on the code under test.
 #pragma once
 
 #include <windows.h>
@@ -30,22 +30,5 @@ private:
   CriticalSection &section_;
 };
 
-class FileHandle {
-public:
-  FileHandle() = default;
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (IsOpen())
-      CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle &) = delete;
-  FileHandle &operator=(const FileHandle &) = delete;
-
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-
-private:
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
 
 } // namespace testengine

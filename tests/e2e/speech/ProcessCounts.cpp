@@ -1,6 +1,6 @@
 #include "ProcessCounts.h"
 
-#include "Win32Handle.h"
+#include "platform/Handles.h"
 
 #include <tlhelp32.h>
 
@@ -36,8 +36,8 @@ using QuerySystemInformation = LONG(WINAPI *)(ULONG, void *, ULONG, ULONG *);
 } // namespace
 
 int ThreadCount(DWORD processId) {
-  Win32Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-  if (!snapshot)
+  UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (!snapshot.Valid())
     return -1;
   THREADENTRY32 entry = {};
   entry.dwSize = sizeof entry;

@@ -150,14 +150,14 @@ TEST_P(OutputFileTest, WorkerWhoseFileCannotBeCreatedGivesEverythingBackSilently
   PrepareRun();
   const std::string blockedPath = folder_ / RawFileName(2);
   const std::string oldBytes = "bytes of an earlier run";
-  Win32Handle heldOpen;
+  UniqueHandle heldOpen;
   if (c.how == Blocked::FolderOfThatName) {
     folder_.MakeFolder(RawFileName(2));
   } else {
     WriteBytes(blockedPath, oldBytes);
-    heldOpen = Win32Handle(CreateFileA(blockedPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+    heldOpen = UniqueHandle(CreateFileA(blockedPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(heldOpen) << "cannot hold " << blockedPath << " open";
+    ASSERT_TRUE(heldOpen.Valid()) << "cannot hold " << blockedPath << " open";
   }
   ASSERT_NO_FATAL_FAILURE(LaunchShown());
   ASSERT_NO_FATAL_FAILURE(PressStartAndWaitForTheRunsEnd());
