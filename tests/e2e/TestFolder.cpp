@@ -76,7 +76,7 @@ std::string TestFolder::MakeFolder(const std::string &name) const {
 
 void WriteBytes(const std::string &path, const std::string &bytes) {
   UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid())
     Fail("cannot create " + path);
   DWORD written = 0;
@@ -87,7 +87,7 @@ void WriteBytes(const std::string &path, const std::string &bytes) {
 
 std::string ReadBytes(const std::string &path) {
   UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid())
     return {};
   std::string bytes;

@@ -88,7 +88,7 @@ TEST_P(UnreadableFileTest, ReportsCannotOpenFileAndTheWindowStillWorks) {
   } else {
     heldOpen =
         UniqueHandle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(heldOpen.Valid()) << "cannot hold " << path << " open";
   }
 

@@ -30,7 +30,7 @@ std::wstring ModuleFolder() {
 // Empty when the file is absent or unreadable: the defaults then hold.
 std::string ReadFileBytes(const std::wstring &path) {
   UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   std::string bytes;
   if (!file.Valid())
     return bytes;

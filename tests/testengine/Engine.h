@@ -5,8 +5,8 @@
 #include "CallLog.h"
 #include "EngineConfig.h"
 #include "Win32Handles.h"
-#include "platform/Handles.h"
 #include "engine/VOcantoExports.h"
+#include "platform/Handles.h"
 
 #include <cstdint>
 #include <map>

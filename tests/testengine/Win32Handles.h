@@ -30,5 +30,4 @@ private:
   CriticalSection &section_;
 };
 
-
 } // namespace testengine

@@ -156,7 +156,7 @@ TEST_P(OutputFileTest, WorkerWhoseFileCannotBeCreatedGivesEverythingBackSilently
   } else {
     WriteBytes(blockedPath, oldBytes);
     heldOpen = UniqueHandle(CreateFileA(blockedPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(heldOpen.Valid()) << "cannot hold " << blockedPath << " open";
   }
   ASSERT_NO_FATAL_FAILURE(LaunchShown());
