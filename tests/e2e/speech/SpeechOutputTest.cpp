@@ -12,6 +12,20 @@ namespace {
 // Longer than any raw file of these tests: a file that is not emptied shows.
 const std::string kJunk(10000, 'j');
 
+// The four workers of these calls spoke each pane's text with its label's voice, a block per
+// word, and each raw file in the folder holds those blocks.
+void ExpectEachPaneSpokenWordByWord(const std::vector<EngineCall> &calls, DWORD mainThread,
+                                    const TestFolder &folder, const FourTexts &texts) {
+  ExpectWorkerCalls(calls, mainThread, 4);
+  std::vector<WorkerStory> expected;
+  for (int pane = 1; pane <= 4; ++pane) {
+    const std::string &text = texts[pane - 1];
+    expected.push_back(SpokenStory(kDefaultVoiceLabels[pane - 1], text, WordBlocks(text)));
+    ExpectRawFile(folder / RawFileName(pane), WordBlocks(text));
+  }
+  EXPECT_EQ(Sorted(expected), WorkerStories(calls, mainThread));
+}
+
 TEST_F(SpeechRunTest, FourWorkersSpeakTheFourTextsIntoTheirOwnFiles) {
   // Slow calls give a second worker every chance to enter the engine meanwhile, were the calls
   // not made under the lock.
@@ -22,17 +36,11 @@ TEST_F(SpeechRunTest, FourWorkersSpeakTheFourTextsIntoTheirOwnFiles) {
   ASSERT_NO_FATAL_FAILURE(LaunchShown());
   ASSERT_NO_FATAL_FAILURE(PressStartAndWaitForTheRunsEnd());
 
-  std::vector<EngineCall> calls = RunCalls();
-  ExpectWorkerCalls(calls, process_->MainThreadId(), 4);
-  std::vector<WorkerStory> expected;
+  ExpectEachPaneSpokenWordByWord(RunCalls(), process_->MainThreadId(), folder_, texts);
   for (int pane = 1; pane <= 4; ++pane) {
-    SCOPED_TRACE("pane " + std::to_string(pane));
-    const std::string &text = texts[pane - 1];
-    expected.push_back(SpokenStory(kDefaultVoiceLabels[pane - 1], text, WordBlocks(text)));
-    ExpectRawFile(folder_ / RawFileName(pane), WordBlocks(text));
-    EXPECT_EQ(FinalSelection(WordBlocks(text), {}), SelectionOf(PaneOf(pane)));
+    const Blocks blocks = WordBlocks(texts[pane - 1]);
+    EXPECT_EQ(FinalSelection(blocks, {}), SelectionOf(PaneOf(pane))) << "pane " << pane;
   }
-  EXPECT_EQ(Sorted(expected), WorkerStories(calls, process_->MainThreadId()));
   CloseAndExpectCleanExit();
 }
 
@@ -181,15 +189,7 @@ TEST_F(SpeechRunTest, SecondStartSpeaksAgainWithNewVoicesAndRewritesAllFourFiles
 
   ASSERT_NO_FATAL_FAILURE(PressStartAndWaitForTheRunsEnd());
   std::vector<EngineCall> calls = RunCalls();
-  ExpectWorkerCalls(calls, process_->MainThreadId(), 4);
-  std::vector<WorkerStory> expected;
-  for (int pane = 1; pane <= 4; ++pane) {
-    SCOPED_TRACE("pane " + std::to_string(pane));
-    const std::string &text = kDefaultTexts[pane - 1];
-    expected.push_back(SpokenStory(kDefaultVoiceLabels[pane - 1], text, WordBlocks(text)));
-    ExpectRawFile(folder_ / RawFileName(pane), WordBlocks(text));
-  }
-  EXPECT_EQ(Sorted(expected), WorkerStories(calls, process_->MainThreadId()));
+  ExpectEachPaneSpokenWordByWord(calls, process_->MainThreadId(), folder_, kDefaultTexts);
   std::vector<std::string> voices = CreatedVoices(calls);
   voices.insert(voices.end(), firstVoices.begin(), firstVoices.end());
   EXPECT_EQ(8u, std::set<std::string>(voices.begin(), voices.end()).size())
