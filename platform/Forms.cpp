@@ -167,7 +167,6 @@ void TLabel::SetCaption(const std::string &caption) {
   }
   RECT place;
   GetWindowRect(Handle_, &place);
-  MapWindowPoints(HWND_DESKTOP, GetParent(Handle_), reinterpret_cast<POINT *>(&place), 2);
   SetWindowPos(Handle_, nullptr, 0, 0, extent.cx, place.bottom - place.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(Handle_, nullptr, TRUE);
