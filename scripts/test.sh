@@ -9,7 +9,7 @@ ensure_packages
 ensure_prefix --virtual-desktop
 
 say "native unit tests"
-cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD/native" -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON >/dev/null
 cmake --build "$ORVANE_BUILD/native" -j"$(nproc)"
 (cd "$ORVANE_BUILD/native" && ctest --output-on-failure -j"$(nproc)")
 

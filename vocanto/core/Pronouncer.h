@@ -1,0 +1,43 @@
+// Pronunciation: a word's spelling to its phones, with syllables and stress, by the user's
+// lexicon, then the engine's own lexicon, then the spelling rules.
+#pragma once
+
+#include "vocanto/core/Speech.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vocanto {
+
+// Words the user has given a transcription of their own, in the engine's notation.
+class UserLexicon {
+public:
+  // False (and nothing added) when the word is empty or the transcription is not valid notation.
+  bool Add(std::string_view word, std::string_view transcription);
+  bool Remove(std::string_view word);
+  const std::vector<Phone> *Find(std::string_view word) const; // word as spelled, any case
+  // The entries in the order of their words: word -> transcription as given.
+  const std::map<std::string, std::string> &Entries() const;
+  // ...
+};
+
+class Pronouncer {
+public:
+  explicit Pronouncer(const UserLexicon *user = nullptr);
+
+  // A lower-case Windows-1252 word to its phones.
+  std::vector<Phone> Pronounce(std::string_view spelling) const;
+
+  // Fills the phones of every word of the phrase, with the assimilations across word joints.
+  void Pronounce(Phrase &phrase) const;
+};
+
+// Phones to the engine's notation ("'ma:.k@n") and back. Parse gives nothing for a string that
+// is not valid notation (unknown symbol, stress mark not before a syllable, no vowel).
+std::string ToNotation(const std::vector<Phone> &phones);
+std::optional<std::vector<Phone>> ParseNotation(std::string_view notation);
+
+} // namespace vocanto
