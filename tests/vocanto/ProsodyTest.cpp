@@ -1,0 +1,220 @@
+#include "vocanto/core/Prosody.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace vocanto;
+
+namespace {
+
+// A word from notation: ' starts a stressed syllable, . any other; symbols as in Phonemes.h.
+// Kept apart from the pronouncer's parser so these tests see the prosody alone.
+Word MakeWord(std::string notation, bool accentable = true) {
+  Word word;
+  word.accentable = accentable;
+  Stress stress = Stress::None;
+  bool syllableStart = true;
+  for (size_t i = 0; i < notation.size();) {
+    const char c = notation[i];
+    if (c == '\'' || c == '.') {
+      stress = c == '\'' ? Stress::Primary : Stress::None;
+      syllableStart = true;
+      ++i;
+      continue;
+    }
+    const auto match = MatchSymbol(std::string_view(notation).substr(i));
+    EXPECT_TRUE(match) << notation;
+    if (!match)
+      break;
+    word.phones.push_back({match->first, stress, syllableStart});
+    syllableStart = false;
+    i += match->second;
+  }
+  return word;
+}
+
+Phrase MakePhrase(std::initializer_list<Word> words, Boundary boundary = Boundary::Sentence,
+                  bool question = false) {
+  Phrase phrase;
+  phrase.words = words;
+  phrase.boundary = boundary;
+  phrase.question = question;
+  phrase.sentenceEnd = boundary >= Boundary::Sentence;
+  uint32_t position = 0;
+  for (Word &word : phrase.words) {
+    word.stretch = {position, 4};
+    position += 5;
+  }
+  return phrase;
+}
+
+std::vector<TimedPhone> Apply(const Phrase &phrase, SoundOptions sound = {}, Tuning tuning = {},
+                              const VoiceSpec &voice = Voices().front()) {
+  std::vector<TimedPhone> out;
+  Prosody(voice, sound, tuning).Apply(phrase, out);
+  return out;
+}
+
+// Index of the n-th phone (0-based) with that phoneme.
+size_t Find(const std::vector<TimedPhone> &phones, Phoneme phoneme, int n = 0) {
+  for (size_t i = 0; i < phones.size(); ++i)
+    if (phones[i].phoneme == phoneme && n-- == 0)
+      return i;
+  ADD_FAILURE() << "phoneme not found";
+  return 0;
+}
+
+// From start to end of the phone, in semitones.
+float Movement(const TimedPhone &phone) {
+  return 12.0f * std::log2(phone.pitchEnd / phone.pitchStart);
+}
+
+uint32_t Total(const std::vector<TimedPhone> &phones) {
+  uint32_t total = 0;
+  for (const TimedPhone &p : phones)
+    total += p.duration;
+  return total;
+}
+
+} // namespace
+
+TEST(Prosody, DurationRules) {
+  // Each case: the phone in the first phrase lasts longer than the one in the second.
+  struct Case {
+    const char *rule;
+    Phrase longer;
+    Phoneme inLonger;
+    Phrase shorter;
+    Phoneme inShorter;
+  } cases[] = {
+      {"stressed longer than unstressed",
+       MakePhrase({MakeWord("'ta:.ta:"), MakeWord("'dO")}, Boundary::None), Phoneme::Aa,
+       MakePhrase({MakeWord("ta:.'ta:"), MakeWord("'dO")}, Boundary::None), Phoneme::Aa},
+      {"lengthened before a pause", MakePhrase({MakeWord("'dO"), MakeWord("'ma:n")}), Phoneme::Aa,
+       MakePhrase({MakeWord("'ma:n"), MakeWord("'dO")}), Phoneme::Aa},
+      {"shorter in a long word", MakePhrase({MakeWord("'ma:n"), MakeWord("'dO")}, Boundary::None),
+       Phoneme::Aa, MakePhrase({MakeWord("'ma:.n@.n@"), MakeWord("'dO")}, Boundary::None),
+       Phoneme::Aa},
+      {"schwa shorter than an unstressed full vowel",
+       MakePhrase({MakeWord("'ma:.ti"), MakeWord("'dO")}, Boundary::None), Phoneme::Ii,
+       MakePhrase({MakeWord("'ma:.t@"), MakeWord("'dO")}, Boundary::None), Phoneme::Schwa},
+  };
+  for (const Case &c : cases) {
+    const auto longer = Apply(c.longer), shorter = Apply(c.shorter);
+    EXPECT_GT(longer[Find(longer, c.inLonger)].duration,
+              shorter[Find(shorter, c.inShorter)].duration * 1.1)
+        << c.rule;
+  }
+}
+
+TEST(Prosody, ConsonantsShortenInClusters) {
+  const auto single = Apply(MakePhrase({MakeWord("'sa:")}, Boundary::None));
+  const auto cluster = Apply(MakePhrase({MakeWord("'sta:")}, Boundary::None));
+  EXPECT_LT(cluster[Find(cluster, Phoneme::S)].duration, single[Find(single, Phoneme::S)].duration);
+}
+
+TEST(Prosody, TempoScalesEveryDurationAndVoicesKeepTheirOwn) {
+  const Phrase phrase = MakePhrase({MakeWord("'vra:x"), MakeWord("'ma:.k@n")});
+  const uint32_t normal = Total(Apply(phrase));
+  SoundOptions fast;
+  fast.tempo = 2.0f;
+  EXPECT_NEAR(Total(Apply(phrase, fast)), normal / 2.0, normal * 0.01);
+
+  VoiceSpec slowVoice = Voices().front();
+  slowVoice.tempo = 0.5f;
+  EXPECT_NEAR(Total(Apply(phrase, {}, {}, slowVoice)), normal * 2.0, normal * 0.01);
+}
+
+TEST(Prosody, EachBoundaryEndsInItsPause) {
+  const struct {
+    Boundary boundary;
+    float ms;
+  } cases[] = {{Boundary::None, 0},       {Boundary::Word, 120},      {Boundary::Comma, 200},
+               {Boundary::Clause, 300},   {Boundary::LineBreak, 350}, {Boundary::Sentence, 500},
+               {Boundary::Paragraph, 700}};
+  for (const auto &c : cases) {
+    const auto phones = Apply(MakePhrase({MakeWord("'ja:")}, c.boundary));
+    const bool paused = phones.back().phoneme == Phoneme::Pause;
+    EXPECT_EQ(paused, c.ms > 0) << static_cast<int>(c.boundary);
+    if (paused) {
+      EXPECT_NEAR(phones.back().duration, c.ms * SampleRate / 1000, 1);
+      EXPECT_EQ(phones.back().pitchStart, 0);
+    }
+  }
+  EXPECT_TRUE(Apply(MakePhrase({}, Boundary::Paragraph)).empty()) << "nothing said, no pause";
+}
+
+TEST(Prosody, QuestionRisesAndStatementFallsOnTheLastStressedSyllable) {
+  // "Je komt morgen." and "Je komt morgen?"
+  auto words = {MakeWord("j@", false), MakeWord("'kOmt"), MakeWord("'mOr.G@")};
+  const auto statement = Apply(MakePhrase(words, Boundary::Sentence, false));
+  const auto question = Apply(MakePhrase(words, Boundary::Sentence, true));
+  const size_t lastStressed = Find(statement, Phoneme::O, 1);
+  EXPECT_LE(Movement(statement[lastStressed]), -1.5f);
+  EXPECT_GE(Movement(question[lastStressed]), 3.0f);
+  EXPECT_GT(question.end()[-2].pitchEnd, question[lastStressed].pitchEnd) << "keeps rising";
+  EXPECT_LT(statement.end()[-2].pitchEnd, statement[lastStressed].pitchEnd) << "keeps falling";
+}
+
+TEST(Prosody, HatPatternRisesOnTheFirstAccentOnly) {
+  const auto phones =
+      Apply(MakePhrase({MakeWord("'ma:n"), MakeWord("'lo:pt"), MakeWord("'tys"), MakeWord("'bOs")},
+                       Boundary::Comma));
+  EXPECT_GE(Movement(phones[Find(phones, Phoneme::Aa)]), 2.0f) << "first accent rises";
+  for (Phoneme between : {Phoneme::Oo, Phoneme::Yy}) {
+    EXPECT_LT(Movement(phones[Find(phones, between)]), 0.0f) << "only the declination between";
+    EXPECT_GT(Movement(phones[Find(phones, between)]), -1.0f) << "only the declination between";
+  }
+}
+
+TEST(Prosody, DeclinationFallsAboutThreeSemitonesASecond) {
+  // Function words only: no accent, only the declining baseline, here before a comma.
+  const auto phones = Apply(MakePhrase(
+      {MakeWord("'di", false), MakeWord("'mEt", false), MakeWord("'dAt", false)}, Boundary::Comma));
+  const double seconds = (Total(phones) - phones.back().duration) / double(SampleRate);
+  const float fall = 12.0f * std::log2(phones.front().pitchStart / phones.end()[-2].pitchEnd);
+  EXPECT_NEAR(fall / seconds, 3.0, 0.5);
+}
+
+TEST(Prosody, VoiceAndTuningSetThePitch) {
+  const Phrase phrase = MakePhrase({MakeWord("'ma:n"), MakeWord("'lo:pt")}, Boundary::Sentence);
+  Tuning flat;
+  flat.pitchRange = 0;
+  for (const VoiceSpec &voice : Voices())
+    for (const TimedPhone &p : Apply(phrase, {}, flat, voice))
+      if (p.phoneme != Phoneme::Pause)
+        EXPECT_NEAR(p.pitchStart, voice.medianPitch, 0.01) << voice.name;
+
+  Tuning strong, weak;
+  strong.accentStrength = 2.0f;
+  weak.accentStrength = 0.5f;
+  const auto a = Apply(phrase, {}, strong), b = Apply(phrase, {}, weak);
+  const size_t rise = Find(a, Phoneme::Aa);
+  EXPECT_NEAR(Movement(a[rise]) - Movement(b[rise]), 1.5f * Voices().front().pitchRange, 0.1f)
+      << "the accent's size in semitones, over the same declination";
+}
+
+TEST(Prosody, EachTokenReportsItsStretchOnItsFirstPhone) {
+  // "twaalf", then a token said as two words of which the first is silent, then "21" said as
+  // "een en twintig": three stretches, each on the first phone said for its token.
+  Phrase phrase = MakePhrase({MakeWord("'twa:lf"), MakeWord(""), MakeWord("'Ein"), MakeWord("'e:n"),
+                              MakeWord("En"), MakeWord("'twIn.t@x")});
+  phrase.words[2].firstOfToken = false;
+  phrase.words[2].stretch = phrase.words[1].stretch;
+  for (size_t w : {4, 5}) {
+    phrase.words[w].firstOfToken = false;
+    phrase.words[w].stretch = phrase.words[3].stretch;
+  }
+  const auto phones = Apply(phrase);
+  std::vector<std::pair<Phoneme, Stretch>> reported;
+  for (const TimedPhone &p : phones)
+    if (p.wordStart)
+      reported.push_back({p.phoneme, p.stretch});
+  const std::vector<std::pair<Phoneme, Stretch>> expected = {
+      {Phoneme::T, phrase.words[0].stretch},
+      {Phoneme::Ei, phrase.words[1].stretch},
+      {Phoneme::Ee, phrase.words[3].stretch}};
+  EXPECT_EQ(reported, expected);
+}
