@@ -22,7 +22,7 @@ PhoneTarget Base(F3 f, float f4, float f5) {
   t.formant[2] = f.f3;
   t.formant[3] = f4;
   t.formant[4] = f5;
-  const float bandwidths[FormantCount] = {70, 90, 140, 250, 300};
+  const float bandwidths[FormantCount] = {70, 90, 140, 200, 200};
   for (int i = 0; i < FormantCount; ++i)
     t.bandwidth[i] = bandwidths[i];
   t.nasalPole = t.nasalZero = 270;
@@ -143,9 +143,9 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   set(Ph::Y, Vowel({438, 1498, 2354}, {490, 1688, 2568}, 85, 50));
   set(Ph::Schwa, Vowel({470, 1450, 2450}, {0, 0, 0}, 55, 30, 56));
   // Long vowels; i, y and u are tense but short in Dutch.
-  set(Ph::Ii, Vowel({294, 2208, 2766}, {276, 2510, 3046}, 110, 65));
-  set(Ph::Yy, Vowel({305, 1730, 2208}, {288, 1832, 2520}, 110, 65));
-  set(Ph::Uu, Vowel({339, 810, 2323}, {320, 842, 2746}, 110, 65));
+  set(Ph::Ii, Vowel({294, 2208, 2766}, {262, 2510, 3046}, 110, 65));
+  set(Ph::Yy, Vowel({305, 1730, 2208}, {265, 1832, 2520}, 110, 65));
+  set(Ph::Uu, Vowel({339, 810, 2323}, {292, 842, 2746}, 110, 65));
   set(Ph::Aa, Vowel({795, 1301, 2565}, {986, 1443, 2778}, 180, 100));
   set(Ph::Ee, Vowel({407, 2017, 2554}, {472, 2352, 2896}, 170, 95));
   set(Ph::Eu, Vowel({443, 1497, 2260}, {476, 1690, 2512}, 170, 95));

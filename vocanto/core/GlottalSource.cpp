@@ -1,0 +1,55 @@
+#include "vocanto/core/GlottalSource.h"
+
+#include "vocanto/core/Speech.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vocanto {
+
+namespace {
+
+// The pole a of y[n] = (1 - a) x[n] + a y[n-1] whose response at 3 kHz is tiltDb below 0 Hz.
+float TiltPole(float tiltDb) {
+  if (tiltDb <= 0.0f)
+    return 0.0f;
+  const double g2 = std::pow(10.0, -tiltDb / 10.0);
+  const double cosw = std::cos(2.0 * 3.14159265358979323846 * 3000.0 / SampleRate);
+  // (1 - a)^2 = g2 (1 - 2 a cosw + a^2), the root inside the unit circle.
+  const double p = 1.0 - g2 * cosw, q = 1.0 - g2;
+  return static_cast<float>((p - std::sqrt(p * p - q * q)) / q);
+}
+
+} // namespace
+
+GlottalSource::GlottalSource(const VoiceSpec &voice)
+    : openQuotient_(std::clamp(voice.openQuotient, 0.2f, 0.9f)), jitter_(voice.jitter),
+      shimmer_(voice.shimmer), tiltPole_(TiltPole(voice.spectralTilt)), f0_(voice.medianPitch) {}
+
+void GlottalSource::StartPeriod(float f0, Noise &noise) {
+  if (f0 > 0.0f)
+    f0_ = std::clamp(f0, 40.0f, 600.0f);
+  position_ = std::max(0.0f, position_ - period_);
+  period_ = SampleRate / f0_ * (1.0f + jitter_ * noise.Uniform());
+  openLength_ = openQuotient_ * period_;
+  inverseOpen_ = 1.0f / openLength_;
+  amplitude_ = 1.0f + shimmer_ * noise.Uniform();
+}
+
+float GlottalSource::Next(float f0, Noise &noise) {
+  if (position_ >= period_)
+    StartPeriod(f0, noise);
+  float flowDerivative = 0.0f;
+  open_ = position_ < openLength_;
+  if (open_) {
+    const float x = position_ * inverseOpen_;
+    flowDerivative = amplitude_ * x * (2.0f - 3.0f * x);
+  }
+  position_ += 1.0f;
+  tiltState_ = (1.0f - tiltPole_) * flowDerivative + tiltPole_ * tiltState_;
+  if (tiltState_ > -1e-15f && tiltState_ < 1e-15f)
+    tiltState_ = 0.0f;
+  return tiltState_;
+}
+
+} // namespace vocanto

@@ -1,0 +1,43 @@
+// The voicing source of one channel, after KLGLOTT88 (Klatt & Klatt 1990, JASA 87): per period
+// the glottal flow U = x^2 - x^3 over the open phase (x from 0 to 1), zero while the folds are
+// closed. We emit its derivative, x (2 - 3x), which includes the lip radiation: it rises, falls
+// and ends in the sharp closure that excites the vocal tract once a period. A one-pole low-pass
+// adds the voice's spectral tilt. Jitter and shimmer perturb each period a little.
+#pragma once
+
+#include "vocanto/core/Noise.h"
+#include "vocanto/core/Voices.h"
+
+namespace vocanto {
+
+class GlottalSource {
+public:
+  explicit GlottalSource(const VoiceSpec &voice);
+
+  // The next sample of the tilted flow derivative, peak about 1, at f0 Hz (the pitch is read at
+  // each period's start; a non-positive f0 keeps the last one).
+  float Next(float f0, Noise &noise);
+
+  // The weight of turbulence noise at this moment of the cycle: full while the glottis is open,
+  // less while it is closed (breathiness and voiced frication are pulsed, not steady).
+  float NoiseGate() const { return open_ ? 1.0f : 0.35f; }
+
+private:
+  void StartPeriod(float f0, Noise &noise);
+
+  float openQuotient_;
+  float jitter_;
+  float shimmer_;
+  float tiltPole_; // coefficient of the one-pole low-pass for the spectral tilt
+
+  float f0_ = 100.0f;
+  float position_ = 0.0f;   // samples into the current period
+  float period_ = 0.0f;     // samples
+  float openLength_ = 0.0f; // samples of the open phase
+  float inverseOpen_ = 0.0f;
+  float amplitude_ = 1.0f;
+  bool open_ = false;
+  float tiltState_ = 0.0f;
+};
+
+} // namespace vocanto

@@ -1,0 +1,347 @@
+#include "vocanto/core/Synthesizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vocanto {
+
+namespace {
+
+constexpr int FrameSamples = 32; // parameters are updated every frame, amplitudes every sample
+constexpr float MsPerSample = 1000.0f / SampleRate;
+constexpr float NasalBandwidth = 100;
+constexpr float ParallelBandwidth[ParallelCount] = {200, 300, 400, 600, 1000};
+// Scales the cascade's output (about 10 at a vowel's loudest) to a comfortable level.
+constexpr float Calibration = 0.16f;
+constexpr float LimiterKnee = 0.8f, LimiterCeiling = 0.97f;
+
+float Db(float db) { return db <= 0 ? 0.0f : std::pow(10.0f, (db - 60.0f) / 20.0f); }
+
+float Smooth(float x) {
+  if (x <= 0)
+    return 0;
+  if (x >= 1)
+    return 1;
+  return x * x * (3 - 2 * x);
+}
+
+// How firmly a phone holds its own targets at a joint: the firmer side keeps its values up to
+// the joint and leaves the movement to the other (a plosive's locus, a vowel's transition).
+float Rigidity(Phoneme phoneme) {
+  if (phoneme == Phoneme::H)
+    return 0.3f;
+  switch (Info(phoneme).phoneClass) {
+  case PhoneClass::Pause:
+    return 0.01f;
+  case PhoneClass::Vowel:
+  case PhoneClass::Diphthong:
+    return 0.3f;
+  case PhoneClass::Plosive:
+  case PhoneClass::Fricative:
+    return 1.0f;
+  case PhoneClass::Nasal:
+    return 0.8f;
+  case PhoneClass::Liquid:
+    return 0.6f;
+  case PhoneClass::Glide:
+    return 0.5f;
+  }
+  return 0.5f;
+}
+
+bool Sonorous(Phoneme phoneme) {
+  PhoneClass c = Info(phoneme).phoneClass;
+  return c == PhoneClass::Vowel || c == PhoneClass::Diphthong || c == PhoneClass::Nasal ||
+         c == PhoneClass::Liquid || c == PhoneClass::Glide;
+}
+
+// Total length of the formant movement across a joint, ms, before the tuning's speed.
+float FormantTransitionMs(Phoneme a, Phoneme b) {
+  auto slow = [](Phoneme p) {
+    PhoneClass c = Info(p).phoneClass;
+    return c == PhoneClass::Liquid || c == PhoneClass::Glide;
+  };
+  if (slow(a) || slow(b))
+    return 90;
+  return 65;
+}
+
+float AmplitudeTransitionMs(Phoneme a, Phoneme b) {
+  if (a == Phoneme::Pause || b == Phoneme::Pause)
+    return 30;
+  if (Sonorous(a) && Sonorous(b))
+    return 30;
+  return 12;
+}
+
+// A raised-cosine dip of the given width centred on centre, 0 outside it, 1 at its middle.
+float Dip(float ms, float centre, float width) {
+  const float x = (ms - centre) / (0.5f * width);
+  if (x <= -1 || x >= 1)
+    return 0;
+  return 0.5f + 0.5f * std::cos(3.14159265f * x);
+}
+
+} // namespace
+
+Synthesizer::Synthesizer(const VoiceSpec &voice, const Tuning &tuning, float volume)
+    : voice_(voice), tuning_(tuning),
+      outputGain_(std::clamp(volume, 0.0f, 1.0f) * Calibration * 32767.0f),
+      breath_(0.6f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {}
+
+void Synthesizer::VowelFormants(Phoneme phoneme, bool end, float *formants) const {
+  const PhoneTarget &t = Target(phoneme);
+  const float scale = voice_.formantScale;
+  // Between a man's tract (scale 1) and a woman's (about 1.17) the measured women's vowels are
+  // approached per formant; beyond both ends the whole set is scaled.
+  constexpr float WomanScale = 1.17f;
+  const float toWoman = std::clamp((scale - 1.0f) / (WomanScale - 1.0f), 0.0f, 1.0f);
+  const float beyond = scale < 1.0f ? scale : std::max(1.0f, scale / WomanScale);
+  for (int i = 0; i < 3; ++i) {
+    const float man = end ? t.offglide[i] : t.formant[i];
+    const float woman = (!end && t.female[i] > 0) ? t.female[i] : man * WomanScale;
+    formants[i] = (man + toWoman * (woman - man)) * beyond;
+  }
+}
+
+Synthesizer::PhoneContext Synthesizer::Context(Phoneme phoneme, uint32_t duration,
+                                               const float *vowelBefore,
+                                               const float *vowelAfter) const {
+  PhoneContext c;
+  c.phoneme = phoneme;
+  c.target = &Target(phoneme);
+  c.durationMs = duration * MsPerSample;
+  const PhoneTarget &t = *c.target;
+  const float scale = voice_.formantScale;
+  float *p = c.start;
+  for (int i = 0; i < FormantCount; ++i) {
+    p[F1 + i] = t.formant[i] * scale;
+    p[B1 + i] = t.bandwidth[i] * (1.0f + 0.5f * (scale - 1.0f));
+  }
+  if (IsVowel(phoneme)) {
+    VowelFormants(phoneme, false, p + F1);
+    if (Info(phoneme).phoneClass == PhoneClass::Diphthong)
+      VowelFormants(phoneme, true, c.offglide);
+  } else if (phoneme != Phoneme::Pause) {
+    // A consonant's F2 and F3 lean towards the neighbouring vowel (the locus equation); F1
+    // stays low, the mark of a constriction, unless the consonant takes the vowel whole (h).
+    const float *vowel = vowelAfter ? vowelAfter : vowelBefore;
+    if (vowel) {
+      const float k = t.locusWeight;
+      for (int i = k >= 1.0f ? 0 : 1; i < 3; ++i)
+        p[F1 + i] += k * (vowel[i] - p[F1 + i]);
+    }
+  }
+  p[NasalPole] = t.nasalPole;
+  p[NasalZero] = t.nasalZero;
+  p[F6] = std::min(t.f6 * scale, 0.45f * SampleRate);
+  p[AV] = Db(t.voicing);
+  p[AH] = Db(t.aspiration);
+  p[AF] = Db(t.frication);
+  for (int i = 0; i < ParallelCount; ++i)
+    p[A2 + i] = Db(t.parallel[i]);
+  p[AB] = Db(t.bypass);
+  if (Info(phoneme).phoneClass == PhoneClass::Plosive) {
+    // The closure: no noise until the release.
+    p[AF] = 0;
+    p[AH] = 0;
+  }
+  return c;
+}
+
+void Synthesizer::TargetAt(const PhoneContext &c, float ms, float *p) const {
+  std::copy(c.start, c.start + ParamCount, p);
+  const PhoneTarget &t = *c.target;
+  const float d = c.durationMs;
+  switch (Info(c.phoneme).phoneClass) {
+  case PhoneClass::Diphthong: {
+    const float w = Smooth((ms / d - 0.2f) / 0.6f);
+    for (int i = 0; i < 3; ++i)
+      p[F1 + i] += w * (c.offglide[i] - p[F1 + i]);
+    break;
+  }
+  case PhoneClass::Plosive: {
+    // Closure, then the burst, then (voiceless) a short aspiration into the next phone.
+    const float release = std::min(t.releaseMs, 0.5f * d);
+    const float burst = std::min(t.burstMs, release);
+    const float releaseStart = d - release;
+    if (ms >= releaseStart) {
+      const float since = ms - releaseStart;
+      if (since < burst) {
+        p[AF] = Db(t.frication) * (1.0f - 0.5f * since / burst);
+      } else {
+        p[AF] = 0.3f * Db(t.frication);
+        p[AH] = Db(t.aspiration);
+      }
+    }
+    break;
+  }
+  default:
+    break;
+  }
+  if (c.phoneme == Phoneme::R) {
+    // An alveolar tap or a short trill: one or two brief interruptions of the voice.
+    float dip =
+        d < 65 ? Dip(ms, 0.5f * d, 14) : std::max(Dip(ms, 0.33f * d, 13), Dip(ms, 0.7f * d, 13));
+    p[AV] *= 1.0f - 0.8f * dip;
+  }
+}
+
+void Synthesizer::SetFilters(const float *p) {
+  nasalPole_.Set(p[NasalPole], NasalBandwidth, SampleRate);
+  nasalZero_.Set(p[NasalZero], NasalBandwidth, SampleRate);
+  for (int i = 0; i < FormantCount; ++i)
+    cascade_[i].Set(p[F1 + i], p[B1 + i], SampleRate);
+  for (int i = 0; i < ParallelCount - 1; ++i)
+    parallel_[i].SetUnitPeak(p[F2 + i], ParallelBandwidth[i], SampleRate);
+  parallel_[ParallelCount - 1].SetUnitPeak(p[F6], ParallelBandwidth[ParallelCount - 1], SampleRate);
+}
+
+float Synthesizer::Sample(float f0, float av, float ah, float af, const float *gains) {
+  const float glottal = glottis_.Next(f0, noise_);
+  const float gate = glottis_.NoiseGate();
+  const float noise = noise_.Next();
+  // Voicing with its breath, aspiration: through the cascade.
+  float x = av * (glottal + breath_ * gate * noise) + ah * noise;
+  x = nasalZero_.Process(nasalPole_.Process(x));
+  for (Resonator &r : cascade_)
+    x = r.Process(x);
+  // Frication, pulsed by the glottis when voiced: through the parallel branch, signs
+  // alternating so that neighbouring resonators do not cancel between their peaks.
+  const float voicedGate = 1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate);
+  const float f = af * voicedGate * noise;
+  float y = gains[0] * parallel_[0].Process(f) - gains[1] * parallel_[1].Process(f) +
+            gains[2] * parallel_[2].Process(f) - gains[3] * parallel_[3].Process(f) +
+            gains[4] * parallel_[4].Process(f) + gains[5] * f;
+  // Block DC (a one-pole high-pass near 17 Hz).
+  const float mixed = x + y;
+  dcOutput_ = mixed - dcInput_ + 0.995f * dcOutput_;
+  dcInput_ = mixed;
+  if (dcOutput_ > -1e-15f && dcOutput_ < 1e-15f)
+    dcOutput_ = 0;
+  return dcOutput_;
+}
+
+void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
+                         std::vector<int16_t> &out) {
+  const uint32_t n = phone.duration;
+  if (n == 0)
+    return;
+  const float d = n * MsPerSample;
+  const float speed = std::max(tuning_.transitionSpeed, 0.25f);
+
+  float vowelAfter[3];
+  const bool nextIsVowel = next && IsVowel(next->phoneme);
+  if (nextIsVowel)
+    VowelFormants(next->phoneme, false, vowelAfter);
+  PhoneContext cur = Context(phone.phoneme, n, previousWasVowel_ ? previousVowel_ : nullptr,
+                             nextIsVowel ? vowelAfter : nullptr);
+  if (phone.phoneme == Phoneme::Pause && started_)
+    std::copy(current_, current_ + FirstAmplitude, cur.start); // the tract rests where it was
+
+  float start[ParamCount], end[ParamCount];
+  TargetAt(cur, 0, start);
+  TargetAt(cur, d, end);
+  if (!started_ || phone.phoneme != expectedNext_) {
+    if (!started_) {
+      std::copy(start, start + FirstAmplitude, current_);
+      std::fill(current_ + FirstAmplitude, current_ + ParamCount, 0.0f); // fade in
+      SetFilters(current_);
+      started_ = true;
+    }
+    std::fill(inMs_, inMs_ + ParamCount, 15.0f / speed);
+  }
+  float startDeviation[ParamCount], inMs[ParamCount];
+  for (int i = 0; i < ParamCount; ++i) {
+    startDeviation[i] = current_[i] - start[i];
+    inMs[i] = std::min(inMs_[i], 0.45f * d);
+  }
+
+  // The joint with the next phone: the value both sides meet at, and how long each side moves.
+  float endDeviation[ParamCount] = {}, outMs[ParamCount] = {};
+  if (next && next->duration > 0) {
+    const float nextD = next->duration * MsPerSample;
+    float nextStart[ParamCount];
+    const bool curIsVowel = IsVowel(phone.phoneme);
+    float curVowelEnd[3];
+    if (curIsVowel)
+      std::copy(end + F1, end + F1 + 3, curVowelEnd);
+    PhoneContext following =
+        Context(next->phoneme, next->duration, curIsVowel ? curVowelEnd : nullptr, nullptr);
+    if (next->phoneme == Phoneme::Pause)
+      std::copy(end, end + FirstAmplitude, following.start);
+    TargetAt(following, 0, nextStart);
+    const float rc = Rigidity(phone.phoneme), rn = Rigidity(next->phoneme);
+    const float formantMs = FormantTransitionMs(phone.phoneme, next->phoneme) / speed;
+    const float amplitudeMs = AmplitudeTransitionMs(phone.phoneme, next->phoneme);
+    for (int i = 0; i < ParamCount; ++i) {
+      float share, total;
+      if (i < FirstAmplitude) {
+        share = rc / (rc + rn); // weight of the current phone's value at the joint
+        total = formantMs;
+      } else {
+        share = 0.5f;
+        total = amplitudeMs;
+      }
+      const float joint = share * end[i] + (1.0f - share) * nextStart[i];
+      endDeviation[i] = joint - end[i];
+      outMs[i] = std::min(total * (1.0f - share), 0.45f * d);
+      inMs_[i] = std::min(total * share, 0.45f * nextD);
+    }
+    expectedNext_ = next->phoneme;
+  } else {
+    // The end of the text: voice and noise fade out.
+    for (int i = FirstAmplitude; i < ParamCount; ++i) {
+      endDeviation[i] = -end[i];
+      outMs[i] = std::min(20.0f, 0.45f * d);
+    }
+    expectedNext_ = Phoneme::Pause;
+  }
+
+  const float pitchStep = (phone.pitchEnd - phone.pitchStart) / n;
+  const size_t first = out.size();
+  out.resize(first + n);
+  int16_t *samples = out.data() + first;
+  float params[ParamCount];
+  for (uint32_t frameStart = 0; frameStart < n; frameStart += FrameSamples) {
+    const uint32_t length = std::min<uint32_t>(FrameSamples, n - frameStart);
+    const float ms = (frameStart + length) * MsPerSample;
+    TargetAt(cur, ms, params);
+    for (int i = 0; i < ParamCount; ++i) {
+      const float in = inMs[i] > 0 ? Smooth(ms / inMs[i]) : 1.0f;
+      const float outWeight = outMs[i] > 0 ? Smooth((ms - (d - outMs[i])) / outMs[i])
+                                           : (frameStart + length >= n ? 1.0f : 0.0f);
+      params[i] += startDeviation[i] * (1.0f - in) + endDeviation[i] * outWeight;
+    }
+    SetFilters(params);
+    // Amplitudes move sample by sample from the last frame's values to this one's.
+    constexpr int AmpCount = ParamCount - FirstAmplitude;
+    float amp[AmpCount], step[AmpCount];
+    for (int i = 0; i < AmpCount; ++i) {
+      amp[i] = current_[FirstAmplitude + i];
+      step[i] = (params[FirstAmplitude + i] - amp[i]) / length;
+    }
+    for (uint32_t s = 0; s < length; ++s) {
+      for (int i = 0; i < AmpCount; ++i)
+        amp[i] += step[i];
+      const float f0 = phone.pitchStart + pitchStep * (frameStart + s);
+      float v = Sample(f0, amp[0], amp[1], amp[2], amp + 3) * outputGain_;
+      // A soft limiter above the knee keeps the peak below full scale.
+      const float magnitude = std::fabs(v) * (1.0f / 32767.0f);
+      if (magnitude > LimiterKnee) {
+        const float room = LimiterCeiling - LimiterKnee;
+        const float limited = LimiterKnee + room * std::tanh((magnitude - LimiterKnee) / room);
+        v = std::copysign(limited * 32767.0f, v);
+      }
+      samples[frameStart + s] = static_cast<int16_t>(std::lrint(v));
+    }
+    std::copy(params, params + ParamCount, current_);
+  }
+
+  previous_ = phone.phoneme;
+  previousWasVowel_ = IsVowel(phone.phoneme);
+  if (previousWasVowel_)
+    std::copy(current_ + F1, current_ + F1 + 3, previousVowel_);
+}
+
+} // namespace vocanto
