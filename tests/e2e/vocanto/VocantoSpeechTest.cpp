@@ -142,6 +142,7 @@ SelectionsSeen WatchSelectionsUntilStartIsBack(HWND window, HWND start, bool &st
   }
   DWORD_PTR ignored = 0;
   SendMessageTimeoutA(start, BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &ignored);
+  EXPECT_FALSE(IsWindowEnabled(start)) << "Start enabled right after the press";
   SelectionsSeen seen;
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(kRunTimeoutMs);
