@@ -4,15 +4,24 @@
 // words that are said for them.
 #pragma once
 
+#include "vocanto/core/Numbers.h"
 #include "vocanto/core/Options.h"
 #include "vocanto/core/Speech.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vocanto {
 
 class TextAnalysis {
 public:
+  // A phrase holds at most this many words; a longer run without punctuation is cut.
+  static constexpr size_t MaxPhraseWords = 30;
+  // A longer run of letters or digits is cut into pieces of at most this many characters.
+  static constexpr size_t MaxPieceLength = 40;
+
   explicit TextAnalysis(ReadingOptions options = {});
 
   // The text must stay alive and unchanged until the next SetText or the end of this object.
@@ -23,7 +32,54 @@ public:
   // False when the text is used up.
   bool NextPhrase(Phrase &phrase);
 
-  // (implementation state below is private)
+private:
+  // What the reading of one token gives, in text order: words and the boundaries after them.
+  struct Event {
+    bool isBoundary = false;
+    Word word;
+    Boundary boundary = Boundary::None;
+    bool question = false;
+    bool exclamation = false;
+  };
+
+  // Reads the token at the cursor and moves past it, adding its events.
+  void ReadToken();
+  void ReadSpace();
+  void ReadPunctuation();
+  void ReadLetters();
+  void ReadOneByOne();
+  bool ReadAbbreviation();
+  bool ReadClitic();
+  // A number from numberStart, with what is said with it before (a currency sign from
+  // tokenStart) and after it (an ordinal ending, a unit, %, euro).
+  void ReadNumberToken(size_t tokenStart, size_t numberStart, std::string_view currency = {},
+                       std::string_view cent = {});
+  void ReadSign();
+
+  // The end of the number written at `start` (digits and separators, perhaps a minus sign).
+  size_t NumberEnd(size_t start) const;
+  // The first position at or after `position` that is no space (line breaks count as space
+  // when `acrossLines`).
+  size_t SkipSpace(size_t position, bool acrossLines) const;
+  bool StartsSentence(size_t position) const; // the next word starts with a capital, or none
+  std::string_view Rest(size_t position) const;
+
+  void BeginToken(size_t start, size_t end);
+  void AddWord(std::string spelling, bool accentable, bool spellOut = false);
+  void AddWords(std::string_view words, bool accentable, bool spellOut = false);
+  void AddNumberWords(const NumberWords &words);
+  void AddBoundary(Boundary boundary, bool question = false, bool exclamation = false);
+
+  ReadingOptions options_;
+  const unsigned char *text_ = nullptr;
+  size_t length_ = 0;
+  size_t cursor_ = 0;
+  std::vector<Event> events_; // those of the last token, read from `nextEvent_` on
+  size_t nextEvent_ = 0;
+  Stretch token_;             // the stretch of the token being read
+  bool tokenHasWord_ = false; // its first word is out (firstOfToken is for that one only)
+  std::string lastWord_;      // the spelling of the last word read, for "in 1984" and the like
+  NumberWords numberWords_;   // scratch space, kept to spare allocations
 };
 
 } // namespace vocanto

@@ -1,0 +1,257 @@
+#include "vocanto/core/Abbreviations.h"
+
+#include "vocanto/core/Windows1252.h"
+
+namespace vocanto {
+
+namespace {
+
+using K = AbbreviationKind;
+
+// Longer entries first where one starts with another ("km/u" before "km").
+const Abbreviation Table[] = {
+    {"bijv.", "bijvoorbeeld", K::Plain},
+    {"bv.", "bijvoorbeeld", K::Plain},
+    {"enz.", "enzovoort", K::Plain},
+    {"etc.", "etcetera", K::Plain},
+    {"d.w.z.", "dat wil zeggen", K::Plain},
+    {"o.a.", "onder andere", K::Plain},
+    {"a.u.b.", "alstublieft", K::Plain},
+    {"t.o.v.", "ten opzichte van", K::Plain},
+    {"m.b.t.", "met betrekking tot", K::Plain},
+    {"i.p.v.", "in plaats van", K::Plain},
+    {"i.v.m.", "in verband met", K::Plain},
+    {"n.a.v.", "naar aanleiding van", K::Plain},
+    {"m.u.v.", "met uitzondering van", K::Plain},
+    {"z.g.a.n.", "zo goed als nieuw", K::Plain},
+    {"o.i.d.", "of iets dergelijks", K::Plain},
+    {"e.d.", "en dergelijke", K::Plain},
+    {"e.a.", "en andere", K::Plain},
+    {"c.q.", "casu quo", K::Plain},
+    {"v.chr.", "voor christus", K::Plain},
+    {"n.chr.", "na christus", K::Plain},
+    {"ca.", "circa", K::Plain},
+    {"jl.", "jongstleden", K::Plain},
+    {"resp.", "respectievelijk", K::Plain},
+    {"nr.", "nummer", K::Plain},
+    {"blz.", "bladzijde", K::Plain},
+    {"pag.", "pagina", K::Plain},
+    {"tel.", "telefoon", K::Plain},
+    {"evt.", "eventueel", K::Plain},
+    {"incl.", "inclusief", K::Plain},
+    {"excl.", "exclusief", K::Plain},
+    {"max.", "maximaal", K::Plain},
+    {"ong.", "ongeveer", K::Plain},
+    {"zgn.", "zogenaamd", K::Plain},
+    {"vnl.", "voornamelijk", K::Plain},
+    {"mln.", "miljoen", K::Plain},
+    {"mld.", "miljard", K::Plain},
+    {"afd.", "afdeling", K::Plain},
+    {"art.", "artikel", K::Plain},
+    {"hfd.", "hoofdstuk", K::Plain},
+    {"fig.", "figuur", K::Plain},
+    {"vgl.", "vergelijk", K::Plain},
+    {"dhr.", "de heer", K::Title},
+    {"mevr.", "mevrouw", K::Title},
+    {"mw.", "mevrouw", K::Title},
+    {"dr.", "dokter", K::Title},
+    {"prof.", "professor", K::Title},
+    {"mr.", "meester", K::Title},
+    {"ir.", "ingenieur", K::Title},
+    {"ing.", "ingenieur", K::Title},
+    {"drs.", "doctorandus", K::Title},
+    {"st.", "sint", K::Title},
+    {"min.", "minuten", K::NumberUnit, "minuut"},
+    {"min.", "minimaal", K::Plain},
+    {"sec.", "seconden", K::NumberUnit, "seconde"},
+    {"km/u", "kilometer per uur", K::Unit},
+    {"km/h", "kilometer per uur", K::Unit},
+    {"km", "kilometer", K::Unit},
+    {"kg", "kilo", K::Unit},
+    {"cm", "centimeter", K::Unit},
+    {"mm", "millimeter", K::Unit},
+    {"ml", "milliliter", K::Unit},
+    {"mg", "milligram", K::Unit},
+    {"kWh", "kilowattuur", K::Unit},
+    {"\xB0"
+     "C",
+     "graden celsius", K::NumberUnit},
+    {"\xB0", "graden", K::NumberUnit},
+    {"min", "minuten", K::NumberUnit, "minuut"},
+    {"sec", "seconden", K::NumberUnit, "seconde"},
+    {"dl", "deciliter", K::NumberUnit},
+    {"cl", "centiliter", K::NumberUnit},
+    {"ha", "hectare", K::NumberUnit},
+    {"m", "meter", K::NumberUnit},
+    {"g", "gram", K::NumberUnit},
+    {"l", "liter", K::NumberUnit},
+    {"L", "liter", K::NumberUnit},
+    {"u", "uur", K::NumberUnit},
+    {"h", "uur", K::NumberUnit},
+    {"s", "seconden", K::NumberUnit, "seconde"},
+    {"x", "keer", K::NumberUnit},
+};
+
+bool Matches(const Abbreviation &entry, std::string_view text) {
+  std::string_view written = entry.written;
+  if (text.size() < written.size())
+    return false;
+  bool dotted = written.back() == '.';
+  for (size_t i = 0; i < written.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (dotted ? ToLower(c) != static_cast<unsigned char>(written[i]) : c != written[i])
+      return false;
+  }
+  return dotted || written.size() == text.size() ||
+         !IsLetterOrDigit(static_cast<unsigned char>(text[written.size()]));
+}
+
+const char *const LetterNames[] = {"aa",  "bee", "cee", "dee", "ee",  "ef",  "gee", "haa", "ie",
+                                   "jee", "kaa", "el",  "em",  "en",  "oo",  "pee", "kuu", "er",
+                                   "es",  "tee", "uu",  "vee", "wee", "iks", "ij",  "zet"};
+
+} // namespace
+
+const Abbreviation *MatchAbbreviation(std::string_view text, bool afterNumber) {
+  const Abbreviation *best = nullptr;
+  for (const Abbreviation &entry : Table) {
+    if (entry.kind == K::NumberUnit && !afterNumber)
+      continue;
+    if ((!best || entry.written.size() > best->written.size()) && Matches(entry, text))
+      best = &entry;
+  }
+  return best;
+}
+
+std::string_view LetterName(unsigned char letter) {
+  unsigned char base = BaseLetter(letter);
+  return base >= 'a' && base <= 'z' ? LetterNames[base - 'a'] : "";
+}
+
+std::string_view SignName(unsigned char sign, PunctuationMode mode) {
+  switch (sign) { // said in every mode: they carry the meaning of the sentence
+  case '%':
+    return "procent";
+  case 0x89:
+    return "promille";
+  case '&':
+    return "en";
+  case 0x80:
+    return "euro";
+  case 0xBC:
+    return "een kwart";
+  case 0xBD:
+    return "een half";
+  case 0xBE:
+    return "driekwart";
+  }
+  if (mode == PunctuationMode::None)
+    return "";
+  switch (sign) {
+  case '@':
+    return "apenstaartje";
+  case '#':
+    return "hekje";
+  case '+':
+    return "plus";
+  case '=':
+    return "is";
+  case '/':
+    return "schuine streep";
+  case '\\':
+    return "backslash";
+  case '*':
+    return "sterretje";
+  case '<':
+    return "kleiner dan";
+  case '>':
+    return "groter dan";
+  case 0xA7:
+    return "paragraaf";
+  case '$':
+    return "dollar";
+  case 0xA3:
+    return "pond";
+  case 0xA5:
+    return "yen";
+  case 0xB0:
+    return "graden";
+  case '~':
+    return "tilde";
+  case '^':
+    return "dakje";
+  case '_':
+    return "liggend streepje";
+  case '|':
+    return "verticale streep";
+  case 0xD7:
+    return "maal";
+  case 0xF7:
+    return "gedeeld door";
+  case 0xB1:
+    return "plus min";
+  case 0xB5:
+    return "micro";
+  case 0xB2:
+    return "kwadraat";
+  case 0xB3:
+    return "tot de derde";
+  default:
+    return "";
+  }
+}
+
+std::string_view PunctuationName(unsigned char mark) {
+  switch (mark) {
+  case '.':
+    return "punt";
+  case ',':
+    return "komma";
+  case ';':
+    return "puntkomma";
+  case ':':
+    return "dubbele punt";
+  case '!':
+    return "uitroepteken";
+  case '?':
+    return "vraagteken";
+  case '(':
+    return "haakje openen";
+  case ')':
+    return "haakje sluiten";
+  case '[':
+    return "blokhaak openen";
+  case ']':
+    return "blokhaak sluiten";
+  case '{':
+    return "accolade openen";
+  case '}':
+    return "accolade sluiten";
+  case '-':
+  case 0x96:
+  case 0x97:
+    return "streepje";
+  case 0x85:
+    return "puntje puntje puntje";
+  case 0xA1:
+    return "omgekeerd uitroepteken";
+  case 0xBF:
+    return "omgekeerd vraagteken";
+  case '"':
+  case '\'':
+  case 0x91:
+  case 0x92:
+  case 0x93:
+  case 0x94:
+  case 0x84:
+  case 0x8B:
+  case 0x9B:
+  case 0xAB:
+  case 0xBB:
+    return "aanhalingsteken";
+  default:
+    return "";
+  }
+}
+
+} // namespace vocanto

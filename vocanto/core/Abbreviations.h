@@ -1,0 +1,42 @@
+// The words said for what is written short: abbreviations (bijv., d.w.z., dhr.), units after a
+// number (km, m, u), signs (% & € @ #), punctuation marks read aloud, and letter names.
+#pragma once
+
+#include "vocanto/core/Options.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace vocanto {
+
+enum class AbbreviationKind : uint8_t {
+  Plain,     // read anywhere; a final dot may end the sentence
+  Title,     // before a name (dhr., dr.): its dot never ends a sentence by a capital after it
+  Unit,      // a unit read anywhere (km, kg)
+  NumberUnit // a unit read only after a number (m, g, l, u, min)
+};
+
+struct Abbreviation {
+  std::string_view written; // as written, with its dots; dotted ones match in any case
+  std::string_view spoken;  // the words said, separated by spaces
+  AbbreviationKind kind;
+  std::string_view spokenAfterOne = {}; // after the number 1, when it differs ("minuut")
+};
+
+// The longest abbreviation written at the start of `text`, or null. Units after a number are
+// looked for only when `afterNumber`. A match that does not end in a dot must not run on into
+// a letter or digit ("m" does not match "meter").
+const Abbreviation *MatchAbbreviation(std::string_view text, bool afterNumber);
+
+// Lower-case letter names ("aa", "bee", "cee" ... "ij", "zet"); accented letters by their base
+// letter. Empty for a byte that is no letter.
+std::string_view LetterName(unsigned char letter);
+
+// The words for a sign (% "procent", @ "apenstaartje", < "kleiner dan") in the given mode;
+// empty when the sign is not said in that mode. % & € are always said.
+std::string_view SignName(unsigned char sign, PunctuationMode mode);
+
+// The name of a punctuation mark read aloud ("punt", "haakje openen"); empty for none.
+std::string_view PunctuationName(unsigned char mark);
+
+} // namespace vocanto

@@ -1,0 +1,366 @@
+#include "vocanto/core/Numbers.h"
+
+namespace vocanto {
+
+namespace {
+
+const char *const Units[] = {"nul",      "een",     "twee",      "drie",     "vier",
+                             "vijf",     "zes",     "zeven",     "acht",     "negen",
+                             "tien",     "elf",     "twaalf",    "dertien",  "veertien",
+                             "vijftien", "zestien", "zeventien", "achttien", "negentien"};
+const char *const Tens[] = {"",        "",       "twintig",  "dertig",  "veertig",
+                            "vijftig", "zestig", "zeventig", "tachtig", "negentig"};
+const char *const SmallOrdinals[] = {
+    "nulde",      "eerste",     "tweede",    "derde",       "vierde",     "vijfde",     "zesde",
+    "zevende",    "achtste",    "negende",   "tiende",      "elfde",      "twaalfde",   "dertiende",
+    "veertiende", "vijftiende", "zestiende", "zeventiende", "achttiende", "negentiende"};
+const char *const DigitNames[] = {"nul",  "\xE9\xE9n", "twee",  "drie", "vier",
+                                  "vijf", "zes",       "zeven", "acht", "negen"};
+const char *const Months[] = {"januari",   "februari", "maart",    "april",
+                              "mei",       "juni",     "juli",     "augustus",
+                              "september", "oktober",  "november", "december"};
+
+// 1-99 as part of a word: "eenentwintig", "tweeëntwintig" (the trema after twee and drie).
+void AppendBelowHundred(unsigned n, std::string &word) {
+  if (n < 20) {
+    word += Units[n];
+    return;
+  }
+  unsigned unit = n % 10;
+  if (unit != 0) {
+    word += Units[unit];
+    word += (unit == 2 || unit == 3) ? "\xEB"
+                                       "n"
+                                     : "en";
+  }
+  word += Tens[n / 10];
+}
+
+void AppendBelowThousand(unsigned n, std::string &word) {
+  unsigned hundreds = n / 100;
+  if (hundreds > 1)
+    word += Units[hundreds];
+  if (hundreds > 0)
+    word += "honderd";
+  if (n % 100 != 0)
+    AppendBelowHundred(n % 100, word);
+}
+
+// 1-999 999 as the one word Dutch writes; one alone is "één", not the article "een".
+std::string BelowMillion(unsigned n) {
+  if (n == 1)
+    return "\xE9\xE9n";
+  std::string word;
+  unsigned thousands = n / 1000;
+  if (thousands > 1)
+    AppendBelowThousand(thousands, word);
+  if (thousands > 0)
+    word += "duizend";
+  if (n % 1000 != 0)
+    AppendBelowThousand(n % 1000, word);
+  return word;
+}
+
+void Push(NumberWords &out, std::string spelling, bool numeric = true, bool spellOut = false) {
+  out.push_back({std::move(spelling), numeric, spellOut});
+}
+
+// A name of several words ("dubbele punt") as several non-numeric words.
+void PushWords(NumberWords &out, std::string_view words, bool spellOut) {
+  while (!words.empty()) {
+    size_t space = words.find(' ');
+    Push(out, std::string(words.substr(0, space)), false, spellOut);
+    words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
+  }
+}
+
+uint64_t ValueOf(std::string_view digits) {
+  uint64_t value = 0;
+  for (char c : digits)
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  return value;
+}
+
+bool HasLeadingZero(std::string_view digits) { return digits.size() > 1 && digits[0] == '0'; }
+
+bool IsSeparator(unsigned char c) {
+  return c == '.' || c == ',' || c == ':' || c == '-' || c == '/' || c == 0x96;
+}
+
+std::string_view SeparatorName(char separator) {
+  switch (separator) {
+  case '.':
+    return "punt";
+  case ',':
+    return "komma";
+  case ':':
+    return "dubbele punt";
+  case '/':
+    return "schuine streep";
+  default:
+    return "streepje";
+  }
+}
+
+// A group of digits as one number, or digit by digit when it cannot be one.
+void AppendGroup(std::string_view digits, bool digitByDigit, NumberWords &out) {
+  if (digitByDigit || HasLeadingZero(digits) || digits.size() > 12)
+    AppendDigits(digits, out);
+  else
+    AppendCardinal(ValueOf(digits), out);
+}
+
+// The digits after a decimal comma: "5" -> vijf, "25" -> vijfentwintig, "05" -> nul vijf.
+void AppendDecimals(std::string_view digits, NumberWords &out) {
+  if (digits.size() <= 2 && digits[0] != '0')
+    AppendCardinal(ValueOf(digits), out);
+  else
+    AppendDigits(digits, out);
+}
+
+// d-m-yyyy, d/m/yy, d.m.yyyy or yyyy-mm-dd: "tweeëntwintig" "december" "tweeduizendzesentwintig".
+bool ReadDate(const WrittenNumber &number, NumberWords &out) {
+  if (number.groups.size() != 3 || number.separators[0] != number.separators[1] ||
+      number.separators[0] == ':' || number.separators[0] == ',' || number.negative)
+    return false;
+  std::string_view day = number.groups[0], month = number.groups[1], year = number.groups[2];
+  if (day.size() == 4 && year.size() <= 2)
+    std::swap(day, year); // 2026-12-22
+  if (day.size() > 2 || month.size() > 2 || (year.size() != 2 && year.size() != 4))
+    return false;
+  uint64_t d = ValueOf(day), m = ValueOf(month);
+  if (d < 1 || d > 31 || m < 1 || m > 12)
+    return false;
+  AppendCardinal(d, out);
+  Push(out, std::string(MonthName(static_cast<int>(m))), false);
+  if (year.size() == 4)
+    AppendYear(ValueOf(year), out);
+  else
+    AppendGroup(year, false, out);
+  return true;
+}
+
+} // namespace
+
+std::string_view DigitName(char digit) {
+  return digit >= '0' && digit <= '9' ? DigitNames[digit - '0'] : "";
+}
+
+std::string_view MonthName(int month) { return month >= 1 && month <= 12 ? Months[month - 1] : ""; }
+
+void AppendCardinal(uint64_t n, NumberWords &out) {
+  if (n == 0) {
+    Push(out, "nul");
+    return;
+  }
+  if (n > LargestCardinal) {
+    AppendDigits(std::to_string(n), out);
+    return;
+  }
+  unsigned billions = static_cast<unsigned>(n / 1'000'000'000);
+  unsigned millions = static_cast<unsigned>(n / 1'000'000 % 1000);
+  unsigned rest = static_cast<unsigned>(n % 1'000'000);
+  if (billions > 0) {
+    Push(out, BelowMillion(billions));
+    Push(out, "miljard");
+  }
+  if (millions > 0) {
+    Push(out, BelowMillion(millions));
+    Push(out, "miljoen");
+  }
+  if (rest > 0)
+    Push(out, BelowMillion(rest));
+}
+
+void AppendOrdinal(uint64_t n, NumberWords &out) {
+  if (n > LargestCardinal) {
+    AppendCardinal(n, out);
+    return;
+  }
+  uint64_t lastTwo = n % 100;
+  if (lastTwo >= 20 || (lastTwo == 0 && n > 0)) { // twintigste, honderdste, miljoenste
+    AppendCardinal(n, out);
+    out.back().spelling += "ste";
+    return;
+  }
+  uint64_t head = n - lastTwo;
+  if (head == 0) {
+    Push(out, SmallOrdinals[lastTwo]);
+    return;
+  }
+  AppendCardinal(head, out);
+  if (head % 1'000'000 == 0) // "één miljoen eerste": miljoen stays a word of its own
+    Push(out, SmallOrdinals[lastTwo]);
+  else
+    out.back().spelling += SmallOrdinals[lastTwo]; // honderdeerste, duizendtweede
+}
+
+void AppendYear(uint64_t year, NumberWords &out) {
+  if (year < 1100 || year > 1999) {
+    AppendCardinal(year, out);
+    return;
+  }
+  std::string word;
+  AppendBelowHundred(static_cast<unsigned>(year / 100), word);
+  word += "honderd";
+  if (year % 100 != 0)
+    AppendBelowHundred(static_cast<unsigned>(year % 100), word);
+  Push(out, std::move(word));
+}
+
+void AppendDigits(std::string_view digits, NumberWords &out) {
+  for (char c : digits)
+    if (c >= '0' && c <= '9')
+      Push(out, std::string(DigitName(c)), true, true);
+}
+
+bool WrittenNumber::Integer(uint64_t &value, size_t &groupsUsed) const {
+  if (groups.empty() || HasLeadingZero(groups[0]) || groups[0].size() > 12)
+    return false;
+  value = ValueOf(groups[0]);
+  groupsUsed = 1;
+  size_t digits = groups[0].size();
+  if (groups[0].size() <= 3) {
+    while (groupsUsed < groups.size() && separators[groupsUsed - 1] == '.' &&
+           groups[groupsUsed].size() == 3) {
+      value = value * 1000 + ValueOf(groups[groupsUsed]);
+      digits += 3;
+      ++groupsUsed;
+    }
+  }
+  return digits <= 12;
+}
+
+bool ParseWrittenNumber(std::string_view text, WrittenNumber &number) {
+  number = WrittenNumber();
+  size_t i = 0;
+  if (i < text.size() && text[i] == '-') {
+    number.negative = true;
+    ++i;
+  }
+  while (i < text.size()) {
+    size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+      ++i;
+    if (i == start)
+      return false;
+    number.groups.push_back(text.substr(start, i - start));
+    if (i == text.size())
+      break;
+    if (!IsSeparator(static_cast<unsigned char>(text[i])))
+      return false;
+    number.separators.push_back(text[i]);
+    ++i;
+    if (i == text.size())
+      return false;
+  }
+  return !number.groups.empty();
+}
+
+bool ReadTime(const WrittenNumber &number, NumberWords &out) {
+  if (number.negative || number.groups.size() != 2 ||
+      (number.separators[0] != ':' && number.separators[0] != '.'))
+    return false;
+  std::string_view hours = number.groups[0], minutes = number.groups[1];
+  if (hours.size() > 2 || minutes.size() != 2 || ValueOf(hours) > 24 || ValueOf(minutes) > 59)
+    return false;
+  AppendCardinal(ValueOf(hours), out);
+  Push(out, "uur", false);
+  if (ValueOf(minutes) > 0)
+    AppendCardinal(ValueOf(minutes), out);
+  return true;
+}
+
+bool ReadMoney(const WrittenNumber &number, std::string_view currency, std::string_view cent,
+               NumberWords &out) {
+  uint64_t whole = 0;
+  size_t used = 0;
+  if (!number.Integer(whole, used))
+    return false;
+  uint64_t cents = 0;
+  if (used + 1 == number.groups.size()) {
+    std::string_view decimals = number.groups[used];
+    char separator = number.separators[used - 1];
+    if ((separator != ',' && separator != '.') || decimals.size() > 2)
+      return false;
+    cents = ValueOf(decimals) * (decimals.size() == 1 ? 10 : 1);
+  } else if (used != number.groups.size()) {
+    return false;
+  }
+  if (number.negative)
+    Push(out, "min", false);
+  if (whole > 0 || cents == 0) {
+    AppendCardinal(whole, out);
+    Push(out, std::string(currency), false);
+  }
+  if (cents > 0) {
+    AppendCardinal(cents, out);
+    if (whole == 0)
+      Push(out, std::string(cent), false);
+  }
+  return true;
+}
+
+void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out) {
+  const auto &groups = number.groups;
+  const auto &separators = number.separators;
+  if (groups.empty())
+    return;
+  if (how.digitByDigit) {
+    if (number.negative)
+      Push(out, "min", false, true);
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (i > 0)
+        PushWords(out, SeparatorName(separators[i - 1]), true);
+      AppendDigits(groups[i], out);
+    }
+    return;
+  }
+  if (ReadDate(number, out))
+    return;
+  if (separators.size() == 1 && separators[0] == ':' && ReadTime(number, out))
+    return;
+  if (number.negative)
+    Push(out, "min", false);
+  uint64_t value = 0;
+  size_t used = 0;
+  if (number.Integer(value, used)) {
+    if (used == groups.size()) {
+      if (how.year && groups.size() == 1 && groups[0].size() == 4)
+        AppendYear(value, out);
+      else
+        AppendCardinal(value, out);
+      return;
+    }
+    char separator = separators[used - 1];
+    if (used + 1 == groups.size() && (separator == ',' || (separator == '.' && used == 1))) {
+      AppendCardinal(value, out); // 3,5 and 3.5
+      Push(out, separator == ',' ? "komma" : "punt", false);
+      AppendDecimals(groups[used], out);
+      return;
+    }
+  }
+  bool range = groups.size() == 2 && (separators[0] == '-' || separators[0] == '\x96');
+  if (range && !HasLeadingZero(groups[0]) && !HasLeadingZero(groups[1]) && groups[0].size() <= 12 &&
+      groups[1].size() <= 12 && ValueOf(groups[0]) < ValueOf(groups[1])) {
+    auto append = [&](std::string_view group) {
+      if (how.year && group.size() == 4)
+        AppendYear(ValueOf(group), out); // 1984-1990
+      else
+        AppendCardinal(ValueOf(group), out);
+    };
+    append(groups[0]); // 10-12: tien tot twaalf
+    Push(out, "tot", false);
+    append(groups[1]);
+    return;
+  }
+  // Anything else group by group; a leading zero makes it a phone number, digit by digit.
+  bool digitByDigit = HasLeadingZero(groups[0]);
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (i > 0 && (separators[i - 1] == '.' || separators[i - 1] == ','))
+      Push(out, separators[i - 1] == '.' ? "punt" : "komma", false);
+    AppendGroup(groups[i], digitByDigit, out);
+  }
+}
+
+} // namespace vocanto

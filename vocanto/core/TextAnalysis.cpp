@@ -1,0 +1,593 @@
+#include "vocanto/core/TextAnalysis.h"
+
+#include "vocanto/core/Abbreviations.h"
+#include "vocanto/core/Windows1252.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+namespace vocanto {
+
+namespace {
+
+using List = std::vector<std::string_view>;
+
+List Sorted(std::initializer_list<std::string_view> words) {
+  List list(words);
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
+bool InList(const List &list, std::string_view word) {
+  return std::binary_search(list.begin(), list.end(), word);
+}
+
+// Words that carry no pitch accent: articles, pronouns, prepositions, conjunctions, auxiliaries.
+const List &FunctionWords() {
+  static const List list =
+      Sorted({"aan",    "al",     "als",    "bij",  "ben",    "bent", "d'r",   "dan",   "dat",
+              "de",     "der",    "des",    "deze", "die",    "dit",  "door",  "een",   "en",
+              "er",     "had",    "hadden", "heb",  "hebben", "hebt", "heeft", "hem",   "hen",
+              "het",    "hij",    "hun",    "ik",   "in",     "is",   "je",    "jij",   "jou",
+              "jouw",   "jullie", "kan",    "kon",  "kunnen", "maar", "me",    "men",   "met",
+              "mij",    "mijn",   "moet",   "na",   "naar",   "of",   "om",    "omdat", "ons",
+              "onze",   "op",     "over",   "te",   "ten",    "ter",  "tot",   "u",     "uit",
+              "uw",     "van",    "voor",   "was",  "waren",  "we",   "werd",  "wij",   "wil",
+              "worden", "wordt",  "zal",    "ze",   "zich",   "zij",  "zijn",  "zou",   "zullen"});
+  return list;
+}
+
+// After these words a four-digit number 1100-1999 is a year: "in 1984", "sinds 1850".
+const List &YearCues() {
+  static const List list =
+      Sorted({"anno",   "begin",    "eind",      "einde",     "en",       "in",      "jaar",
+              "medio",  "na",       "rond",      "omstreeks", "sinds",    "tot",     "tussen",
+              "uit",    "van",      "vanaf",     "voor",      "zomer",    "winter",  "lente",
+              "herfst", "januari",  "februari",  "maart",     "april",    "mei",     "juni",
+              "juli",   "augustus", "september", "oktober",   "november", "december"});
+  return list;
+}
+
+// Short words in capitals read as words, not spelled (besides the function words).
+const List &ShortCapitalWords() {
+  static const List list = Sorted({"ja", "nee", "nu", "wat", "wie", "hoe", "zo", "dag", "wel",
+                                   "ook", "nog", "oh", "au", "ons", "mag"});
+  return list;
+}
+
+// Capital strings with vowels that are still spelled.
+const List &SpelledAcronyms() {
+  static const List list =
+      Sorted({"anwb", "html", "http", "https", "knmi", "knvb", "ncrv", "rivm", "vpro", "uefa"});
+  return list;
+}
+
+bool IsFunctionWord(std::string_view word) { return InList(FunctionWords(), word); }
+
+bool IsQuoteOrBracket(unsigned char c) {
+  switch (c) {
+  case '"':
+  case '\'':
+  case '(':
+  case ')':
+  case '[':
+  case ']':
+  case 0x84:
+  case 0x8B:
+  case 0x9B:
+  case 0x91:
+  case 0x92:
+  case 0x93:
+  case 0x94:
+  case 0xAB:
+  case 0xBB:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The ordinal endings after digits: 1e, 2de, 8ste.
+size_t OrdinalEnding(std::string_view rest) {
+  for (std::string_view ending : {"ste", "de", "e"})
+    if (rest.substr(0, ending.size()) == ending &&
+        (rest.size() == ending.size() ||
+         !IsLetterOrDigit(static_cast<unsigned char>(rest[ending.size()]))))
+      return ending.size();
+  return 0;
+}
+
+// The word at the start of rest in any case, when it is `word` and no longer one.
+bool StartsWithWord(std::string_view rest, std::string_view word) {
+  if (rest.size() < word.size())
+    return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (ToLower(static_cast<unsigned char>(rest[i])) != static_cast<unsigned char>(word[i]))
+      return false;
+  return rest.size() == word.size() || !IsLetter(static_cast<unsigned char>(rest[word.size()]));
+}
+
+void PushNames(NumberWords &out, std::string_view words) {
+  while (!words.empty()) {
+    size_t space = words.find(' ');
+    out.push_back({std::string(words.substr(0, space)), false, false});
+    words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
+  }
+}
+
+void Finish(Phrase &phrase, Boundary boundary, bool question, bool exclamation) {
+  phrase.boundary = boundary;
+  phrase.sentenceEnd = boundary >= Boundary::Sentence;
+  phrase.question = phrase.sentenceEnd && question;
+  phrase.exclamation = phrase.sentenceEnd && exclamation;
+}
+
+} // namespace
+
+TextAnalysis::TextAnalysis(ReadingOptions options) : options_(options) {}
+
+void TextAnalysis::SetText(const char *text, size_t length) {
+  text_ = reinterpret_cast<const unsigned char *>(text);
+  // Stretches count in 32 bits; a longer text is read up to there.
+  length_ = text ? std::min<size_t>(length, UINT32_MAX) : 0;
+  cursor_ = 0;
+  events_.clear();
+  nextEvent_ = 0;
+  lastWord_.clear();
+}
+
+bool TextAnalysis::NextPhrase(Phrase &phrase) {
+  phrase.words.clear();
+  Finish(phrase, Boundary::None, false, false);
+  const size_t capacity = options_.reading == ReadingMode::Words ? 1 : MaxPhraseWords;
+  // Boundaries after the last word are gathered until the next word shows ("?!", ".\r\n\r\n"),
+  // so the phrase ends with the strongest of them.
+  bool closed = false, question = false, exclamation = false;
+  Boundary closing = Boundary::None;
+  for (;;) {
+    if (nextEvent_ == events_.size()) {
+      events_.clear();
+      nextEvent_ = 0;
+      if (cursor_ >= length_) {
+        if (phrase.words.empty())
+          return false;
+        Finish(phrase, std::max(closing, Boundary::Sentence), question, exclamation);
+        return true;
+      }
+      ReadToken();
+      continue;
+    }
+    Event &event = events_[nextEvent_];
+    if (event.isBoundary) {
+      ++nextEvent_;
+      if (phrase.words.empty())
+        continue; // nothing before it to end
+      closed = true;
+      closing = std::max(closing, event.boundary);
+      question = question || event.question;
+      exclamation = exclamation || event.exclamation;
+      continue;
+    }
+    if (closed) {
+      Finish(phrase, closing, question, exclamation);
+      return true;
+    }
+    if (phrase.words.size() >= capacity) {
+      Finish(phrase, options_.reading == ReadingMode::Words ? Boundary::Word : Boundary::None,
+             false, false);
+      return true;
+    }
+    phrase.words.push_back(std::move(event.word));
+    ++nextEvent_;
+  }
+}
+
+void TextAnalysis::ReadToken() {
+  unsigned char c = text_[cursor_];
+  switch (KindOf(c)) {
+  case CharKind::Letter:
+    ReadLetters();
+    return;
+  case CharKind::Digit:
+    if (options_.reading == ReadingMode::Letters)
+      ReadOneByOne();
+    else
+      ReadNumberToken(cursor_, cursor_);
+    return;
+  case CharKind::Sign:
+    ReadSign();
+    return;
+  case CharKind::Punctuation:
+    ReadPunctuation();
+    return;
+  default:
+    ReadSpace();
+    return;
+  }
+}
+
+void TextAnalysis::ReadSpace() {
+  size_t lineBreaks = 0;
+  while (cursor_ < length_) {
+    unsigned char c = text_[cursor_];
+    CharKind kind = KindOf(c);
+    if (kind == CharKind::LineBreak) {
+      ++lineBreaks;
+      if (c == '\r' && cursor_ + 1 < length_ && text_[cursor_ + 1] == '\n')
+        ++cursor_;
+    } else if (kind != CharKind::Space && kind != CharKind::Skipped) {
+      break;
+    }
+    ++cursor_;
+  }
+  if (lineBreaks >= 2)
+    AddBoundary(Boundary::Paragraph);
+  else if (lineBreaks == 1)
+    AddBoundary(Boundary::LineBreak);
+}
+
+void TextAnalysis::ReadPunctuation() {
+  const size_t start = cursor_;
+  const unsigned char c = text_[start];
+  const unsigned char before = start > 0 ? text_[start - 1] : 0;
+  const unsigned char after = start + 1 < length_ ? text_[start + 1] : 0;
+  const bool lettersMode = options_.reading == ReadingMode::Letters;
+  if (IsApostrophe(c) && !lettersMode && ReadClitic())
+    return;
+  if (c == '-' && IsDigit(after) && !IsLetterOrDigit(before) && !lettersMode) {
+    ReadNumberToken(start, start); // -5
+    return;
+  }
+  size_t end = start + 1;
+  bool ellipsis = c == 0x85;
+  if (c == '.' && after == '.') {
+    while (end < length_ && text_[end] == '.')
+      ++end;
+    ellipsis = true;
+  }
+  cursor_ = end;
+  BeginToken(start, end);
+  const bool named = options_.punctuation == PunctuationMode::All;
+  if (named)
+    AddWords(PunctuationName(ellipsis ? 0x85 : c), false, true);
+  switch (c) {
+  case '.':
+  case 0x85:
+    if (ellipsis) // an ellipsis before a small letter pauses in the sentence
+      AddBoundary(StartsSentence(end) ? Boundary::Sentence : Boundary::Clause);
+    else if (IsLetterOrDigit(before) && (IsDigit(after) || (IsLetter(after) && !IsUpper(after)))) {
+      if (!named)
+        AddWord("punt", false, true); // nos.nl
+    } else
+      AddBoundary(Boundary::Sentence);
+    return;
+  case '!':
+    AddBoundary(Boundary::Sentence, false, true);
+    return;
+  case '?':
+    AddBoundary(Boundary::Sentence, true, false);
+    return;
+  case ',':
+    AddBoundary(Boundary::Comma);
+    return;
+  case ';':
+  case ':':
+  case '(':
+  case ')':
+  case '[':
+  case ']':
+  case '{':
+  case '}':
+    AddBoundary(Boundary::Clause);
+    return;
+  case '-':
+    if (!IsLetterOrDigit(before) || !IsLetterOrDigit(after)) // not within Noord-Holland
+      AddBoundary(Boundary::Comma);
+    return;
+  case 0x96:
+  case 0x97:
+    AddBoundary(Boundary::Comma);
+    return;
+  default: // quotes, ¡ ¿: no pause of their own
+    return;
+  }
+}
+
+// 't, 'n, 's, 'k, 'm before a space: the short forms of het, een, des, ik, hem.
+bool TextAnalysis::ReadClitic() {
+  const size_t start = cursor_;
+  if ((start > 0 && IsLetter(text_[start - 1])) || start + 1 >= length_)
+    return false;
+  if (start + 2 < length_ && IsLetter(text_[start + 2]))
+    return false;
+  std::string_view spoken;
+  switch (ToLower(text_[start + 1])) {
+  case 't':
+    spoken = "het";
+    break;
+  case 'n':
+    spoken = "een";
+    break;
+  case 's':
+    spoken = "s";
+    break;
+  case 'k':
+    spoken = "ik";
+    break;
+  case 'm':
+    spoken = "hem";
+    break;
+  default:
+    return false;
+  }
+  BeginToken(start, start + 2);
+  AddWord(std::string(spoken), false);
+  cursor_ = start + 2;
+  return true;
+}
+
+void TextAnalysis::ReadLetters() {
+  const size_t start = cursor_;
+  if (options_.reading == ReadingMode::Letters) {
+    ReadOneByOne();
+    return;
+  }
+  const bool continued = start > 0 && IsLetter(text_[start - 1]); // a piece of a long word
+  if (!continued && ReadAbbreviation())
+    return;
+  // Letters, with apostrophes between letters (auto's, zo'n), at most a piece's length.
+  size_t end = start;
+  size_t letters = 0, capitals = 0;
+  bool vowel = false;
+  std::string spelling;
+  while (end < length_ && end - start < MaxPieceLength) {
+    unsigned char c = text_[end];
+    if (IsLetter(c)) {
+      ++letters;
+      capitals += IsUpper(c) ? 1 : 0;
+      vowel = vowel || IsVowelLetter(c);
+      spelling += static_cast<char>(ToLower(c));
+    } else if (IsApostrophe(c) && end + 1 < length_ && IsLetter(text_[end + 1]) &&
+               end + 1 - start < MaxPieceLength) {
+      spelling += '\'';
+    } else {
+      break;
+    }
+    ++end;
+  }
+  cursor_ = end;
+  BeginToken(start, end);
+  const bool piece = continued || (end < length_ && IsLetter(text_[end]));
+  const bool spell =
+      !piece && letters >= 2 && capitals == letters && options_.spellOut != SpellOutMode::Never &&
+      (!vowel || InList(SpelledAcronyms(), spelling) ||
+       (letters <= 3 && !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling)));
+  if (spell || (!piece && letters == 1 && spelling != "u")) {
+    for (char letter : spelling) // KLM: "kaa" "el" "em"; a letter alone by its name
+      AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
+    return;
+  }
+  const bool accentable = !IsFunctionWord(spelling);
+  AddWord(std::move(spelling), accentable);
+}
+
+// Letters mode: every letter and digit of the run at the cursor by its name, each its own token.
+void TextAnalysis::ReadOneByOne() {
+  const bool digits = IsDigit(text_[cursor_]);
+  const size_t end = std::min(length_, cursor_ + MaxPieceLength);
+  while (cursor_ < end && (digits ? IsDigit(text_[cursor_]) : IsLetter(text_[cursor_]))) {
+    BeginToken(cursor_, cursor_ + 1);
+    unsigned char c = text_[cursor_];
+    AddWord(std::string(digits ? DigitName(static_cast<char>(c)) : LetterName(c)), true, true);
+    ++cursor_;
+  }
+}
+
+bool TextAnalysis::ReadAbbreviation() {
+  const Abbreviation *abbreviation = MatchAbbreviation(Rest(cursor_), false);
+  if (!abbreviation)
+    return false;
+  const size_t start = cursor_, end = start + abbreviation->written.size();
+  BeginToken(start, end);
+  AddWords(abbreviation->spoken, true);
+  cursor_ = end;
+  // "enz." at a sentence's end still ends it; a title's dot goes with the name after it.
+  if (abbreviation->written.back() == '.' && abbreviation->kind != AbbreviationKind::Title &&
+      StartsSentence(end))
+    AddBoundary(Boundary::Sentence);
+  return true;
+}
+
+void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::string_view currency,
+                                   std::string_view cent) {
+  const size_t numberEnd = NumberEnd(numberStart);
+  WrittenNumber number;
+  std::string_view written(reinterpret_cast<const char *>(text_ + numberStart),
+                           numberEnd - numberStart);
+  ParseWrittenNumber(written, number);
+  numberWords_.clear();
+  size_t end = numberEnd;
+  // A piece of a digit run too long for one token reads digit by digit, as does every number
+  // in the Digits mode.
+  const bool cut = (numberStart > 0 && IsDigit(text_[numberStart - 1])) ||
+                   (numberEnd < length_ && IsDigit(text_[numberEnd]));
+  NumberReading how;
+  how.digitByDigit = cut || options_.spellOut == SpellOutMode::Digits;
+  const size_t after = SkipSpace(numberEnd, false);
+  const std::string_view next = Rest(after);
+  uint64_t value = 0;
+  size_t used = 0;
+  const bool integer = number.Integer(value, used) && used == number.groups.size();
+  auto tryMoney = [&](std::string_view name, std::string_view centName) {
+    return !how.digitByDigit && ReadMoney(number, name, centName, numberWords_);
+  };
+  if (!currency.empty()) { // € 3,50 and € 5,-
+    if (!tryMoney(currency, cent)) {
+      vocanto::ReadNumber(number, how, numberWords_);
+      PushNames(numberWords_, currency);
+    }
+    std::string_view rest = Rest(numberEnd);
+    if (rest.substr(0, 3) == ",--")
+      end += 3;
+    else if (rest.substr(0, 2) == ",-")
+      end += 2;
+  } else if (integer && !number.negative && !how.digitByDigit &&
+             OrdinalEnding(Rest(numberEnd)) > 0) {
+    AppendOrdinal(value, numberWords_); // 1e, 2de, 8ste
+    end += OrdinalEnding(Rest(numberEnd));
+  } else if ((StartsWithWord(next, "uur") || StartsWithWord(next, "u")) && !how.digitByDigit &&
+             ReadTime(number, numberWords_)) {
+    end = after + (StartsWithWord(next, "uur") ? 3 : 1); // 12.30 uur
+  } else if (!next.empty() && (next[0] == '%' || next[0] == '\x89')) {
+    vocanto::ReadNumber(number, how, numberWords_);
+    PushNames(numberWords_, next[0] == '%' ? "procent" : "promille");
+    end = after + 1;
+  } else if (!next.empty() && next[0] == '\x80' && tryMoney("euro", "cent")) {
+    end = after + 1; // 5 €
+  } else if ((StartsWithWord(next, "euro") || StartsWithWord(next, "eur")) &&
+             tryMoney("euro", "cent")) {
+    end = after + (StartsWithWord(next, "euro") ? 4 : 3); // 3,50 euro
+  } else if (const Abbreviation *unit = MatchAbbreviation(next, true);
+             unit &&
+             (unit->kind == AbbreviationKind::Unit || unit->kind == AbbreviationKind::NumberUnit)) {
+    vocanto::ReadNumber(number, how, numberWords_); // 5 km, 2 u
+    bool one = integer && value == 1 && !number.negative;
+    PushNames(numberWords_,
+              one && !unit->spokenAfterOne.empty() ? unit->spokenAfterOne : unit->spoken);
+    end = after + unit->written.size();
+  } else {
+    std::string_view previous = lastWord_;
+    how.year = InList(YearCues(), previous) || after >= length_ || !IsLetter(text_[after]);
+    vocanto::ReadNumber(number, how, numberWords_);
+  }
+  cursor_ = end;
+  BeginToken(tokenStart, end);
+  AddNumberWords(numberWords_);
+  if (text_[end - 1] == '.' && StartsSentence(end)) // "5 min." at a sentence's end
+    AddBoundary(Boundary::Sentence);
+}
+
+void TextAnalysis::ReadSign() {
+  const size_t start = cursor_;
+  const unsigned char c = text_[start];
+  const bool lettersMode = options_.reading == ReadingMode::Letters;
+  if ((c == 0x80 || c == '$' || c == 0xA3) && !lettersMode) {
+    size_t number = SkipSpace(start + 1, false);
+    if (number < length_ &&
+        (IsDigit(text_[number]) ||
+         (text_[number] == '-' && number + 1 < length_ && IsDigit(text_[number + 1])))) {
+      ReadNumberToken(start, number,
+                      c == 0x80  ? "euro"
+                      : c == '$' ? "dollar"
+                                 : "pond",
+                      c == 0xA3 ? "pence" : "cent");
+      return;
+    }
+  }
+  cursor_ = start + 1;
+  BeginToken(start, start + 1);
+  PunctuationMode mode = options_.punctuation;
+  if (lettersMode && mode == PunctuationMode::None)
+    mode = PunctuationMode::Some; // every sign is named when spelling
+  AddWords(SignName(c, mode), true, true);
+}
+
+size_t TextAnalysis::NumberEnd(size_t start) const {
+  size_t end = start;
+  if (text_[end] == '-')
+    ++end;
+  const size_t limit = std::min(length_, start + MaxPieceLength);
+  while (end < limit) {
+    unsigned char c = text_[end];
+    if (IsDigit(c)) {
+      ++end;
+      continue;
+    }
+    const bool separator = c == '.' || c == ',' || c == ':' || c == '-' || c == '/' || c == 0x96;
+    if (separator && end + 1 < limit && IsDigit(text_[end + 1]) && IsDigit(text_[end - 1])) {
+      ++end;
+      continue;
+    }
+    break;
+  }
+  return end;
+}
+
+size_t TextAnalysis::SkipSpace(size_t position, bool acrossLines) const {
+  while (position < length_) {
+    CharKind kind = KindOf(text_[position]);
+    if (kind != CharKind::Space && kind != CharKind::Skipped &&
+        !(acrossLines && kind == CharKind::LineBreak))
+      break;
+    ++position;
+  }
+  return position;
+}
+
+bool TextAnalysis::StartsSentence(size_t position) const {
+  position = SkipSpace(position, true);
+  while (position < length_ && IsQuoteOrBracket(text_[position]))
+    position = SkipSpace(position + 1, true);
+  return position >= length_ || IsUpper(text_[position]);
+}
+
+std::string_view TextAnalysis::Rest(size_t position) const {
+  // Enough for the longest abbreviation or ending and the character after it.
+  constexpr size_t Window = 16;
+  if (position >= length_)
+    return {};
+  return std::string_view(reinterpret_cast<const char *>(text_ + position),
+                          std::min(Window, length_ - position));
+}
+
+void TextAnalysis::BeginToken(size_t start, size_t end) {
+  token_.position = static_cast<uint32_t>(start);
+  token_.length = static_cast<uint32_t>(end - start);
+  tokenHasWord_ = false;
+}
+
+void TextAnalysis::AddWord(std::string spelling, bool accentable, bool spellOut) {
+  if (spelling.empty())
+    return;
+  Event event;
+  event.word.stretch = token_;
+  event.word.firstOfToken = !tokenHasWord_;
+  event.word.accentable = accentable;
+  event.word.spellOut = spellOut;
+  lastWord_ = spelling;
+  event.word.spelling = std::move(spelling);
+  tokenHasWord_ = true;
+  events_.push_back(std::move(event));
+}
+
+// Several words separated by spaces ("dat wil zeggen"); function words among them get no accent.
+void TextAnalysis::AddWords(std::string_view words, bool accentable, bool spellOut) {
+  while (!words.empty()) {
+    size_t space = words.find(' ');
+    std::string_view word = words.substr(0, space);
+    AddWord(std::string(word), accentable && !IsFunctionWord(word), spellOut);
+    words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
+  }
+}
+
+// A number's words: only its last number word may carry an accent.
+void TextAnalysis::AddNumberWords(const NumberWords &words) {
+  size_t last = words.size();
+  for (size_t i = 0; i < words.size(); ++i)
+    if (words[i].numeric)
+      last = i;
+  for (size_t i = 0; i < words.size(); ++i)
+    AddWord(words[i].spelling, i == last, words[i].spellOut);
+}
+
+void TextAnalysis::AddBoundary(Boundary boundary, bool question, bool exclamation) {
+  Event event;
+  event.isBoundary = true;
+  event.boundary = boundary;
+  event.question = question;
+  event.exclamation = exclamation;
+  events_.push_back(std::move(event));
+}
+
+} // namespace vocanto
