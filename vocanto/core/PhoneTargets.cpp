@@ -127,7 +127,7 @@ constexpr Spectrum Alveolar{0, 0, 44, 50, 60, 0, 5000};
 constexpr Spectrum Sibilant{0, 0, 30, 46, 60, 0, 6500};
 constexpr Spectrum PostAlveolar{0, 57, 56, 50, 44, 0, 5500};
 constexpr Spectrum Velar{52, 58, 44, 0, 0, 0, 6000};
-constexpr Spectrum VelarFricative{54, 55, 46, 36, 0, 38, 6000};
+constexpr Spectrum VelarFricative{56, 56, 44, 30, 0, 0, 6000};
 constexpr Spectrum NoFrication{0, 0, 0, 0, 0, 0, 6000};
 
 std::array<PhoneTarget, PhonemeCount> BuildTable() {
