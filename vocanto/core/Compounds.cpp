@@ -1,0 +1,370 @@
+#include "vocanto/core/Compounds.h"
+
+#include "vocanto/core/SpellingRules.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vocanto {
+
+namespace {
+
+// Frequent Dutch stems that make compounds. Only stems of three letters or more (and the
+// particles), none that is also a frequent ending (-ster, -el, -en), so a split is seldom wrong.
+constexpr std::string_view Stems[] = {
+    // people and the body
+    "man", "vrouw", "kind", "jongen", "meisje", "vader", "moeder", "broer", "zus", "zoon",
+    "dochter", "oom", "tante", "mens", "volk", "leger", "koning", "prins", "heer", "boer", "vriend",
+    "buur", "gast", "baas", "dokter", "arts", "hoofd", "hand", "voet", "been", "arm", "oog", "oor",
+    "neus", "mond", "tand", "haar", "hart", "bloed", "huid", "buik", "rug", "nek", "hals", "borst",
+    "vinger", "knie", "lijf", "ziel", "geest",
+    // nature, time
+    "boom", "bos", "bloem", "blad", "gras", "veld", "berg", "dal", "rivier", "zee", "meer",
+    "strand", "zand", "steen", "rots", "ijs", "sneeuw", "regen", "wind", "storm", "zon", "maan",
+    "lucht", "wolk", "vuur", "licht", "nacht", "avond", "ochtend", "morgen", "middag", "week",
+    "maand", "jaar", "eeuw", "tijd", "uur", "dag", "lente", "zomer", "herfst", "winter", "water",
+    "aarde", "grond", "modder", "golf", "stroom", "bron", "tuin", "park", "akker", "weide",
+    // animals, food
+    "hond", "kat", "paard", "koe", "varken", "schaap", "geit", "kip", "vogel", "vis", "muis",
+    "wolf", "beer", "leeuw", "vlieg", "bij", "brood", "kaas", "melk", "boter", "vlees", "soep",
+    "koffie", "thee", "bier", "wijn", "appel", "peer", "fruit", "suiker", "zout", "graan", "meel",
+    "koek", "taart", "room", "eten", "drank", "ei",
+    // places and buildings
+    "huis", "school", "kerk", "toren", "straat", "plein", "dorp", "stad", "land", "weg", "brug",
+    "haven", "markt", "winkel", "fabriek", "bank", "kantoor", "station", "hotel", "zaal", "kamer",
+    "keuken", "deur", "raam", "muur", "vloer", "dak", "trap", "gang", "hal", "poort", "hoek",
+    "rand", "kant", "plaats", "plek", "oord", "gebied", "wijk", "laan", "pad", "spoor", "molen",
+    "boerderij", "schuur", "stal", "tent", "kust", "eiland", "grens", "rijk", "staat",
+    // things
+    "auto", "fiets", "trein", "bus", "boot", "schip", "tuig", "wagen", "wiel", "motor", "sleutel",
+    "slot", "lamp", "stoel", "bed", "kast", "tafel", "klok", "boek", "brief", "krant", "papier",
+    "pen", "foto", "beeld", "film", "spel", "bal", "doos", "zak", "tas", "doek", "kleed", "jas",
+    "hoed", "schoen", "broek", "glas", "hout", "ijzer", "staal", "goud", "zilver", "koper", "stof",
+    "olie", "gas", "draad", "net", "buis", "kaart", "pijp", "bord", "mes", "vork", "lepel", "pot",
+    "pan", "kist", "mand", "fles", "kop", "schaal", "plaat", "blik", "geweer", "zwaard", "bom",
+    "vlag", "ring", "steen", "telefoon", "computer",
+    // work, society, the mind
+    "werk", "les", "taal", "woord", "naam", "vraag", "antwoord", "deel", "stuk", "punt", "lijn",
+    "vorm", "kleur", "geluid", "stem", "lied", "muziek", "kunst", "sport", "recht", "wet", "plan",
+    "doel", "rol", "zaak", "handel", "dienst", "hulp", "zorg", "kracht", "macht", "raad", "bond",
+    "partij", "groep", "club", "team", "lid", "geld", "prijs", "kost", "koop", "loon", "belasting",
+    "post", "lijst", "regel", "tekst", "zin", "boodschap", "nieuws", "beleid", "leven", "dood",
+    "ziekte", "reis", "vlucht", "vaart", "tocht", "stand", "staat", "oorlog", "vrede", "strijd",
+    "slag", "kamp", "wacht", "dief", "moord", "straf", "feest", "kerst", "voetbal", "vak", "klas",
+    "studie", "examen", "bedrijf", "product", "systeem", "wereld", "orde", "ploeg", "wedstrijd",
+    "zicht", "kennis", "geloof", "angst", "liefde", "vreugde", "droom", "gedachte", "mening",
+    "idee", "keus", "schuld", "kans", "geval", "beurt", "overheid", "regering", "minister",
+    "politie", "leraar", "soldaat", "gemeente", "provincie",
+    // qualities, verbs, particles
+    "groot", "klein", "lang", "kort", "hoog", "laag", "oud", "nieuw", "jong", "goed", "slecht",
+    "mooi", "wit", "zwart", "rood", "groen", "blauw", "geel", "grijs", "bruin", "warm", "koud",
+    "heet", "nat", "droog", "vol", "leeg", "vrij", "snel", "zwaar", "dik", "dun", "sterk", "zwak",
+    "ziek", "hard", "zacht", "half", "heel", "vast", "los", "eigen", "dubbel", "vals", "speel",
+    "loop", "kijk", "maak", "breek", "bouw", "draag", "drink", "slaap", "spreek", "schrijf", "lees",
+    "leer", "help", "houd", "geef", "neem", "zet", "trek", "sluit", "draai", "rijd", "zwem", "vaar",
+    "stoot", "denk", "zoek", "vind", "ken", "hoor", "zie", "kom", "ga", "sta", "zit", "leg", "lig",
+    "hang", "val", "rust", "woon", "bewoon", "werk", "vertel", "aan", "af", "bij", "door", "in",
+    "mee", "na", "om", "onder", "op", "over", "toe", "uit", "voor", "terug", "samen", "tegen",
+    "achter", "neer", "rond", "mis", "boven", "buiten", "binnen", "midden", "daar", "hier", "waar",
+    "elk", "ieder", "niet", "alle",
+    // second parts that behave as stems in a compound
+    "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
+    "weg", "man", "vrouw", "ster"};
+
+// Particles of separable verbs: they may stand before a part that is not in the lexicon
+// (op|vallen, uit|geven), though they are short.
+constexpr std::string_view Particles[] = {"aan", "af",    "uit",   "op",     "door",
+                                          "mee", "toe",   "voor",  "over",   "onder",
+                                          "weg", "terug", "samen", "achter", "neer"};
+
+// Linking letters between two parts, and endings after the last one.
+constexpr std::string_view Linkers[] = {"", "s", "en", "e"};
+constexpr std::string_view FinalTails[] = {
+    "",       "e",     "en",    "s",    "er",   "ers",   "je",   "jes",  "tje",   "tjes",
+    "etje",   "etjes", "pje",   "pjes", "t",    "te",    "ten",  "de",   "den",   "d",
+    "ing",    "ingen", "heid",  "st",   "ste",  "ig",    "ige",  "lijk", "lijke", "elijk",
+    "elijke", "isch",  "ische", "es",   "ster", "sters", "tjie", "erij", "ens"};
+
+struct Prefix {
+  std::string_view spelling;
+  Phoneme phonemes[3];
+  uint8_t count;
+};
+constexpr Prefix Prefixes[] = {{"be", {Phoneme::B, Phoneme::Schwa}, 2},
+                               {"ge", {Phoneme::Gh, Phoneme::Schwa}, 2},
+                               {"te", {Phoneme::T, Phoneme::Schwa}, 2},
+                               {"ver", {Phoneme::V, Phoneme::Schwa, Phoneme::R}, 3},
+                               {"ont", {Phoneme::O, Phoneme::N, Phoneme::T}, 3},
+                               {"her", {Phoneme::H, Phoneme::E, Phoneme::R}, 3},
+                               {"er", {Phoneme::E, Phoneme::R}, 2}};
+
+bool IsVowelAt(std::string_view s, size_t i) { return i < s.size() && IsVowelLetter(s[i]); }
+
+int VowelGroups(std::string_view s) {
+  int groups = 0;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (IsVowelLetter(s[i]) && (i == 0 || !IsVowelLetter(s[i - 1]) || HasDiaeresis(s[i])))
+      ++groups;
+  return groups;
+}
+
+// A form of a stem as it appears in a word: the stem itself, or its spelling before a vowel
+// (koop -> kop|en, huis -> huiz|en, bak -> bakk|er), which must be followed by one.
+struct Form {
+  std::string spelling;
+  bool beforeVowel;
+};
+
+class StemTable {
+public:
+  StemTable() {
+    for (std::string_view stem : Stems)
+      AddWithVariants(stem);
+    std::sort(forms_.begin(), forms_.end(), [](const Form &a, const Form &b) {
+      return a.spelling != b.spelling ? a.spelling < b.spelling : a.beforeVowel < b.beforeVowel;
+    });
+    forms_.erase(std::unique(forms_.begin(), forms_.end(),
+                             [](const Form &a, const Form &b) { return a.spelling == b.spelling; }),
+                 forms_.end());
+  }
+
+  // The form spelled so, or null.
+  const Form *Find(std::string_view spelling) const {
+    auto it = std::lower_bound(forms_.begin(), forms_.end(), spelling,
+                               [](const Form &f, std::string_view s) { return f.spelling < s; });
+    return it != forms_.end() && it->spelling == spelling ? &*it : nullptr;
+  }
+
+private:
+  void AddWithVariants(std::string_view stem) {
+    forms_.push_back({std::string(stem), false});
+    size_t n = stem.size();
+    if (n < 3 || IsVowelLetter(stem[n - 1]))
+      return;
+    char last = stem[n - 1];
+    bool longBefore = IsVowelLetter(stem[n - 2]) && IsVowelLetter(stem[n - 3]);
+    std::string variant(stem);
+    if (longBefore && stem[n - 2] == stem[n - 3])
+      variant.erase(n - 2, 1); // koop -> kop(en), been -> ben(en)
+    else if (!longBefore && IsVowelLetter(stem[n - 2]) && last != 'w' && last != 'j' &&
+             last != 'x' && last != 'h')
+      variant.push_back(last); // bak -> bakk(er)
+    if (last == 'f' && (longBefore || !IsVowelLetter(stem[n - 2])))
+      variant.back() = 'v';
+    if (last == 's' && (longBefore || !IsVowelLetter(stem[n - 2])))
+      variant.back() = 'z';
+    if (variant != stem)
+      forms_.push_back({variant, true});
+  }
+
+  std::vector<Form> forms_;
+};
+
+const StemTable &Table() {
+  static const StemTable table;
+  return table;
+}
+
+bool IsParticle(std::string_view s) {
+  for (std::string_view p : Particles)
+    if (p == s)
+      return true;
+  return false;
+}
+
+// Whether what follows a prefix may be a stem of its own: it begins with a valid onset or a
+// vowel, and is not just an e syllable (beter, geven, bezem are no be- or ge- words).
+bool CanFollowPrefix(std::string_view prefix, std::string_view rest) {
+  if (rest.size() < 3 || VowelGroups(rest) == 0)
+    return false;
+  if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v')
+    return false;
+  size_t v = 0;
+  while (v < rest.size() && !IsVowelLetter(rest[v]))
+    ++v;
+  if (v == 0) // a vowel: only where a diaeresis or a long vowel shows the joint
+    return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
+           (rest.size() > 1 && rest[0] == rest[1]);
+  if (v > 3)
+    return false;
+  if (v >= 2) { // the consonants must begin a syllable: br, str, sch, kn, ...
+    std::string_view onset = rest.substr(0, v);
+    static constexpr std::string_view onsets[] = {
+        "bl",  "br", "dr",  "dw",   "fl", "fr", "gl", "gr", "kl",  "kn",  "kr", "kw",  "pl",
+        "pr",  "sc", "sch", "schr", "sl", "sm", "sn", "sp", "spr", "spl", "st", "str", "sk",
+        "skr", "tr", "tw",  "vl",   "vr", "wr", "zw", "ch", "ph",  "th",  "chr"};
+    bool ok = false;
+    for (std::string_view o : onsets)
+      ok = ok || o == onset;
+    if (!ok)
+      return false;
+  }
+  // An e syllable alone (beter, gevel, bezem) or an e before a full vowel (telefoon,
+  // generaal) is no stem after a prefix; an e before a schwa is (vergeten, beneden).
+  if (rest[v] == 'e' && !IsVowelAt(rest, v + 1)) {
+    size_t w = v + 1;
+    while (w < rest.size() && !IsVowelLetter(rest[w]))
+      ++w;
+    size_t consonants = w - v - 1;
+    if (w == rest.size())
+      return consonants >= 2;
+    bool schwaNext = rest[w] == 'e' && !IsVowelAt(rest, w + 1);
+    if (consonants == 1 && !schwaNext)
+      return false;
+  }
+  return true;
+}
+
+// Costs of the ways to cut: fewer and known parts are cheaper; a part not in the lexicon costs
+// by its length, so a split pays only when it puts enough letters into known stems.
+constexpr int KnownCost = 10;
+constexpr int PrefixCost = 4;
+constexpr int UnknownCost = 10;
+constexpr int UnknownLetterCost = 3;
+constexpr int MinUnknownLetters = 4;
+
+struct Step {
+  int cost = -1; // -1: not reachable
+  uint8_t from = 0;
+  uint8_t coreBegin = 0; // after the part's prefix
+  uint8_t coreEnd = 0;   // the known stem's or unknown part's end (before linker or tail)
+  bool unknown = false;
+  bool particle = false;
+  bool knownLong = false; // a known stem of four letters or more
+};
+
+} // namespace
+
+size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
+  for (const Prefix &p : Prefixes)
+    if (p.spelling == prefix) {
+      for (uint8_t k = 0; k < p.count; ++k)
+        out[k] = p.phonemes[k];
+      return p.count;
+    }
+  return 0;
+}
+
+size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
+  size_t n = word.size();
+  parts[0] = Part{0, static_cast<uint8_t>(n > 255 ? 255 : n), PartKind::Stem};
+  if (n < 5 || n > MaxCompoundLetters)
+    return 1;
+
+  // best[i][u]: the cheapest cut of word[0, i) into parts, u = whether an unknown part is used.
+  Step best[MaxCompoundLetters + 1][2];
+  best[0][0].cost = 0;
+  const StemTable &table = Table();
+
+  auto relax = [&](size_t to, int u, const Step &step) {
+    Step &slot = best[to][u];
+    if (slot.cost < 0 || step.cost < slot.cost)
+      slot = step;
+  };
+
+  for (size_t i = 0; i < n; ++i) {
+    for (int u = 0; u < 2; ++u) {
+      const Step &here = best[i][u];
+      if (here.cost < 0)
+        continue;
+      bool afterUnknown = i > 0 && here.unknown;
+      for (size_t p = 0; p <= std::size(Prefixes); ++p) {
+        size_t a = i;
+        int prefixCost = 0;
+        if (p < std::size(Prefixes)) {
+          std::string_view spelling = Prefixes[p].spelling;
+          if (word.substr(i, spelling.size()) != spelling)
+            continue;
+          a = i + spelling.size();
+          prefixCost = PrefixCost;
+          if (!CanFollowPrefix(spelling, word.substr(a)))
+            continue;
+        }
+        if (a >= n)
+          continue;
+        // A part after one not in the lexicon must begin with a consonant.
+        if (afterUnknown && IsVowelLetter(word[a]))
+          continue;
+        // Known stems (with linker or final tail).
+        for (size_t b = a + 2; b <= n && b - a <= 16; ++b) {
+          const Form *form = table.Find(word.substr(a, b - a));
+          if (!form)
+            continue;
+          bool longStem = b - a >= 4;
+          if (afterUnknown && !longStem)
+            continue;
+          bool particle = IsParticle(word.substr(a, b - a));
+          bool shortStem = b - a < 3; // op, af, in: never the last part
+          auto tryTail = [&](std::string_view tail, bool final) {
+            size_t c = b + tail.size();
+            if (c > n || word.substr(b, tail.size()) != tail || (final != (c == n)))
+              return;
+            if (final && shortStem)
+              return;
+            if (form->beforeVowel && (tail.empty() ? !IsVowelAt(word, b) : !IsVowelLetter(tail[0])))
+              return;
+            // A linker must be followed by more; a stem part without one by a consonant or a
+            // vowel of a known part (checked there).
+            Step step{here.cost + prefixCost + KnownCost,
+                      static_cast<uint8_t>(i),
+                      static_cast<uint8_t>(a),
+                      static_cast<uint8_t>(b),
+                      false,
+                      particle,
+                      longStem};
+            relax(c, u, step);
+          };
+          for (std::string_view tail : Linkers)
+            tryTail(tail, false);
+          for (std::string_view tail : FinalTails)
+            tryTail(tail, true);
+        }
+        // One part not in the lexicon, next to known ones of some length.
+        if (u == 0) {
+          bool leftOk = i == 0 || here.particle || here.knownLong;
+          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))
+            continue;
+          for (size_t b = a + MinUnknownLetters; b <= n; ++b) {
+            if (VowelGroups(word.substr(a, b - a)) == 0)
+              continue;
+            Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),
+                      static_cast<uint8_t>(i),
+                      static_cast<uint8_t>(a),
+                      static_cast<uint8_t>(b),
+                      true,
+                      false,
+                      false};
+            relax(b, 1, step);
+          }
+        }
+      }
+    }
+  }
+
+  int u =
+      best[n][0].cost >= 0 && (best[n][1].cost < 0 || best[n][0].cost <= best[n][1].cost) ? 0 : 1;
+  if (best[n][u].cost < 0)
+    return 1;
+  // Walk back; then reverse.
+  Part reversed[2 * MaxParts];
+  size_t count = 0;
+  size_t at = n;
+  while (at > 0 && count + 2 <= 2 * MaxParts) {
+    const Step &step = best[at][u];
+    reversed[count++] = Part{step.coreBegin, static_cast<uint8_t>(at), PartKind::Stem};
+    if (step.coreBegin > step.from)
+      reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix};
+    if (step.unknown)
+      u = 0;
+    at = step.from;
+  }
+  if (at != 0 || count > MaxParts)
+    return 1;
+  for (size_t k = 0; k < count; ++k)
+    parts[k] = reversed[count - 1 - k];
+  return count;
+}
+
+} // namespace vocanto

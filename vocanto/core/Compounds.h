@@ -1,0 +1,34 @@
+// Splitting a word into its parts: unstressed prefixes (be-, ge-, ver-, ...) and the stems of a
+// compound, found in a lexicon of frequent Dutch stems with their linking -s-, -e-, -en-, so each
+// part keeps its own vowel length and stress (zieken|huis, boeken|kast, zak|doek).
+#pragma once
+
+#include "vocanto/core/Phonemes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vocanto {
+
+enum class PartKind : uint8_t {
+  Prefix, // unstressed: be ge te ver ont her er
+  Stem    // a stem (with its linking letters or inflection), known or not
+};
+
+struct Part {
+  uint8_t begin = 0, end = 0; // letters of the word
+  PartKind kind = PartKind::Stem;
+};
+
+constexpr size_t MaxParts = 8;
+constexpr size_t MaxCompoundLetters = 64; // longer words are not split
+
+// The parts of a lower-case word, in order, covering it; one Stem part when it is no compound.
+// Returns their number.
+size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]);
+
+// The phonemes of an unstressed prefix as said ("ge" -> G @); their number, 0 for no prefix.
+size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]);
+
+} // namespace vocanto

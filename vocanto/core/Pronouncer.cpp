@@ -1,0 +1,271 @@
+#include "vocanto/core/Pronouncer.h"
+
+#include "vocanto/core/Compounds.h"
+#include "vocanto/core/Lexicon.h"
+#include "vocanto/core/SpellingRules.h"
+#include "vocanto/core/Stress.h"
+#include "vocanto/core/Syllables.h"
+
+namespace vocanto {
+
+namespace {
+
+using Ph = Phoneme;
+
+// The engine's own lexicon of frequent and irregular words; the one place it is asked.
+const std::vector<Phone> *EngineLexicon(std::string_view word) { return LookupLexicon(word); }
+
+bool HasVowelLetter(std::string_view letters) {
+  for (char c : letters)
+    if (IsVowelLetter(c))
+      return true;
+  return false;
+}
+
+// The Dutch names of the letters, for a word with no vowel to say (a b c ... z).
+constexpr const char *LetterNames[26] = {
+    "a:", "be:", "se:", "de:", "e:", "Ef", "Ge:", "ha:", "i",   "je:", "ka:", "El", "Em",
+    "En", "o:",  "pe:", "ky",  "Er", "Es", "te:", "y",   "ve:", "we:", "Iks", "Ei", "zEt"};
+
+// Each letter by its name, one syllable each; the last carries the stress (as in acronyms).
+void AppendLetterNames(std::string_view letters, Stress stress, std::vector<Phone> &out) {
+  size_t lastSyllable = out.size();
+  for (char c : letters) {
+    char base = BaseLetter(c);
+    if (base < 'a' || base > 'z')
+      continue;
+    std::optional<std::vector<Phone>> name = ParseNotation(LetterNames[base - 'a']);
+    if (!name)
+      continue;
+    lastSyllable = out.size();
+    out.insert(out.end(), name->begin(), name->end());
+  }
+  for (size_t i = lastSyllable; i < out.size(); ++i)
+    out[i].stress = stress;
+}
+
+// Consonants spoken after an apostrophe ("auto's", "'t"): no syllable of their own.
+void AppendConsonants(std::string_view letters, std::vector<Phone> &out) {
+  for (char c : letters) {
+    Ph p = Ph::Pause;
+    switch (BaseLetter(c)) {
+    case 's':
+      p = Ph::S;
+      break;
+    case 't':
+      p = Ph::T;
+      break;
+    case 'n':
+      p = Ph::N;
+      break;
+    case 'k':
+      p = Ph::K;
+      break;
+    case 'r':
+      p = Ph::R;
+      break;
+    case 'm':
+      p = Ph::M;
+      break;
+    default:
+      break;
+    }
+    if (p != Ph::Pause)
+      out.push_back({p, out.empty() ? Stress::None : out.back().stress, out.empty()});
+  }
+}
+
+// Identical consonants at a joint are said once, as the onset of the second syllable.
+void Degeminate(std::vector<Phone> &phones, size_t begin) {
+  for (size_t i = begin; i + 1 < phones.size();) {
+    if (IsConsonant(phones[i].phoneme) && phones[i + 1].phoneme == phones[i].phoneme &&
+        phones[i + 1].syllableStart) {
+      phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    ++i;
+  }
+}
+
+// Voicing within a run of obstruents: voiceless at the word's end and with any voiceless one in
+// it (hebt, opvallen), voiced before b or d (zakdoek).
+void AssimilateVoicing(std::vector<Phone> &phones, size_t begin) {
+  size_t n = phones.size();
+  for (size_t i = begin; i < n;) {
+    if (!IsObstruent(phones[i].phoneme) || phones[i].phoneme == Ph::H) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    bool voiceless = false;
+    while (end < n && IsObstruent(phones[end].phoneme) && phones[end].phoneme != Ph::H) {
+      voiceless = voiceless || !Info(phones[end].phoneme).voiced;
+      ++end;
+    }
+    Ph last = phones[end - 1].phoneme;
+    if (end == n || (voiceless && last != Ph::B && last != Ph::D)) {
+      for (size_t k = i; k < end; ++k)
+        phones[k].phoneme = Devoiced(phones[k].phoneme);
+    } else if (last == Ph::B || last == Ph::D) {
+      for (size_t k = i; k + 1 < end; ++k)
+        phones[k].phoneme = Voiced(phones[k].phoneme);
+    }
+    i = end;
+  }
+}
+
+void Assimilate(std::vector<Phone> &phones, size_t begin) {
+  Degeminate(phones, begin);
+  AssimilateVoicing(phones, begin);
+  Degeminate(phones, begin);
+}
+
+// Long pieces (no word has them) are cut where a vowel meets a consonant, so every letter is
+// still said by the rules for morphemes.
+size_t CutBefore(std::string_view letters, size_t limit) {
+  for (size_t i = limit; i > limit / 2; --i)
+    if (IsVowelLetter(letters[i - 1]) && !IsVowelLetter(letters[i]))
+      return i;
+  return limit;
+}
+
+} // namespace
+
+void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
+                                std::vector<Phone> &out) const {
+  if (const std::vector<Phone> *known = EngineLexicon(letters)) {
+    for (Phone phone : *known) {
+      if (phone.stress == Stress::Primary)
+        phone.stress = stress;
+      out.push_back(phone);
+    }
+    return;
+  }
+  if (!HasVowelLetter(letters)) {
+    AppendLetterNames(letters, stress, out);
+    return;
+  }
+  if (letters.size() > MaxCompoundLetters) {
+    size_t cut = CutBefore(letters, MaxCompoundLetters);
+    PronouncePiece(letters.substr(0, cut), false, stress, out);
+    PronouncePiece(letters.substr(cut), wordEnd, Stress::Secondary, out);
+    return;
+  }
+
+  Part parts[MaxParts];
+  size_t count = SplitCompound(letters, parts);
+  bool primaryGiven = false;
+  size_t firstStem = out.size(); // where the first stem begins
+  bool stemSeen = false;
+  for (size_t p = 0; p < count; ++p) {
+    std::string_view spelling = letters.substr(parts[p].begin, parts[p].end - parts[p].begin);
+    size_t begin = out.size();
+    // A joint before a vowel ends a syllable: a voiced obstruent before it is voiceless.
+    if (begin > 0 && IsVowelLetter(spelling[0]) && IsObstruent(out.back().phoneme))
+      out.back().phoneme = Devoiced(out.back().phoneme);
+    if (parts[p].kind == PartKind::Prefix) {
+      Phoneme phonemes[3];
+      size_t n = PrefixPhonemes(spelling, phonemes);
+      for (size_t k = 0; k < n; ++k)
+        out.push_back({phonemes[k], Stress::None, k == 0});
+      continue;
+    }
+    if (!stemSeen)
+      firstStem = begin;
+    stemSeen = true;
+    int syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out);
+    if (syllable < 0)
+      continue;
+    MarkSyllableStress(out, begin, out.size(), syllable, primaryGiven ? Stress::Secondary : stress);
+    primaryGiven = true;
+  }
+  if (!primaryGiven) // only schwas (de, te): the first syllable all the same
+    MarkSyllableStress(out, firstStem, out.size(), 0, stress);
+}
+
+std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {
+  if (user_)
+    if (const std::vector<Phone> *own = user_->Find(spelling))
+      return *own;
+
+  // Letters only, lower case; hyphens and apostrophes cut the word into pieces.
+  char letters[MaxWordLetters];
+  size_t cuts[MaxWordLetters + 1];
+  bool apostrophe[MaxWordLetters + 1];
+  size_t n = 0, pieces = 0;
+  bool cutPending = false, apostrophePending = false;
+  for (char c : spelling) {
+    if (n == MaxWordLetters)
+      break;
+    if (c == '-' || c == '\'' || c == static_cast<char>(0x92)) {
+      cutPending = true;
+      apostrophePending = apostrophePending || c != '-';
+      continue;
+    }
+    char lower = LowerLetter(c);
+    if (!lower)
+      continue;
+    if (n == 0 || cutPending) {
+      cuts[pieces] = n;
+      apostrophe[pieces] = apostrophePending;
+      ++pieces;
+    }
+    cutPending = apostrophePending = false;
+    letters[n++] = lower;
+  }
+  cuts[pieces] = n;
+  std::vector<Phone> out;
+  if (n == 0)
+    return out;
+  std::string_view word(letters, n);
+  if (const std::vector<Phone> *known = EngineLexicon(word))
+    return *known;
+
+  out.reserve(n + 8);
+  bool primaryGiven = false;
+  for (size_t p = 0; p < pieces; ++p) {
+    std::string_view piece = word.substr(cuts[p], cuts[p + 1] - cuts[p]);
+    bool last = p + 1 == pieces;
+    if (apostrophe[p] && !HasVowelLetter(piece)) {
+      if (out.empty()) // 't, 's: a schwa before them
+        out.push_back({Ph::Schwa, Stress::None, true});
+      AppendConsonants(piece, out);
+      continue;
+    }
+    if (apostrophe[p] && !out.empty()) { // auto's, foto'tje: part of the word before
+      SpellMorpheme(piece, last, out);
+      continue;
+    }
+    PronouncePiece(piece, last, primaryGiven ? Stress::Secondary : Stress::Primary, out);
+    primaryGiven = true;
+  }
+  Assimilate(out, 0);
+  if (out.empty()) // letters the rules say nothing for: their names
+    AppendLetterNames(word, Stress::Primary, out);
+  return out;
+}
+
+void Pronouncer::Pronounce(Phrase &phrase) const {
+  for (Word &word : phrase.words)
+    word.phones = Pronounce(word.spelling);
+  // Across word joints: voiced before b and d (ik ben), voiceless after a voiceless obstruent
+  // (het vuur).
+  for (size_t w = 0; w + 1 < phrase.words.size(); ++w) {
+    Word &left = phrase.words[w];
+    Word &right = phrase.words[w + 1];
+    if (left.phones.empty() || right.phones.empty() || left.spellOut || right.spellOut)
+      continue;
+    Phone &end = left.phones.back();
+    Phone &start = right.phones.front();
+    if (!IsObstruent(end.phoneme) || Info(end.phoneme).voiced || end.phoneme == Ph::H)
+      continue;
+    if (start.phoneme == Ph::B || start.phoneme == Ph::D) {
+      for (size_t k = left.phones.size(); k-- > 0 && IsObstruent(left.phones[k].phoneme);)
+        left.phones[k].phoneme = Voiced(left.phones[k].phoneme);
+    } else if (start.phoneme == Ph::V || start.phoneme == Ph::Z || start.phoneme == Ph::Gh) {
+      start.phoneme = Devoiced(start.phoneme);
+    }
+  }
+}
+
+} // namespace vocanto

@@ -1,0 +1,558 @@
+#include "vocanto/core/SpellingRules.h"
+
+#include "vocanto/core/Stress.h"
+#include "vocanto/core/Syllables.h"
+
+namespace vocanto {
+
+namespace {
+
+using Ph = Phoneme;
+
+// The final -en of a word is said as a schwa alone, as standard Dutch speech does.
+constexpr bool DropFinalN = true;
+
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+} // namespace
+
+char LowerLetter(char c) {
+  unsigned char b = Byte(c);
+  if (b >= 'a' && b <= 'z')
+    return c;
+  if (b >= 'A' && b <= 'Z')
+    return static_cast<char>(b + 32);
+  // Windows-1252: À-Þ are the capitals of à-þ (but × and ÷ are no letters); Š Œ Ž Ÿ.
+  if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
+    return static_cast<char>(b + 32);
+  if (b >= 0xDF && b != 0xF7)
+    return c;
+  switch (b) {
+  case 0x8A:
+    return static_cast<char>(0x9A);
+  case 0x8C:
+    return static_cast<char>(0x9C);
+  case 0x8E:
+    return static_cast<char>(0x9E);
+  case 0x9F:
+    return static_cast<char>(0xFF);
+  case 0x9A:
+  case 0x9C:
+  case 0x9E:
+    return c;
+  default:
+    return 0;
+  }
+}
+
+char BaseLetter(char c) {
+  unsigned char b = Byte(c);
+  if (b < 0x80)
+    return c;
+  if (b >= 0xE0 && b <= 0xE5)
+    return 'a';
+  if (b == 0xE7)
+    return 'c';
+  if (b >= 0xE8 && b <= 0xEB)
+    return 'e';
+  if (b >= 0xEC && b <= 0xEF)
+    return 'i';
+  if (b == 0xF1)
+    return 'n';
+  if ((b >= 0xF2 && b <= 0xF6) || b == 0xF8)
+    return 'o';
+  if (b >= 0xF9 && b <= 0xFC)
+    return 'u';
+  if (b == 0xFD || b == 0xFF)
+    return 'y';
+  if (b == 0x9A)
+    return 's';
+  if (b == 0x9E)
+    return 'z';
+  return c;
+}
+
+bool IsVowelLetter(char c) {
+  switch (BaseLetter(c)) {
+  case 'a':
+  case 'e':
+  case 'i':
+  case 'o':
+  case 'u':
+  case 'y':
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool HasDiaeresis(char c) {
+  unsigned char b = Byte(c);
+  return b == 0xE4 || b == 0xEB || b == 0xEF || b == 0xF6 || b == 0xFC;
+}
+
+namespace {
+
+// A grapheme of the morpheme and what it is said as.
+struct Unit {
+  enum Kind : uint8_t { Consonant, Vowel } kind = Consonant;
+  Ph phonemes[2] = {Ph::Pause, Ph::Pause};
+  uint8_t count = 0; // phonemes of a consonant; 1 for a vowel
+  char letter = 0;   // a vowel spelled with one letter (a e i o u y): its length is the syllable's
+  bool closes = false;        // doubled consonant, ch, ng, x: the vowel before it is short
+  bool single = false;        // one consonant letter for one phoneme
+  uint8_t begin = 0, end = 0; // its letters
+};
+
+constexpr size_t MaxUnits = MaxMorphemeLetters + 2;
+
+class Morpheme {
+public:
+  explicit Morpheme(std::string_view letters) : text_(letters) { Split(); }
+
+  int Spell(bool wordEnd, std::vector<Phone> &out);
+
+private:
+  char At(size_t i) const { return i < text_.size() ? BaseLetter(text_[i]) : '\0'; }
+  bool Plain(size_t i) const { return i < text_.size() && !HasDiaeresis(text_[i]); }
+  bool VowelAt(size_t i) const { return i < text_.size() && IsVowelLetter(text_[i]); }
+  bool Is(size_t i, std::string_view s) const {
+    for (size_t k = 0; k < s.size(); ++k)
+      if (At(i + k) != s[k] || (k > 0 && !Plain(i + k)))
+        return false;
+    return true;
+  }
+
+  void Add(Unit unit, size_t begin, size_t end) {
+    if (count_ == MaxUnits)
+      return;
+    unit.begin = static_cast<uint8_t>(begin);
+    unit.end = static_cast<uint8_t>(end);
+    units_[count_++] = unit;
+  }
+  void AddVowel(Ph phoneme, size_t begin, size_t end) {
+    Unit u;
+    u.kind = Unit::Vowel;
+    u.phonemes[0] = phoneme;
+    u.count = 1;
+    Add(u, begin, end);
+  }
+  void AddLetterVowel(char letter, size_t at) {
+    Unit u;
+    u.kind = Unit::Vowel;
+    u.count = 1;
+    u.letter = letter;
+    Add(u, at, at + 1);
+  }
+  void AddConsonant(size_t begin, size_t end, Ph first, Ph second = Ph::Pause,
+                    bool closes = false) {
+    Unit u;
+    u.phonemes[0] = first;
+    u.phonemes[1] = second;
+    u.count = second == Ph::Pause ? 1 : 2;
+    u.closes = closes || u.count == 2;
+    u.single = end - begin == 1 && u.count == 1;
+    Add(u, begin, end);
+  }
+
+  void Split();
+  size_t SplitVowel(size_t i);
+  size_t SplitConsonant(size_t i);
+  bool Closed(size_t nucleus) const;
+  Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed) const;
+  bool SchwaCoda(size_t unit) const;
+
+  std::string_view text_;
+  Unit units_[MaxUnits];
+  size_t count_ = 0;
+};
+
+void Morpheme::Split() {
+  size_t i = 0;
+  while (i < text_.size() && count_ < MaxUnits)
+    i = VowelAt(i) && !(At(i) == 'y' && VowelAt(i + 1) && (i == 0 || VowelAt(i - 1)))
+            ? SplitVowel(i)
+            : SplitConsonant(i);
+}
+
+size_t Morpheme::SplitVowel(size_t i) {
+  unsigned char b = Byte(text_[i]);
+  switch (b) { // accented vowels have a fixed sound
+  case 0xE9:   // é (and éé)
+    AddVowel(Ph::Ee, i, i + 1);
+    return At(i + 1) == 'e' ? i + 2 : i + 1;
+  case 0xE8:
+    AddVowel(Ph::E, i, i + 1);
+    return i + 1;
+  case 0xEA:
+    AddVowel(Ph::EE, i, i + 1);
+    return i + 1;
+  case 0xE0:
+  case 0xE1:
+  case 0xE2:
+    AddVowel(Ph::Aa, i, i + 1);
+    return i + 1;
+  case 0xF3:
+  case 0xF4:
+    AddVowel(Ph::Oo, i, i + 1);
+    return i + 1;
+  case 0xFA:
+  case 0xFB:
+    AddVowel(Ph::Yy, i, i + 1);
+    return i + 1;
+  case 0xED:
+  case 0xEE:
+    AddVowel(Ph::Ii, i, i + 1);
+    return i + 1;
+  default:
+    break;
+  }
+  // Trigraphs and digraphs; a letter with a diaeresis may begin one but not continue it.
+  if (Is(i, "eau")) {
+    AddVowel(Ph::Oo, i, i + 3);
+    return i + 3;
+  }
+  if (Is(i, "ieu") && At(i + 3) == 'w') {
+    AddVowel(Ph::Ii, i, i + 3);
+    return i + 3;
+  }
+  if (Is(i, "eeu") && At(i + 3) == 'w') {
+    AddVowel(Ph::Ee, i, i + 3);
+    return i + 3;
+  }
+  struct Glided {
+    const char *spelling;
+    Ph vowel;
+  };
+  static constexpr Glided glided[] = {{"aai", Ph::Aa}, {"ooi", Ph::Oo}, {"oei", Ph::Uu}};
+  for (const Glided &g : glided)
+    if (Is(i, g.spelling)) {
+      AddVowel(g.vowel, i, i + 2);
+      AddConsonant(i + 2, i + 3, Ph::J);
+      return i + 3;
+    }
+  if (Is(i, "ouw") || Is(i, "auw")) {
+    AddVowel(Ph::Au, i, i + 3);
+    if (VowelAt(i + 3)) // vrouwen: the w begins the next syllable
+      AddConsonant(i + 2, i + 3, Ph::W);
+    return i + 3;
+  }
+  struct Digraph {
+    const char *spelling;
+    Ph vowel;
+  };
+  static constexpr Digraph digraphs[] = {
+      {"aa", Ph::Aa}, {"ee", Ph::Ee}, {"oo", Ph::Oo}, {"uu", Ph::Yy}, {"ie", Ph::Ii},
+      {"oe", Ph::Uu}, {"eu", Ph::Eu}, {"ui", Ph::Ui}, {"ij", Ph::Ei}, {"ei", Ph::Ei},
+      {"ou", Ph::Au}, {"au", Ph::Au}, {"ey", Ph::Ei}, {"uy", Ph::Ui}};
+  for (const Digraph &d : digraphs)
+    if (Is(i, d.spelling)) {
+      AddVowel(d.vowel, i, i + 2);
+      return i + 2;
+    }
+  if (At(i) == 'u' && At(i + 1) == 'w') { // uw: duwen, ruw
+    AddVowel(Ph::Yy, i, i + 1);
+    return i + 1;
+  }
+  char letter = At(i);
+  AddLetterVowel(letter == 'y' ? 'i' : letter, i);
+  return i + 1;
+}
+
+size_t Morpheme::SplitConsonant(size_t i) {
+  char c = At(i);
+  char next = At(i + 1);
+  auto frontVowelAt = [&](size_t k) {
+    char v = At(k);
+    return v == 'e' || v == 'i' || v == 'y';
+  };
+  if (Is(i, "sch")) {
+    // -isch, -ische: the ch is silent; sch before a vowel is s + x.
+    bool silent = !VowelAt(i + 3) || (i > 0 && At(i - 1) == 'i' && At(i + 3) == 'e' &&
+                                      (i + 4 == text_.size() || Is(i + 4, "n") || Is(i + 4, "r")));
+    if (silent)
+      AddConsonant(i, i + 3, Ph::S);
+    else
+      AddConsonant(i, i + 3, Ph::S, Ph::X);
+    return i + 3;
+  }
+  struct Pair {
+    const char *spelling;
+    Ph first, second;
+    bool closes;
+  };
+  static constexpr Pair pairs[] = {
+      {"ch", Ph::X, Ph::Pause, true},   {"ng", Ph::Ng, Ph::Pause, true},
+      {"ph", Ph::F, Ph::Pause, false},  {"th", Ph::T, Ph::Pause, false},
+      {"sj", Ph::Sh, Ph::Pause, false}, {"sh", Ph::Sh, Ph::Pause, false},
+      {"ck", Ph::K, Ph::Pause, true},   {"qu", Ph::K, Ph::W, true},
+      {"dt", Ph::T, Ph::Pause, true}};
+  for (const Pair &p : pairs)
+    if (Is(i, p.spelling)) {
+      AddConsonant(i, i + 2, p.first, p.second, p.closes);
+      return i + 2;
+    }
+  if (c == 'c' && next == 'c') { // accent: k + s; else one k
+    if (frontVowelAt(i + 2))
+      AddConsonant(i, i + 2, Ph::K, Ph::S);
+    else
+      AddConsonant(i, i + 2, Ph::K, Ph::Pause, true);
+    return i + 2;
+  }
+  // -tie: ts after a vowel (natie), s after a consonant (actie), t after s (kwestie).
+  if (c == 't' && i > 0 && Is(i + 1, "ie") && !VowelAt(i + 3) &&
+      (i + 3 == text_.size() || Is(i + 3, "s")) && At(i - 1) != 's' && At(i - 1) != 't') {
+    if (VowelAt(i - 1))
+      AddConsonant(i, i + 1, Ph::T, Ph::S);
+    else
+      AddConsonant(i, i + 1, Ph::S);
+    return i + 1;
+  }
+  Ph phoneme = Ph::Pause;
+  switch (c) {
+  case 'b':
+    phoneme = Ph::B;
+    break;
+  case 'c':
+    phoneme = frontVowelAt(i + 1) ? Ph::S : Ph::K;
+    break;
+  case 'd':
+    phoneme = Ph::D;
+    break;
+  case 'f':
+    phoneme = Ph::F;
+    break;
+  case 'g':
+    phoneme = Ph::Gh;
+    break;
+  case 'h':
+    phoneme = Ph::H;
+    break;
+  case 'j':
+    phoneme = Ph::J;
+    break;
+  case 'k':
+    phoneme = Ph::K;
+    break;
+  case 'l':
+    phoneme = Ph::L;
+    break;
+  case 'm':
+    phoneme = Ph::M;
+    break;
+  case 'n':
+    phoneme = next == 'k' ? Ph::Ng : Ph::N;
+    break;
+  case 'p':
+    phoneme = Ph::P;
+    break;
+  case 'q':
+    phoneme = Ph::K;
+    break;
+  case 'r':
+    phoneme = Ph::R;
+    break;
+  case 's':
+    phoneme = Ph::S;
+    break;
+  case 't':
+    phoneme = Ph::T;
+    break;
+  case 'v':
+    phoneme = Ph::V;
+    break;
+  case 'w':
+    phoneme = Ph::W;
+    break;
+  case 'x':
+    AddConsonant(i, i + 1, Ph::K, Ph::S);
+    return i + 1;
+  case 'y':
+    phoneme = Ph::J;
+    break;
+  case 'z':
+    phoneme = Ph::Z;
+    break;
+  default:
+    break;
+  }
+  if (Byte(text_[i]) == 0xF1) { // ñ
+    AddConsonant(i, i + 1, Ph::N, Ph::J);
+    return i + 1;
+  }
+  if (phoneme == Ph::Pause) // not a letter we know: nothing said
+    return i + 1;
+  if (next == c && c != 'c') { // a doubled consonant: one phoneme that closes the syllable
+    AddConsonant(i, i + 2, phoneme, Ph::Pause, true);
+    return i + 2;
+  }
+  AddConsonant(i, i + 1, phoneme);
+  return i + 1;
+}
+
+// Whether the vowel of unit `nucleus` stands in a closed syllable (so a single letter is short).
+bool Morpheme::Closed(size_t nucleus) const {
+  size_t k = nucleus + 1;
+  int phonemes = 0;
+  bool closes = false;
+  size_t first = k;
+  for (; k < count_ && units_[k].kind == Unit::Consonant; ++k) {
+    phonemes += units_[k].count;
+    closes = closes || units_[k].closes;
+  }
+  if (k == count_) // the morpheme's last vowel: closed by any consonant after it
+    return phonemes > 0;
+  if (closes)
+    return true;
+  if (phonemes < 2)
+    return false;
+  // An obstruent and a liquid of one letter each open the syllable before them: ze.bra.
+  if (phonemes == 2 && k - first == 2 && units_[first].single && units_[first + 1].single) {
+    Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
+    if (IsObstruent(pair[0]) && (pair[1] == Ph::L || pair[1] == Ph::R) && IsOnset(pair, 2))
+      return false;
+  }
+  return true;
+}
+
+// A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd ...
+bool Morpheme::SchwaCoda(size_t unit) const {
+  std::string_view coda = text_.substr(units_[unit].end);
+  static constexpr std::string_view codas[] = {"n",  "l",  "r",  "m",  "ns", "ls", "rs",
+                                               "ms", "nd", "rd", "rt", "nt", "lt"};
+  for (std::string_view c : codas)
+    if (coda == c)
+      return c != "nt"; // -ent is a full vowel (student), the others schwa
+  return false;
+}
+
+Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool stressed) const {
+  const Unit &unit = units_[u];
+  bool last = syllable == syllables - 1;
+  if (!unit.letter) {
+    // -lijk: the ij of the suffix is a schwa (vriendelijk).
+    if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
+        Is(units_[u - 1].begin, "lijk") &&
+        (unit.end + 1 == text_.size() || At(unit.end + 1) == 's' || At(unit.end + 1) == 'e'))
+      return Ph::Schwa;
+    return unit.phonemes[0];
+  }
+  switch (unit.letter) {
+  case 'a':
+    return closed ? Ph::A : Ph::Aa;
+  case 'o':
+    return closed ? Ph::O : Ph::Oo;
+  case 'u':
+    return closed ? Ph::Y : Ph::Yy;
+  case 'i': {
+    // -ig (and -ige, -igen): a schwa. -isch: a long i.
+    bool finalG = u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh &&
+                  (units_[u + 1].end == text_.size() ||
+                   (u + 2 < count_ && units_[u + 2].letter == 'e' && syllable + 2 == syllables));
+    if (syllable > 0 && !stressed && finalG)
+      return Ph::Schwa;
+    if (u + 1 < count_ && Is(units_[u + 1].begin, "sch") && units_[u + 1].count == 1)
+      return Ph::Ii;
+    return closed ? Ph::I : Ph::Ii;
+  }
+  case 'e':
+    break;
+  default:
+    return closed ? Ph::E : Ph::Ee;
+  }
+  if (stressed)
+    return closed ? Ph::E : Ph::Ee;
+  if (syllable == 0) {
+    if (syllables == 1 && !closed && unit.end == text_.size()) // de, te, je
+      return Ph::Schwa;
+    return closed ? Ph::E : Ph::Ee;
+  }
+  if (!closed)
+    return Ph::Schwa;
+  if (last)
+    return SchwaCoda(u) ? Ph::Schwa : Ph::E;
+  // A closed e before a final schwa syllable: volgende, wandelde.
+  size_t k = u + 1;
+  while (k < count_ && units_[k].kind == Unit::Consonant)
+    ++k;
+  bool nextIsFinalE = k < count_ && units_[k].letter == 'e' && syllable + 2 == syllables;
+  char coda = At(units_[u].end);
+  return nextIsFinalE && (coda == 'n' || coda == 'l' || coda == 'r') ? Ph::Schwa : Ph::E;
+}
+
+int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
+  size_t nuclei[MaxUnits];
+  int syllables = 0;
+  for (size_t u = 0; u < count_; ++u)
+    if (units_[u].kind == Unit::Vowel)
+      nuclei[syllables++] = u;
+
+  size_t begin = out.size();
+  if (syllables == 0) { // no vowel: the consonants with a schwa after the first
+    for (size_t u = 0; u < count_; ++u) {
+      for (uint8_t k = 0; k < units_[u].count; ++k)
+        out.push_back({units_[u].phonemes[k], Stress::None, false});
+      if (u == 0)
+        out.push_back({Ph::Schwa, Stress::None, false});
+    }
+    MarkSyllables(out, begin, out.size());
+    return -1;
+  }
+
+  // Which vowel a stressed ending puts the stress on.
+  int stressedSyllable = -1;
+  StressedEnding ending = FindStressedEnding(text_);
+  if (ending.position >= 0) {
+    for (int s = 0; s < syllables; ++s) {
+      const Unit &unit = units_[nuclei[s]];
+      if (ending.beforeEnding ? unit.begin < static_cast<size_t>(ending.position)
+                              : unit.end > static_cast<size_t>(ending.position)) {
+        stressedSyllable = s;
+        if (!ending.beforeEnding)
+          break;
+      }
+    }
+  }
+
+  SyllableShape shapes[MaxUnits];
+  for (int s = 0; s < syllables; ++s) {
+    size_t u = nuclei[s];
+    bool closed = Closed(u);
+    shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable);
+    for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
+      shapes[s].codaConsonants += units_[k].count;
+  }
+  if (stressedSyllable < 0)
+    stressedSyllable = DefaultStressedSyllable(shapes, syllables);
+
+  // The final -en of a word loses its n.
+  size_t lastUnit = count_;
+  if (DropFinalN && wordEnd && syllables > 1 && shapes[syllables - 1].vowel == Ph::Schwa &&
+      nuclei[syllables - 1] + 2 == count_ && Is(units_[count_ - 1].begin, "n") &&
+      units_[count_ - 1].end == text_.size() && units_[count_ - 1].single &&
+      units_[nuclei[syllables - 1]].letter == 'e')
+    lastUnit = count_ - 1;
+
+  int s = 0;
+  for (size_t u = 0; u < lastUnit; ++u) {
+    if (units_[u].kind == Unit::Vowel) {
+      out.push_back({shapes[s++].vowel, Stress::None, false});
+      continue;
+    }
+    for (uint8_t k = 0; k < units_[u].count; ++k)
+      out.push_back({units_[u].phonemes[k], Stress::None, false});
+  }
+  MarkSyllables(out, begin, out.size());
+  return stressedSyllable;
+}
+
+} // namespace
+
+int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out) {
+  if (letters.size() > MaxMorphemeLetters)
+    letters = letters.substr(0, MaxMorphemeLetters);
+  Morpheme morpheme(letters);
+  return morpheme.Spell(wordEnd, out);
+}
+
+} // namespace vocanto

@@ -1,0 +1,27 @@
+// Dutch spelling to sound for one morpheme: graphemes (digraphs, trigraphs, doubled consonants),
+// vowel length from open and closed syllables, the schwa of unstressed e, and the syllables of
+// the result. Stress, compounds and the assimilations across joints are the caller's.
+#pragma once
+
+#include "vocanto/core/Speech.h"
+
+#include <string_view>
+#include <vector>
+
+namespace vocanto {
+
+// Windows-1252 letters. Lower case of a letter (accented ones included), or 0 for a non-letter.
+char LowerLetter(char c);
+// The letter without its accent or diaeresis (é -> e, ï -> i, ç -> c); other bytes unchanged.
+char BaseLetter(char c);
+bool IsVowelLetter(char c); // a e i o u y, with or without a mark
+bool HasDiaeresis(char c);  // ë ï ö ü ä: the letter starts a syllable of its own
+
+// Appends the phones of one morpheme (lower-case letters, no compound joint in it) to out, with
+// its syllables marked. wordEnd: nothing follows in the word (the final -en loses its n).
+// Returns the morpheme's stressed syllable (0-based, counted from its first syllable), or -1
+// when it has only schwas. Morphemes of more than MaxMorphemeLetters letters are cut there.
+constexpr size_t MaxMorphemeLetters = 48;
+int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out);
+
+} // namespace vocanto

@@ -1,0 +1,140 @@
+#include "vocanto/core/Stress.h"
+
+#include "vocanto/core/SpellingRules.h"
+#include "vocanto/core/Syllables.h"
+
+namespace vocanto {
+
+namespace {
+
+struct Ending {
+  std::string_view spelling;
+  bool beforeEnding; // the stress falls on the vowel before the ending (natie), not in it
+  bool inflects;     // may be followed by an inflection (-e, -en, -s, -t, -de ...)
+};
+
+// Endings that draw the stress to themselves, or to the syllable just before them.
+constexpr Ending Endings[] = {
+    {"teit", false, true},   {"eer", false, true},   {"ier", false, true},    {"aal", false, true},
+    {"eel", false, true},    {"ief", false, true},   {"iev", false, true},    {"iek", false, true},
+    {"ist", false, true},    {"isme", false, true},  {"ant", false, true},    {"ent", false, true},
+    {"aat", false, true},    {"eur", false, true},   {"ein", false, true},    {"ette", false, true},
+    {"ade", false, true},    {"ine", false, true},   {"age", false, false},   {"eau", false, true},
+    {"ij", false, true},     {"in", false, false},   {"innen", false, false}, {"es", false, false},
+    {"essen", false, false}, {"esse", false, false}, {"uur", false, true},    {"ure", false, true},
+    {"tie", true, true},     {"sie", true, true},    {"isch", true, true},    {"ium", true, true},
+    {"i\xEB", true, true},   {"i\xEBr", true, true}, {"ica", true, true},     {"ide", false, true},
+    {"ale", false, true},    {"ele", false, true},   {"ate", false, true},    {"ote", false, true},
+    {"ode", false, true},    {"ose", false, true},   {"oon", false, true},    {"one", false, true},
+    {"ees", false, true},    {"ese", false, true},   {"ijn", false, true},    {"iaan", false, true},
+    {"ane", false, true}};
+
+// What may follow a stressed ending: the inflections and diminutives.
+constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
+                                            "ere", "st",  "ste", "t",   "te",  "ten", "d",
+                                            "de",  "den", "je",  "jes", "tje", "tjes"};
+
+bool EndsWith(std::string_view s, std::string_view end) {
+  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+bool HasVowel(std::string_view s) {
+  for (char c : s)
+    if (IsVowelLetter(c))
+      return true;
+  return false;
+}
+
+// The Latin verbs in -eren are stressed on that e (studeren, organiseren); the Dutch ones in
+// -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren).
+int LatinVerbStress(std::string_view word) {
+  static constexpr std::string_view forms[] = {"eren", "erend", "erende", "erenden"};
+  for (std::string_view form : forms) {
+    if (!EndsWith(word, form))
+      continue;
+    std::string_view stem = word.substr(0, word.size() - form.size());
+    if (stem.size() < 3 || IsVowelLetter(stem.back()))
+      return -1;
+    char c1 = stem[stem.size() - 1], c2 = stem[stem.size() - 2];
+    int at = static_cast<int>(stem.size());
+    if (IsVowelLetter(c2)) { // one consonant after a vowel: a single vowel letter, not e
+      bool digraph = stem.size() >= 3 && IsVowelLetter(stem[stem.size() - 3]);
+      return !digraph && BaseLetter(c2) != 'e' ? at : -1;
+    }
+    if (c1 == c2 || (c1 == 'd' && (c2 == 'n' || c2 == 'l' || c2 == 'r')))
+      return -1;
+    return HasVowel(stem) ? at : -1;
+  }
+  return -1;
+}
+
+} // namespace
+
+StressedEnding FindStressedEnding(std::string_view morpheme) {
+  StressedEnding best;
+  size_t bestLength = 0;
+  int latin = LatinVerbStress(morpheme);
+  if (latin >= 0) {
+    best.position = latin;
+    bestLength = morpheme.size() - static_cast<size_t>(latin);
+  }
+  for (const Ending &ending : Endings) {
+    for (std::string_view inflection : Inflections) {
+      if (!ending.inflects && !inflection.empty())
+        break;
+      size_t length = ending.spelling.size() + inflection.size();
+      if (length <= bestLength || length >= morpheme.size())
+        continue;
+      std::string_view tail = morpheme.substr(morpheme.size() - length);
+      if (tail.substr(0, ending.spelling.size()) != ending.spelling ||
+          tail.substr(ending.spelling.size()) != inflection)
+        continue;
+      std::string_view before = morpheme.substr(0, morpheme.size() - length);
+      // An ending that begins with a vowel must follow a consonant (not bier, drie, zijn).
+      if (!HasVowel(before) || (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) &&
+                                IsVowelLetter(before.back())))
+        continue;
+      best.position = static_cast<int>(before.size());
+      best.beforeEnding = ending.beforeEnding;
+      bestLength = length;
+    }
+  }
+  // -ie after a consonant (industrie, energie), not after l (familie) nor a doubled one
+  // (koffie), and -tie/-sie are handled above.
+  if (bestLength == 0) {
+    static constexpr std::string_view ie[] = {"ie", "ie\xEBn", "ies"};
+    for (std::string_view end : ie) {
+      if (!EndsWith(morpheme, end) || morpheme.size() < end.size() + 2)
+        continue;
+      std::string_view before = morpheme.substr(0, morpheme.size() - end.size());
+      char c1 = before.back(), c2 = before[before.size() - 2];
+      if (IsVowelLetter(c1) || c1 == 'l' || c1 == c2 || !HasVowel(before))
+        continue;
+      best.position = static_cast<int>(before.size());
+      break;
+    }
+  }
+  return best;
+}
+
+int DefaultStressedSyllable(const SyllableShape *syllables, int count) {
+  int first = -1;
+  for (int s = 0; s < count; ++s)
+    if (syllables[s].vowel != Phoneme::Schwa) {
+      first = s;
+      break;
+    }
+  return first;
+}
+
+void MarkSyllableStress(std::vector<Phone> &phones, size_t begin, size_t end, int syllable,
+                        Stress stress) {
+  size_t at = SyllableBegin(phones, begin, end, syllable);
+  for (size_t i = at; i < end; ++i) {
+    if (i > at && phones[i].syllableStart)
+      break;
+    phones[i].stress = stress;
+  }
+}
+
+} // namespace vocanto

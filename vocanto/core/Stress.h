@@ -1,0 +1,35 @@
+// Word stress: where a morpheme's stress falls (its stressed endings, else its first full
+// syllable, else a heavy final one) and marking a syllable's phones with it.
+#pragma once
+
+#include "vocanto/core/Speech.h"
+
+#include <string_view>
+#include <vector>
+
+namespace vocanto {
+
+// A stressed ending of the morpheme's spelling (-eer, -tie, -teit, -isch, -in, -ij ...): the
+// position of the letter whose vowel carries the stress, or -1 when no such ending applies.
+// `beforeEnding` is set when the stress falls on the vowel before that position (natie,
+// logisch), not on the one at it (prinses, student).
+struct StressedEnding {
+  int position = -1;
+  bool beforeEnding = false;
+};
+StressedEnding FindStressedEnding(std::string_view morpheme);
+
+// One syllable as the default rule sees it.
+struct SyllableShape {
+  Phoneme vowel = Phoneme::Schwa;
+  int codaConsonants = 0; // after the vowel, up to the next vowel or the morpheme's end
+};
+// The syllable that carries the stress of a morpheme with no stressed ending: the first whose
+// vowel is not a schwa, or a heavy final one (long vowel and a consonant). -1 for none.
+int DefaultStressedSyllable(const SyllableShape *syllables, int count);
+
+// Sets `stress` on every phone of syllable `syllable` (0-based) of phones [begin, end).
+void MarkSyllableStress(std::vector<Phone> &phones, size_t begin, size_t end, int syllable,
+                        Stress stress);
+
+} // namespace vocanto
