@@ -1,0 +1,130 @@
+#include "vocanto/core/Lexicon.h"
+
+#include "vocanto/core/Pronouncer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace vocanto;
+
+namespace {
+
+// The phonemes without marks ("ma:k@") and the vowel index of the primary stress (-1: none).
+std::string Symbols(const std::vector<Phone> &phones) {
+  std::string symbols;
+  for (const Phone &phone : phones)
+    symbols += Info(phone.phoneme).symbol;
+  return symbols;
+}
+
+int PrimaryVowel(const std::vector<Phone> &phones) {
+  int vowels = 0;
+  for (const Phone &phone : phones)
+    if (IsVowel(phone.phoneme)) {
+      if (phone.stress == Stress::Primary)
+        return vowels;
+      ++vowels;
+    }
+  return -1;
+}
+
+bool IsWindows1252Upper(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A ||
+         c == 0x8C || c == 0x8E || c == 0x9F;
+}
+
+} // namespace
+
+TEST(Lexicon, EveryEntryParsesAndIsFoundUnderItsLowerCaseSpelling) {
+  std::set<std::string> spellings;
+  for (const LexiconEntry &entry : LexiconEntries()) {
+    std::string spelling = entry.spelling;
+    EXPECT_TRUE(spellings.insert(spelling).second) << "twice: " << spelling;
+    EXPECT_FALSE(spelling.empty());
+    for (unsigned char c : spelling)
+      EXPECT_FALSE(IsWindows1252Upper(c)) << spelling;
+    std::optional<std::vector<Phone>> parsed = ParseNotation(entry.transcription);
+    const std::vector<Phone> *found = LookupLexicon(spelling);
+    if (!parsed || !found) {
+      ADD_FAILURE() << "not valid notation: " << spelling << " " << entry.transcription;
+      continue;
+    }
+    EXPECT_EQ(Symbols(*found), Symbols(*parsed)) << spelling;
+  }
+}
+
+// Faults of a hand-written table that Dutch phonology rules out.
+TEST(Lexicon, EntriesKeepFinalDevoicingStressAndTheDroppedN) {
+  for (const LexiconEntry &entry : LexiconEntries()) {
+    std::string spelling = entry.spelling;
+    const std::vector<Phone> *phones = LookupLexicon(spelling);
+    if (!phones || phones->empty())
+      continue; // the test above names it
+    Phoneme last = phones->back().phoneme;
+    EXPECT_FALSE(IsObstruent(last) && Info(last).voiced && last != Phoneme::H)
+        << spelling << ": ends in a voiced obstruent";
+    int primaries = 0;
+    for (size_t i = 0; i < phones->size(); ++i) {
+      const Phone &phone = (*phones)[i];
+      if (phone.syllableStart && phone.stress == Stress::Primary)
+        ++primaries;
+      if (phone.phoneme == Phoneme::Schwa) {
+        EXPECT_NE(phone.stress, Stress::Primary) << spelling << ": schwa is never stressed";
+      }
+    }
+    EXPECT_LE(primaries, 1) << spelling;
+    // Final -en after a consonant is said as @ ("maken"); only monosyllables keep their n.
+    size_t n = spelling.size();
+    int vowels = 0;
+    for (const Phone &phone : *phones)
+      vowels += IsVowel(phone.phoneme);
+    if (n > 3 && spelling.compare(n - 2, 2, "en") == 0 && vowels > 1 &&
+        spelling.find_first_of("aeiou\xEB", n - 3) == n - 2) {
+      std::string symbols = Symbols(*phones);
+      EXPECT_NE(symbols.substr(symbols.size() - 2), "@n") << spelling;
+    }
+  }
+}
+
+TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
+  struct Case {
+    const char *spelling;
+    const char *symbols;
+    int primaryVowel; // -1: no stress
+  } cases[] = {
+      {"een", "@n", -1},       // the article, weak
+      {"\xE9\xE9n", "e:n", 0}, // the numeral, with its accents
+      {"de", "d@", -1},
+      {"het", "@t", -1},
+      {"je", "j@", -1},
+      {"hebben", "hEb@", 0},
+      {"heb", "hEp", 0},
+      {"gezegd", "G@zExt", 1},
+      {"computer", "kOmpjut@r", 1},
+      {"olifant", "o:lifAnt", 0},
+      {"kabouter", "ka:bAut@r", 1},
+      {"cadeau", "ka:do:", 1},
+      {"zestig", "sEst@x", 0},
+      {"twee\xEBntwintig", "twe:j@ntwInt@x", 2},
+      {"bee", "be:", 0},
+      {"iks", "Iks", 0},
+      {"apenstaartje", "a:p@nsta:rtj@", 0},
+  };
+  for (const Case &c : cases) {
+    const std::vector<Phone> *phones = LookupLexicon(c.spelling);
+    ASSERT_NE(phones, nullptr) << c.spelling;
+    EXPECT_EQ(Symbols(*phones), c.symbols) << c.spelling;
+    EXPECT_EQ(PrimaryVowel(*phones), c.primaryVowel) << c.spelling;
+  }
+}
+
+TEST(Lexicon, OnlyWholeLowerCaseSpellingsAreFound) {
+  EXPECT_EQ(LookupLexicon(""), nullptr);
+  EXPECT_EQ(LookupLexicon("Een"), nullptr);
+  EXPECT_EQ(LookupLexicon("hebbe"), nullptr);
+  EXPECT_EQ(LookupLexicon("hebbenn"), nullptr);
+  EXPECT_EQ(LookupLexicon("vlinderstruik"), nullptr); // left to the rules
+  EXPECT_NE(LookupLexicon(std::string_view("hebben en", 6)), nullptr);
+}
