@@ -1,0 +1,276 @@
+#include "vocanto/core/TextAnalysis.h"
+
+#include "tests/vocanto/support/Cp1252.h"
+#include "tests/vocanto/support/PhraseChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vocanto;
+using checks::Cp1252;
+using checks::Utf8;
+
+namespace {
+
+std::string Mark(const Phrase &phrase) {
+  const char *marks[] = {"~", "_", ",", ";", "/", ".", "//"};
+  std::string mark = marks[static_cast<int>(phrase.boundary)];
+  if (phrase.question)
+    mark += "?";
+  if (phrase.exclamation)
+    mark += "!";
+  return mark;
+}
+
+// The phrases of a Windows-1252 text in UTF-8, each word with its stretch
+// ("word@position+length"), each phrase followed by its boundary: ~ cut, _ word, , comma,
+// ; clause, / line break, . sentence (with ? and !), // paragraph.
+std::string Read(const std::string &text, ReadingOptions options = {}, bool stretches = true) {
+  TextAnalysis analysis(options);
+  analysis.SetText(text.data(), text.size());
+  std::string out;
+  Phrase phrase;
+  while (analysis.NextPhrase(phrase)) {
+    for (const Word &word : phrase.words) {
+      out += Utf8(word.spelling);
+      if (stretches)
+        out +=
+            "@" + std::to_string(word.stretch.position) + "+" + std::to_string(word.stretch.length);
+      out += " ";
+    }
+    out += Mark(phrase) + " ";
+  }
+  if (!out.empty())
+    out.pop_back();
+  return out;
+}
+
+std::string Words(const char *utf8, ReadingOptions options = {}) {
+  return Read(Cp1252(utf8), options, false);
+}
+
+std::vector<Word> AllWords(const std::string &text, ReadingOptions options = {}) {
+  TextAnalysis analysis(options);
+  analysis.SetText(text.data(), text.size());
+  std::vector<Word> words;
+  Phrase phrase;
+  while (analysis.NextPhrase(phrase))
+    words.insert(words.end(), phrase.words.begin(), phrase.words.end());
+  return words;
+}
+
+struct Case {
+  const char *text; // UTF-8, read as Windows-1252
+  const char *read;
+};
+
+} // namespace
+
+TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
+  const Case cases[] = {
+      // CR LF counts two; a line break after a sentence adds nothing; LF, CR, an empty line
+      {"Hallo, wereld.\r\nTot ziens!", "hallo@0+5 , wereld@7+6 . tot@16+3 ziens@20+5 .!"},
+      {"Eerste regel\nTweede\rDerde\r\n \r\nNieuwe alinea",
+       "eerste@0+6 regel@7+5 / tweede@13+6 / derde@20+5 // nieuwe@30+6 alinea@37+6 ."},
+      {"Hallo\r\n", "hallo@0+5 ."},
+      // punctuation runs take the strongest; an ellipsis before a small letter stays inside
+      {"Wat?! Echt... nee.", "wat@0+3 .?! echt@6+4 ; nee@14+3 ."},
+      {"Zo\u2026 Klaar", "zo@0+2 . klaar@4+5 ."},
+      {", , Ja,, (nee).", "ja@4+2 ; nee@10+3 ."},
+      // typographic quotes and dashes; a hyphen within a word joins, between words pauses
+      {"„Ja”, zei ze. ‘Nee’ – toch?", "ja@1+2 , zei@6+3 ze@10+2 . nee@15+3 , toch@22+4 .?"},
+      {"Noord-Holland - Zuid", "noord@0+5 holland@6+7 , zuid@16+4 ."},
+      {"Hij zei: (ja) [nee]", "hij@0+3 zei@4+3 ; ja@10+2 ; nee@15+3 ."},
+      // abbreviations: a final dot ends the sentence before a capital or the end, not else;
+      // a title's dot never does
+      {"Appels enz. Daarna peren enz. en bonen, enz.",
+       "appels@0+6 enzovoort@7+4 . daarna@12+6 peren@19+5 enzovoort@25+4 en@30+2 bonen@33+5 , "
+       "enzovoort@40+4 ."},
+      {"Dhr. Jansen, d.w.z. mevr. De Vries",
+       "de@0+4 heer@0+4 jansen@5+6 , dat@13+6 wil@13+6 zeggen@13+6 mevrouw@20+5 de@26+2 "
+       "vries@29+5 ."},
+      // numbers with separators; a dot inside a number ends no sentence
+      {"1.000.000 en 3.5 en 1,5.",
+       "één@0+9 miljoen@0+9 en@10+2 drie@13+3 punt@13+3 vijf@13+3 en@17+2 één@20+3 komma@20+3 "
+       "vijf@20+3 ."},
+      {"In 1984 was 1100 meer dan 1984.",
+       "in@0+2 negentienhonderdvierentachtig@3+4 was@8+3 duizendhonderd@12+4 meer@17+4 dan@22+3 "
+       "negentienhonderdvierentachtig@26+4 ."},
+      {"€ 3,50, €3,50, 3,50 euro, € 5 en € 0,99 of € 5,-",
+       "drie@0+6 euro@0+6 vijftig@0+6 , drie@8+5 euro@8+5 vijftig@8+5 , drie@15+9 euro@15+9 "
+       "vijftig@15+9 , vijf@26+3 euro@26+3 en@30+2 negenennegentig@33+6 cent@33+6 of@40+2 "
+       "vijf@43+5 euro@43+5 ."},
+      {"Om 12:30, 9:05 of 12.30 uur", "om@0+2 twaalf@3+5 uur@3+5 dertig@3+5 , negen@10+4 uur@10+4 "
+                                      "vijf@10+4 of@15+2 twaalf@18+9 uur@18+9 dertig@18+9 ."},
+      {"25% en 3,5 %",
+       "vijfentwintig@0+3 procent@0+3 en@4+2 drie@7+5 komma@7+5 vijf@7+5 procent@7+5 ."},
+      {"Op 22-12-2026 is het -5 graden",
+       "op@0+2 tweeëntwintig@3+10 december@3+10 tweeduizendzesentwintig@3+10 is@14+2 het@17+3 "
+       "min@21+2 vijf@21+2 graden@24+6 ."},
+      {"Bel 06-12345", "bel@0+3 nul@4+8 zes@4+8 één@4+8 twee@4+8 drie@4+8 vier@4+8 vijf@4+8 ."},
+      {"De 1e, 2de en 20ste keer",
+       "de@0+2 eerste@3+2 , tweede@7+3 en@11+2 twintigste@14+5 keer@20+4 ."},
+      // units only after a number where a letter alone means something else
+      {"5 km en 5 m, m en 2 u, u",
+       "vijf@0+4 kilometer@0+4 en@5+2 vijf@8+3 meter@8+3 , em@13+1 en@15+2 twee@18+3 uur@18+3 , "
+       "u@23+1 ."},
+      {"Het duurt 1 min. Daarna", "het@0+3 duurt@4+5 één@10+6 minuut@10+6 . daarna@17+6 ."},
+      // Windows-1252 letters, apostrophes, acronyms, a dot inside a name
+      {"Café, naïef, Ærø en ŠKODA", "café@0+4 , naïef@6+5 , ærø@13+3 en@17+2 škoda@20+5 ."},
+      {"auto's, zo’n en 't huis", "auto's@0+6 , zo'n@8+4 en@13+2 het@16+2 huis@19+4 ."},
+      {"De KLM, NS en NAVO; STOP!",
+       "de@0+2 kaa@3+3 el@3+3 em@3+3 , en@8+2 es@8+2 en@11+2 navo@14+4 ; stop@20+4 .!"},
+      {"www.nos.nl", "www@0+3 punt@3+1 nos@4+3 punt@7+1 nl@8+2 ."},
+      {"Jan & Piet", "jan@0+3 en@4+1 piet@6+4 ."},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Read(Cp1252(c.text)), c.read) << c.text;
+}
+
+TEST(TextAnalysis, BytesThatAreNoLetterAreSkippedAndStillCounted) {
+  // 0x81 and 0x7F are nothing, © ® • ™ ¤ no sign we say, 0 a skipped byte
+  const std::string text("ja\x81nee \xA9\xAE\x95\x99\xA4 ok\x7Fk\0ja", 20);
+  EXPECT_EQ(Read(text), "ja@0+2 nee@3+3 ok@13+2 kaa@16+1 ja@18+2 .");
+}
+
+TEST(TextAnalysis, ReadsOnlyTheLengthItIsGiven) {
+  const char text[] = {'J', 'a', ' ', 'n', 'e', 'e'}; // no NUL after it
+  EXPECT_EQ(Read(std::string(text, 2)), "ja@0+2 .");
+  TextAnalysis analysis;
+  Phrase phrase;
+  analysis.SetText(text, sizeof text);
+  ASSERT_TRUE(analysis.NextPhrase(phrase));
+  EXPECT_EQ(phrase.words.size(), 2u);
+  EXPECT_FALSE(analysis.NextPhrase(phrase));
+  analysis.SetText(text, 2); // starts over
+  ASSERT_TRUE(analysis.NextPhrase(phrase));
+  EXPECT_EQ(phrase.words.size(), 1u);
+}
+
+TEST(TextAnalysis, TokensOfSeveralWordsMarkTheirFirstAndAccentOnlyTheLastNumberWord) {
+  std::vector<Word> words = AllWords(Cp1252("De KLM kost € 2.500.000,50 bijv."));
+  struct Expected {
+    const char *spelling;
+    bool first, accentable, spellOut;
+  } expected[] = {{"de", true, false, false},         {"kaa", true, true, true},
+                  {"el", false, true, true},          {"em", false, true, true},
+                  {"kost", true, true, false},        {"twee", true, false, false},
+                  {"miljoen", false, false, false},   {"vijfhonderdduizend", false, false, false},
+                  {"euro", false, false, false},      {"vijftig", false, true, false},
+                  {"bijvoorbeeld", true, true, false}};
+  ASSERT_EQ(words.size(), std::size(expected));
+  for (size_t i = 0; i < words.size(); ++i) {
+    const Expected &e = expected[i];
+    EXPECT_EQ(words[i].spelling, e.spelling);
+    EXPECT_EQ(words[i].firstOfToken, e.first) << e.spelling;
+    EXPECT_EQ(words[i].accentable, e.accentable) << e.spelling;
+    EXPECT_EQ(words[i].spellOut, e.spellOut) << e.spelling;
+  }
+  EXPECT_EQ(words[5].stretch, (Stretch{12, 14})); // the whole "€ 2.500.000,50"
+}
+
+TEST(TextAnalysis, OptionsChangeWhatIsSaid) {
+  using R = ReadingMode;
+  using S = SpellOutMode;
+  using P = PunctuationMode;
+  struct OptionCase {
+    ReadingOptions options;
+    const char *text;
+    const char *read;
+  } cases[] = {
+      {{R::Words, S::Acronyms, P::None}, "Ja, 25 KLM.", "ja , vijfentwintig _ kaa _ el _ em ."},
+      {{R::Letters, S::Acronyms, P::None}, "Jé 12@", "jee ee één twee apenstaartje ."},
+      {{R::Letters, S::Acronyms, P::None}, "Ja, nee", "jee aa , en ee ee ."},
+      {{R::Sentences, S::Digits, P::None},
+       "Om 12:30 of 3,5%",
+       "om één twee dubbele punt drie nul of drie komma vijf procent ."},
+      {{R::Sentences, S::Never, P::None}, "KLM en NS", "klm en ns ."},
+      {{R::Sentences, S::Acronyms, P::None}, "a@b #1 + x = y/z", "aa bee één iks ij zet ."},
+      {{R::Sentences, S::Acronyms, P::Some},
+       "a@b #1 + x = y/z",
+       "aa apenstaartje bee hekje één plus iks is ij schuine streep zet ."},
+      {{R::Sentences, S::Acronyms, P::Some}, "Ja, (nee).", "ja ; nee ."},
+      {{R::Sentences, S::Acronyms, P::All},
+       "Ja, (nee)...",
+       "ja komma , haakje openen ; nee haakje sluiten ; puntje puntje puntje ."},
+      {{R::Sentences, S::Acronyms, P::All},
+       "\"Wat?!\" - ok; 5:",
+       "aanhalingsteken wat vraagteken .? uitroepteken .! aanhalingsteken streepje , ok "
+       "puntkomma ; vijf dubbele punt ."},
+  };
+  for (const OptionCase &c : cases)
+    EXPECT_EQ(Words(c.text, c.options), c.read) << c.text;
+}
+
+TEST(TextAnalysis, LongRunsAreCutIntoBoundedPhrasesAndPieces) {
+  std::string run;
+  for (int i = 0; i < 70; ++i)
+    run += "woord ";
+  TextAnalysis analysis;
+  analysis.SetText(run.data(), run.size());
+  Phrase phrase;
+  std::vector<size_t> sizes;
+  std::vector<Boundary> boundaries;
+  while (analysis.NextPhrase(phrase)) {
+    sizes.push_back(phrase.words.size());
+    boundaries.push_back(phrase.boundary);
+  }
+  EXPECT_EQ(sizes, (std::vector<size_t>{30, 30, 10}));
+  EXPECT_EQ(boundaries,
+            (std::vector<Boundary>{Boundary::None, Boundary::None, Boundary::Sentence}));
+
+  // A word of 10,000 letters: pieces of 40, each with its own stretch.
+  std::string word(10000, 'a');
+  std::vector<Word> pieces = AllWords(word);
+  ASSERT_EQ(pieces.size(), 250u);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].stretch, (Stretch{static_cast<uint32_t>(40 * i), 40}));
+    EXPECT_EQ(pieces[i].spelling, std::string(40, 'a'));
+  }
+
+  // 100 digits: too long for a number, read digit by digit in pieces of 40.
+  std::vector<Word> digits = AllWords(std::string(100, '7'));
+  ASSERT_EQ(digits.size(), 100u);
+  EXPECT_EQ(digits[0].spelling, "zeven");
+  EXPECT_EQ(digits[40].stretch, (Stretch{40, 40}));
+  EXPECT_TRUE(digits[40].firstOfToken);
+  EXPECT_EQ(digits[99].stretch, (Stretch{80, 20}));
+}
+
+TEST(TextAnalysis, BadInputGivesABoundedOrderedReading) {
+  std::string everyByte;
+  for (int c = 1; c < 256; ++c)
+    everyByte += static_cast<char>(c);
+  std::string megabyte;
+  const std::string sample = Cp1252("Op 22-12-2026 om 9:05 kost het € 3,50 (bijv.); KLM's "
+                                    "„vlucht” naar Zürich... 0612345678\r\n\r\n");
+  while (megabyte.size() < (1u << 20))
+    megabyte += sample;
+  struct Input {
+    const char *name;
+    std::string text;
+  } inputs[] = {{"empty", ""},
+                {"only punctuation", ".,;:!?()[]\"'-\x85\x96\x97 ... !!! ???"},
+                {"every byte", everyByte},
+                {"every byte backwards", std::string(everyByte.rbegin(), everyByte.rend())},
+                {"100 digits", std::string(100, '9')},
+                {"digits and separators", "1.2,3:4-5/6" + std::string(60, '0') + ",-"},
+                {"10,000 capitals", std::string(10000, 'K')},
+                {"64 KB", megabyte.substr(0, 1 << 16)}};
+  const ReadingOptions modes[] = {
+      {},
+      {ReadingMode::Words, SpellOutMode::Digits, PunctuationMode::All},
+      {ReadingMode::Letters, SpellOutMode::Never, PunctuationMode::Some}};
+  for (const Input &input : inputs)
+    for (const ReadingOptions &options : modes) {
+      checks::AnalysisRun run = checks::AnalyseAll(input.text.data(), input.text.size(), options);
+      EXPECT_EQ(run.error, "") << input.name;
+    }
+  EXPECT_EQ(checks::AnalyseAll("", 0).phrases, 0u);
+  EXPECT_EQ(checks::AnalyseAll(".,;:!?", 6).phrases, 0u);
+  checks::AnalysisRun run = checks::AnalyseAll(megabyte.data(), megabyte.size());
+  EXPECT_EQ(run.error, "");
+  EXPECT_GT(run.words, 100000u);
+}
