@@ -4,11 +4,16 @@
 
 #include "vocanto/core/Options.h"
 #include "vocanto/core/Pronouncer.h"
+#include "vocanto/core/Prosody.h"
 #include "vocanto/core/Speech.h"
+#include "vocanto/core/Synthesizer.h"
+#include "vocanto/core/TextAnalysis.h"
 #include "vocanto/core/Voices.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace vocanto {
 
@@ -23,6 +28,7 @@ struct ChannelSettings {
   SoundOptions sound;
   Tuning tuning;
   const UserLexicon *lexicon = nullptr; // must outlive the channel; not changed while it speaks
+  uint32_t maxBlockSamples = 4096;      // a longer phone comes in several blocks
 };
 
 class Channel {
@@ -35,6 +41,32 @@ public:
 
   // The next block of audio, at most one phone long. False when the text is done.
   bool NextBlock(Block &block);
+
+  // Take effect from the next SetText (the text being spoken keeps its voice and sound).
+  void SetVoice(const VoiceSpec &voice);
+  void SetSound(const SoundOptions &sound);
+
+private:
+  void Restart();
+  // Makes sure the phone to render next and the one after it (if the text has one) are timed.
+  void TimeAhead();
+  void RenderNextPhone();
+
+  VoiceSpec voice_;
+  ChannelSettings settings_;
+  TextAnalysis analysis_;
+  Pronouncer pronouncer_;
+  std::optional<Prosody> prosody_;
+  std::optional<Synthesizer> synthesizer_;
+
+  Phrase phrase_;                 // reused, so its buffers are too
+  std::vector<TimedPhone> timed_; // the phrase being spoken, from the phone to render next on
+  size_t nextPhone_ = 0;          // index in timed_
+  bool textDone_ = true;          // the text analysis has no more phrases
+
+  std::vector<int16_t> audio_; // the phone being delivered
+  size_t delivered_ = 0;       // samples of audio_ already handed out
+  Stretch pendingStretch_;     // goes with the phone's first block
 };
 
 } // namespace vocanto

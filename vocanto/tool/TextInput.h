@@ -1,0 +1,18 @@
+// The command's text: read whole from a file or a stream, and brought to the engine's
+// Windows-1252.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace vocanto::tool {
+
+// Everything the stream holds; nothing on a read error.
+std::optional<std::string> ReadAll(std::FILE *stream);
+
+// Text that is valid UTF-8 (and not plain ASCII) is converted, in place, to Windows-1252;
+// characters that code page lacks become '?'. Anything else is taken to be Windows-1252 already.
+void ToWindows1252(std::string &text);
+
+} // namespace vocanto::tool
