@@ -210,6 +210,7 @@ def evaluate(name, words, tool, notation, out_dir):
     ref_total = errors = identical = same_stress = compared = 0
     foreign = en_dropped = 0
     confusions = collections.Counter()
+    examples = collections.defaultdict(list)
     rows = []
     for word, ref_ipa, our_notation in zip(words, espeak, ours):
         if re.search(r"\([a-z]{2,3}\)", ref_ipa):
@@ -230,6 +231,8 @@ def evaluate(name, words, tool, notation, out_dir):
         same_stress += stress_ok
         for r, h in edits:
             confusions[(r, h)] += 1
+            if len(examples[(r, h)]) < 3 and word not in examples[(r, h)]:
+                examples[(r, h)].append(word)
         rows.append((word, ref_ipa, our_notation, str(distance), "" if stress_ok else "stress"))
 
     with open(os.path.join(out_dir, f"{name}.tsv"), "w", encoding="utf-8") as f:
@@ -258,7 +261,8 @@ def evaluate(name, words, tool, notation, out_dir):
     print("  most frequent confusions (espeak-ng -> ours; - is nothing):")
     for (r, h), count in confusions.most_common(15):
         kind = "substitution" if r and h else ("insertion" if h else "deletion")
-        print(f"    {count:5d}  {r or '-':>3} -> {h or '-':<3}  {kind}")
+        print(f"    {count:5d}  {r or '-':>3} -> {h or '-':<3}  {kind:<12}  "
+              f"e.g. {', '.join(examples[(r, h)])}")
     print(f"  every word: {os.path.join(out_dir, name + '.tsv')}")
 
 
