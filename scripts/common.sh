@@ -18,7 +18,7 @@ as_root() {
 
 # Debian packages the build and the tests need; installed only when missing.
 ensure_packages() {
-  local want=(cmake make python3 mingw-w64 g++ googletest wine wine32 wine64 xvfb imagemagick fonts-wine x11-utils sox)
+  local want=(cmake make python3 mingw-w64 g++ googletest wine wine32 wine64 xvfb imagemagick fonts-wine x11-utils sox clang libclang-rt-14-dev)
   local missing=()
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     say "adding the i386 architecture (needed by 32-bit Wine)"
