@@ -57,7 +57,7 @@ MAPPING_NOTES = [
     "  ʋ, w -> ʋ;  r ɾ ʀ ʁ and ɾr -> r;  h -> ɦ;  g ɡ -> ɡ;  ɣ and x stay distinct",
     "  ɲ -> n j;  tʲ -> t j (the -tje diminutive);  ʔ dropped",
     "  stress marks ˈ ˌ are read for the stress figure only; syllable dots and word spaces ignored",
-    "  final -en: where the word is spelled with final 'en', espeak says ən and we say ə,",
+    "  final -en: where the word is spelled with final 'en' or 'ën', espeak says ən and we say ə,",
     "    the n is not counted (standard Dutch drops it; we do so on purpose)",
     "  words espeak-ng reads in another language (marked '(en)' etc.) are left out and counted",
 ]
@@ -219,7 +219,8 @@ def evaluate(name, words, tool, notation, out_dir):
             continue
         ref = parse_espeak(ref_ipa)
         hyp = notation.parse(our_notation)
-        if (word.endswith("en") and ref.phonemes[-2:] == ["ə", "n"] and hyp.phonemes[-1:] == ["ə"]):
+        if (word.endswith(("en", "ën")) and ref.phonemes[-2:] == ["ə", "n"]
+                and hyp.phonemes[-1:] == ["ə"]):
             ref.phonemes.pop()
             en_dropped += 1
         distance, edits = align(ref.phonemes, hyp.phonemes)

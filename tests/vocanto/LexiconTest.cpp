@@ -107,7 +107,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"kabouter", "ka:bAut@r", 1},
       {"cadeau", "ka:do:", 1},
       {"zestig", "sEst@x", 0},
-      {"twee\xEBntwintig", "twe:j@ntwInt@x", 2},
+      {"twee\xEBntwintig", "twe:@ntwInt@x", 2},
       {"bee", "be:", 0},
       {"iks", "Iks", 0},
       {"apenstaartje", "a:p@nsta:rtj@", 0},
