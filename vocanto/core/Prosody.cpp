@@ -29,8 +29,8 @@ constexpr float DeclinationPerSecond = 3.0f;
 constexpr float MaxDeclination = 4.0f; // a long phrase declines more slowly
 constexpr float BaselineBelowMedian = 1.5f;
 constexpr float FinalFall = 2.5f;       // below the baseline at the end of a statement
-constexpr float MinQuestionRise = 4.0f; // over the last stressed syllable of a question
-constexpr float QuestionTail = 2.0f;    // further up to the end of the question
+constexpr float MinQuestionRise = 7.0f; // over the last stressed syllable of a question
+constexpr float QuestionTail = 3.0f;    // further up to the end of the question
 constexpr float ExclamationAccent = 1.25f;
 
 // A phone of the phrase with its place in its word and syllable.
