@@ -35,28 +35,28 @@ constexpr std::string_view Stems[] = {
     "huis", "school", "kerk", "toren", "straat", "plein", "dorp", "stad", "land", "weg", "brug",
     "haven", "markt", "winkel", "fabriek", "bank", "kantoor", "station", "hotel", "zaal", "kamer",
     "keuken", "deur", "raam", "muur", "vloer", "dak", "trap", "gang", "hal", "poort", "hoek",
-    "rand", "kant", "plaats", "plek", "oord", "gebied", "wijk", "laan", "pad", "spoor", "molen",
-    "boerderij", "schuur", "stal", "tent", "kust", "eiland", "grens", "rijk", "staat",
+    "rand", "kant", "plaats", "plek", "oord", "wijk", "laan", "pad", "spoor", "molen", "boerderij",
+    "schuur", "stal", "tent", "kust", "eiland", "grens", "rijk", "staat",
     // things
     "auto", "fiets", "trein", "bus", "boot", "schip", "tuig", "wagen", "wiel", "motor", "sleutel",
     "slot", "lamp", "stoel", "bed", "kast", "tafel", "klok", "boek", "brief", "krant", "papier",
     "pen", "foto", "beeld", "film", "spel", "bal", "doos", "zak", "tas", "doek", "kleed", "jas",
     "hoed", "schoen", "broek", "glas", "hout", "ijzer", "staal", "goud", "zilver", "koper", "stof",
     "olie", "gas", "draad", "net", "buis", "kaart", "pijp", "bord", "mes", "vork", "lepel", "pot",
-    "pan", "kist", "mand", "fles", "kop", "schaal", "plaat", "blik", "geweer", "zwaard", "bom",
-    "vlag", "ring", "steen", "telefoon", "computer",
+    "pan", "kist", "mand", "fles", "kop", "schaal", "plaat", "blik", "zwaard", "bom", "vlag",
+    "steen", "telefoon", "computer",
     // work, society, the mind
     "werk", "les", "taal", "woord", "naam", "vraag", "antwoord", "deel", "stuk", "punt", "lijn",
-    "vorm", "kleur", "geluid", "stem", "lied", "muziek", "kunst", "sport", "recht", "wet", "plan",
-    "doel", "rol", "zaak", "handel", "dienst", "hulp", "zorg", "kracht", "macht", "raad", "bond",
-    "partij", "groep", "club", "team", "lid", "geld", "prijs", "kost", "koop", "loon", "belasting",
-    "post", "lijst", "regel", "tekst", "zin", "boodschap", "nieuws", "beleid", "leven", "dood",
-    "ziekte", "reis", "vlucht", "vaart", "tocht", "stand", "staat", "oorlog", "vrede", "strijd",
-    "slag", "kamp", "wacht", "dief", "moord", "straf", "feest", "kerst", "voetbal", "vak", "klas",
-    "studie", "examen", "bedrijf", "product", "systeem", "wereld", "orde", "ploeg", "wedstrijd",
-    "zicht", "kennis", "geloof", "angst", "liefde", "vreugde", "droom", "gedachte", "mening",
-    "idee", "keus", "schuld", "kans", "geval", "beurt", "overheid", "regering", "minister",
-    "politie", "leraar", "soldaat", "gemeente", "provincie",
+    "vorm", "kleur", "stem", "lied", "muziek", "kunst", "sport", "recht", "wet", "plan", "doel",
+    "rol", "zaak", "handel", "dienst", "hulp", "zorg", "kracht", "macht", "raad", "bond", "partij",
+    "groep", "club", "team", "lid", "geld", "prijs", "kost", "koop", "loon", "post", "lijst",
+    "regel", "tekst", "zin", "boodschap", "nieuws", "leven", "dood", "ziekte", "reis", "vlucht",
+    "vaart", "tocht", "stand", "staat", "oorlog", "vrede", "strijd", "slag", "kamp", "wacht",
+    "dief", "moord", "straf", "feest", "kerst", "voetbal", "vak", "klas", "studie", "examen",
+    "product", "systeem", "wereld", "orde", "ploeg", "wedstrijd", "zicht", "kennis", "angst",
+    "liefde", "vreugde", "droom", "bied", "dacht", "loof", "luid", "weer", "last", "leid", "tel",
+    "drijf", "rekening", "kern", "vel", "mening", "idee", "keus", "schuld", "kans", "beurt",
+    "overheid", "minister", "politie", "leraar", "soldaat", "provincie",
     // qualities, verbs, particles
     "groot", "klein", "lang", "kort", "hoog", "laag", "oud", "nieuw", "jong", "goed", "slecht",
     "mooi", "wit", "zwart", "rood", "groen", "blauw", "geel", "grijs", "bruin", "warm", "koud",
@@ -65,13 +65,12 @@ constexpr std::string_view Stems[] = {
     "loop", "kijk", "maak", "breek", "bouw", "draag", "drink", "slaap", "spreek", "schrijf", "lees",
     "leer", "help", "houd", "geef", "neem", "zet", "trek", "sluit", "draai", "rijd", "zwem", "vaar",
     "stoot", "denk", "zoek", "vind", "ken", "hoor", "zie", "kom", "ga", "sta", "zit", "leg", "lig",
-    "hang", "val", "rust", "woon", "bewoon", "werk", "vertel", "aan", "af", "bij", "door", "in",
-    "mee", "na", "om", "onder", "op", "over", "toe", "uit", "voor", "terug", "samen", "tegen",
-    "achter", "neer", "rond", "mis", "boven", "buiten", "binnen", "midden", "daar", "hier", "waar",
-    "elk", "ieder", "niet", "alle",
+    "hang", "val", "rust", "woon", "werk", "aan", "af", "bij", "door", "in", "mee", "na", "om",
+    "onder", "op", "over", "toe", "uit", "voor", "samen", "tegen", "achter", "neer", "rond", "mis",
+    "boven", "buiten", "binnen", "midden", "daar", "hier", "waar", "elk", "ieder", "niet", "alle",
     // second parts that behave as stems in a compound
     "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
-    "weg", "man", "vrouw", "ster"};
+    "weg", "man", "vrouw"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
@@ -82,10 +81,11 @@ constexpr std::string_view Particles[] = {"aan", "af",    "uit",   "op",     "do
 // Linking letters between two parts, and endings after the last one.
 constexpr std::string_view Linkers[] = {"", "s", "en", "e"};
 constexpr std::string_view FinalTails[] = {
-    "",       "e",     "en",    "s",    "er",   "ers",   "je",   "jes",  "tje",   "tjes",
-    "etje",   "etjes", "pje",   "pjes", "t",    "te",    "ten",  "de",   "den",   "d",
-    "ing",    "ingen", "heid",  "st",   "ste",  "ig",    "ige",  "lijk", "lijke", "elijk",
-    "elijke", "isch",  "ische", "es",   "ster", "sters", "tjie", "erij", "ens"};
+    "",       "e",     "en",    "s",     "er",   "ers",    "je",     "jes",     "tje",   "tjes",
+    "etje",   "etjes", "pje",   "pjes",  "t",    "te",     "ten",    "de",      "den",   "d",
+    "ing",    "ingen", "heid",  "st",    "ste",  "ig",     "ige",    "lijk",    "lijke", "elijk",
+    "elijke", "isch",  "ische", "es",    "ster", "sters",  "tjie",   "erij",    "ens",   "end",
+    "ende",   "enden", "igst",  "igste", "iger", "lijker", "lijkst", "lijkste", "heden"};
 
 struct Prefix {
   std::string_view spelling;
@@ -222,7 +222,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest) {
 constexpr int KnownCost = 10;
 constexpr int PrefixCost = 4;
 constexpr int UnknownCost = 10;
-constexpr int UnknownLetterCost = 3;
+constexpr int UnknownLetterCost = 4;
+constexpr int ParticleCost = 4; // op|vallen: a particle before any part
 constexpr int MinUnknownLetters = 4;
 
 struct Step {
@@ -245,6 +246,32 @@ size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
       return p.count;
     }
   return 0;
+}
+
+// No part begins inside a grapheme: c|h, i|j, q|u.
+bool CanCutBefore(std::string_view word, size_t i) {
+  if (i == 0 || i >= word.size())
+    return true;
+  char a = word[i - 1], b = word[i];
+  return !((a == 'c' && b == 'h') || (a == 'i' && b == 'j') || (a == 'q' && b == 'u'));
+}
+
+// An unknown part that begins with a prefix is split there (ge|fleurde), not left whole.
+bool BeginsWithPrefix(std::string_view rest) {
+  static constexpr std::string_view common[] = {"be", "ge", "ver", "ont"};
+  for (std::string_view p : common)
+    if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
+      return true;
+  return false;
+}
+
+// Suffixes that are no part of their own (vaar|lijker is no compound).
+bool BeginsWithSuffix(std::string_view rest) {
+  static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "schap", "zaam", "loos"};
+  for (std::string_view s : suffixes)
+    if (rest.substr(0, s.size()) == s)
+      return true;
+  return false;
 }
 
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
@@ -270,6 +297,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
       if (here.cost < 0)
         continue;
       bool afterUnknown = i > 0 && here.unknown;
+      if (!CanCutBefore(word, i))
+        continue;
       for (size_t p = 0; p <= std::size(Prefixes); ++p) {
         size_t a = i;
         int prefixCost = 0;
@@ -277,6 +306,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view spelling = Prefixes[p].spelling;
           if (word.substr(i, spelling.size()) != spelling)
             continue;
+          if (i > 0 && (spelling == "er" || spelling == "te" || spelling == "her"))
+            continue; // only at the word's start
           a = i + spelling.size();
           prefixCost = PrefixCost;
           if (!CanFollowPrefix(spelling, word.substr(a)))
@@ -284,8 +315,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         }
         if (a >= n)
           continue;
-        // A part after one not in the lexicon must begin with a consonant.
-        if (afterUnknown && IsVowelLetter(word[a]))
+        // A part after one not in the lexicon must begin with a consonant; after a short known
+        // one too (nat|uur is no split of natuur), unless that is a particle (op|eten).
+        if (IsVowelLetter(word[a]) && a == i && i > 0 &&
+            (afterUnknown || !(here.knownLong || here.particle)))
           continue;
         // Known stems (with linker or final tail).
         for (size_t b = a + 2; b <= n && b - a <= 16; ++b) {
@@ -307,7 +340,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a
             // vowel of a known part (checked there).
-            Step step{here.cost + prefixCost + KnownCost,
+            if (c < n && !CanCutBefore(word, c))
+              return;
+            Step step{here.cost + prefixCost + (particle ? ParticleCost : KnownCost),
                       static_cast<uint8_t>(i),
                       static_cast<uint8_t>(a),
                       static_cast<uint8_t>(b),
@@ -326,8 +361,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool leftOk = i == 0 || here.particle || here.knownLong;
           if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))
             continue;
+          if (p == std::size(Prefixes) && BeginsWithPrefix(word.substr(a)))
+            continue;
+          if (i > 0 && BeginsWithSuffix(word.substr(a)))
+            continue;
           for (size_t b = a + MinUnknownLetters; b <= n; ++b) {
-            if (VowelGroups(word.substr(a, b - a)) == 0)
+            if (VowelGroups(word.substr(a, b - a)) == 0 || !CanCutBefore(word, b))
               continue;
             Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),
                       static_cast<uint8_t>(i),

@@ -87,36 +87,53 @@ void Degeminate(std::vector<Phone> &phones, size_t begin) {
   }
 }
 
-// Voicing within a run of obstruents: voiceless at the word's end and with any voiceless one in
-// it (hebt, opvallen), voiced before b or d (zakdoek).
+// Voicing within a run of obstruents: all voiceless at the word's end and before a sonorant
+// that begins a syllable (rundje, avondmens); those before a voiceless one voiceless too (hebt);
+// all voiced before b or d (zakdoek). A voiced fricative after a voiceless obstruent keeps its
+// voice (opvallen): standard Dutch says it both ways.
 void AssimilateVoicing(std::vector<Phone> &phones, size_t begin) {
   size_t n = phones.size();
+  auto inRun = [&](size_t k) {
+    return IsObstruent(phones[k].phoneme) && phones[k].phoneme != Ph::H;
+  };
   for (size_t i = begin; i < n;) {
-    if (!IsObstruent(phones[i].phoneme) || phones[i].phoneme == Ph::H) {
+    if (!inRun(i)) {
       ++i;
       continue;
     }
     size_t end = i;
-    bool voiceless = false;
-    while (end < n && IsObstruent(phones[end].phoneme) && phones[end].phoneme != Ph::H) {
-      voiceless = voiceless || !Info(phones[end].phoneme).voiced;
-      ++end;
-    }
+    size_t lastVoiceless = n;
+    for (; end < n && inRun(end); ++end)
+      if (!Info(phones[end].phoneme).voiced)
+        lastVoiceless = end;
     Ph last = phones[end - 1].phoneme;
-    if (end == n || (voiceless && last != Ph::B && last != Ph::D)) {
+    bool beforeSonorant = end < n && phones[end].syllableStart && !IsVowel(phones[end].phoneme);
+    if (end == n || beforeSonorant) {
       for (size_t k = i; k < end; ++k)
         phones[k].phoneme = Devoiced(phones[k].phoneme);
     } else if (last == Ph::B || last == Ph::D) {
       for (size_t k = i; k + 1 < end; ++k)
         phones[k].phoneme = Voiced(phones[k].phoneme);
+    } else if (lastVoiceless != n) {
+      for (size_t k = i; k < lastVoiceless; ++k)
+        phones[k].phoneme = Devoiced(phones[k].phoneme);
     }
     i = end;
   }
 }
 
+// n before k or g is said at the velum (denken is already spelled so; kattenklauw, steenkoud).
+void AssimilateNasals(std::vector<Phone> &phones, size_t begin) {
+  for (size_t i = begin; i + 1 < phones.size(); ++i)
+    if (phones[i].phoneme == Ph::N &&
+        (phones[i + 1].phoneme == Ph::K || phones[i + 1].phoneme == Ph::G))
+      phones[i].phoneme = Ph::Ng;
+}
+
 void Assimilate(std::vector<Phone> &phones, size_t begin) {
   Degeminate(phones, begin);
   AssimilateVoicing(phones, begin);
+  AssimilateNasals(phones, begin);
   Degeminate(phones, begin);
 }
 

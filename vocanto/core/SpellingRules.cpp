@@ -101,6 +101,7 @@ struct Unit {
   char letter = 0;   // a vowel spelled with one letter (a e i o u y): its length is the syllable's
   bool closes = false;        // doubled consonant, ch, ng, x: the vowel before it is short
   bool single = false;        // one consonant letter for one phoneme
+  bool light = false;         // two phonemes that leave the vowel before long (na.tsi)
   uint8_t begin = 0, end = 0; // its letters
 };
 
@@ -237,6 +238,10 @@ size_t Morpheme::SplitVowel(size_t i) {
       AddConsonant(i + 2, i + 3, Ph::W);
     return i + 3;
   }
+  if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
+    AddLetterVowel('i', i);
+    return i + 1;
+  }
   struct Digraph {
     const char *spelling;
     Ph vowel;
@@ -299,12 +304,20 @@ size_t Morpheme::SplitConsonant(size_t i) {
       AddConsonant(i, i + 2, Ph::K, Ph::Pause, true);
     return i + 2;
   }
+  // ci before a vowel after a vowel: sj, the i silent (officieel, speciaal, efficiënt).
+  if (c == 'c' && i > 0 && VowelAt(i - 1) && At(i + 1) == 'i' && VowelAt(i + 2) &&
+      !Is(i + 1, "ie")) {
+    AddConsonant(i, i + 2, Ph::Sh);
+    return i + 2;
+  }
   // -tie: ts after a vowel (natie), s after a consonant (actie), t after s (kwestie).
   if (c == 't' && i > 0 && Is(i + 1, "ie") && !VowelAt(i + 3) &&
       (i + 3 == text_.size() || Is(i + 3, "s")) && At(i - 1) != 's' && At(i - 1) != 't') {
-    if (VowelAt(i - 1))
+    if (VowelAt(i - 1)) {
       AddConsonant(i, i + 1, Ph::T, Ph::S);
-    else
+      units_[count_ - 1].closes = false; // na.tsi: the vowel before stays long
+      units_[count_ - 1].light = true;
+    } else
       AddConsonant(i, i + 1, Ph::S);
     return i + 1;
   }
@@ -397,7 +410,7 @@ bool Morpheme::Closed(size_t nucleus) const {
   bool closes = false;
   size_t first = k;
   for (; k < count_ && units_[k].kind == Unit::Consonant; ++k) {
-    phonemes += units_[k].count;
+    phonemes += units_[k].light ? 1 : units_[k].count;
     closes = closes || units_[k].closes;
   }
   if (k == count_) // the morpheme's last vowel: closed by any consonant after it
@@ -418,8 +431,9 @@ bool Morpheme::Closed(size_t nucleus) const {
 // A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd ...
 bool Morpheme::SchwaCoda(size_t unit) const {
   std::string_view coda = text_.substr(units_[unit].end);
-  static constexpr std::string_view codas[] = {"n",  "l",  "r",  "m",  "ns", "ls", "rs",
-                                               "ms", "nd", "rd", "rt", "nt", "lt"};
+  static constexpr std::string_view codas[] = {"n",  "l",  "r",   "m",   "ns", "ls",
+                                               "rs", "ms", "nd",  "rd",  "rt", "nt",
+                                               "lt", "ld", "nds", "rds", "lds"};
   for (std::string_view c : codas)
     if (coda == c)
       return c != "nt"; // -ent is a full vowel (student), the others schwa
@@ -446,9 +460,14 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     return closed ? Ph::Y : Ph::Yy;
   case 'i': {
     // -ig (and -ige, -igen): a schwa. -isch: a long i.
-    bool finalG = u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh &&
-                  (units_[u + 1].end == text_.size() ||
-                   (u + 2 < count_ && units_[u + 2].letter == 'e' && syllable + 2 == syllables));
+    bool finalG = false;
+    if (u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh) {
+      static constexpr std::string_view after[] = {"",   "e",   "en",   "er",   "ere",  "ers",
+                                                   "st", "ste", "sten", "heid", "heden"};
+      std::string_view rest = text_.substr(units_[u + 1].end);
+      for (std::string_view a : after)
+        finalG = finalG || rest == a;
+    }
     if (syllable > 0 && !stressed && finalG)
       return Ph::Schwa;
     if (u + 1 < count_ && Is(units_[u + 1].begin, "sch") && units_[u + 1].count == 1)
@@ -469,15 +488,14 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   }
   if (!closed)
     return Ph::Schwa;
+  std::string_view rest = text_.substr(unit.end);
+  if (rest == "tje" || rest == "tjes" || rest == "pje" || rest == "pjes") // trommetje
+    return Ph::Schwa;
   if (last)
     return SchwaCoda(u) ? Ph::Schwa : Ph::E;
-  // A closed e before a final schwa syllable: volgende, wandelde.
-  size_t k = u + 1;
-  while (k < count_ && units_[k].kind == Unit::Consonant)
-    ++k;
-  bool nextIsFinalE = k < count_ && units_[k].letter == 'e' && syllable + 2 == syllables;
+  // A closed e inside the word is a schwa before n, l, r (volgende, wandelde, zaterdag).
   char coda = At(units_[u].end);
-  return nextIsFinalE && (coda == 'n' || coda == 'l' || coda == 'r') ? Ph::Schwa : Ph::E;
+  return coda == 'n' || coda == 'l' || coda == 'r' ? Ph::Schwa : Ph::E;
 }
 
 int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {

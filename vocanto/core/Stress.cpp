@@ -23,11 +23,11 @@ constexpr Ending Endings[] = {
     {"ij", false, true},     {"in", false, false},   {"innen", false, false}, {"es", false, false},
     {"essen", false, false}, {"esse", false, false}, {"uur", false, true},    {"ure", false, true},
     {"tie", true, true},     {"sie", true, true},    {"isch", true, true},    {"ium", true, true},
-    {"i\xEB", true, true},   {"i\xEBr", true, true}, {"ica", true, true},     {"ide", false, true},
-    {"ale", false, true},    {"ele", false, true},   {"ate", false, true},    {"ote", false, true},
-    {"ode", false, true},    {"ose", false, true},   {"oon", false, true},    {"one", false, true},
-    {"ees", false, true},    {"ese", false, true},   {"ijn", false, true},    {"iaan", false, true},
-    {"ane", false, true}};
+    {"ie", true, false},     {"ier", true, false},   {"ica", true, true},     {"ide", false, true},
+    {"ale", false, true},    {"abel", false, true},  {"ibel", false, true},   {"ate", false, true},
+    {"ote", false, true},    {"ode", false, true},   {"ose", false, true},    {"oon", false, true},
+    {"one", false, true},    {"ees", false, true},   {"ese", false, true},    {"ijn", false, true},
+    {"iaan", false, true},   {"ane", false, true}};
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -70,7 +70,16 @@ int LatinVerbStress(std::string_view word) {
 
 } // namespace
 
-StressedEnding FindStressedEnding(std::string_view morpheme) {
+StressedEnding FindStressedEnding(std::string_view spelling) {
+  // Matched on the letters without their marks (efficiënt, Italië).
+  char letters[MaxMorphemeLetters];
+  size_t size = spelling.size() < MaxMorphemeLetters ? spelling.size() : MaxMorphemeLetters;
+  bool diaeresisIe = size >= 2 && HasDiaeresis(spelling[size - 1]) && spelling[size - 2] == 'i';
+  bool diaeresisIer = size >= 3 && HasDiaeresis(spelling[size - 2]) && spelling[size - 3] == 'i';
+  for (size_t i = 0; i < size; ++i)
+    letters[i] = BaseLetter(spelling[i]);
+  std::string_view morpheme(letters, size);
+
   StressedEnding best;
   size_t bestLength = 0;
   int latin = LatinVerbStress(morpheme);
@@ -79,6 +88,11 @@ StressedEnding FindStressedEnding(std::string_view morpheme) {
     bestLength = morpheme.size() - static_cast<size_t>(latin);
   }
   for (const Ending &ending : Endings) {
+    // -ië, -iër (Italië, Belgiër) only with the diaeresis: plain -ie is handled below.
+    if (ending.spelling == "ie" && !diaeresisIe)
+      continue;
+    if (ending.spelling == "ier" && ending.beforeEnding != diaeresisIer)
+      continue;
     for (std::string_view inflection : Inflections) {
       if (!ending.inflects && !inflection.empty())
         break;
@@ -90,9 +104,18 @@ StressedEnding FindStressedEnding(std::string_view morpheme) {
           tail.substr(ending.spelling.size()) != inflection)
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - length);
-      // An ending that begins with a vowel must follow a consonant (not bier, drie, zijn).
-      if (!HasVowel(before) || (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) &&
-                                IsVowelLetter(before.back())))
+      if (!HasVowel(before))
+        continue;
+      // An ending that begins with a vowel follows a consonant (not mooier), or an i or u
+      // after one (officieel, individueel).
+      char last = before.back();
+      if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
+          !((last == 'i' || last == 'u') && before.size() >= 2 &&
+            !IsVowelLetter(before[before.size() - 2])))
+        continue;
+      // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
+      if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && last != 's' && last != 'r' &&
+          last != 'c')
         continue;
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
@@ -102,7 +125,7 @@ StressedEnding FindStressedEnding(std::string_view morpheme) {
   // -ie after a consonant (industrie, energie), not after l (familie) nor a doubled one
   // (koffie), and -tie/-sie are handled above.
   if (bestLength == 0) {
-    static constexpr std::string_view ie[] = {"ie", "ie\xEBn", "ies"};
+    static constexpr std::string_view ie[] = {"ie", "ieen", "ies"};
     for (std::string_view end : ie) {
       if (!EndsWith(morpheme, end) || morpheme.size() < end.size() + 2)
         continue;
