@@ -119,7 +119,8 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
       {"Het duurt 1 min. Daarna", "het@0+3 duurt@4+5 één@10+6 minuut@10+6 . daarna@17+6 ."},
       // Windows-1252 letters, apostrophes, acronyms, a dot inside a name
       {"Café, naïef, Ærø en ŠKODA", "café@0+4 , naïef@6+5 , ærø@13+3 en@17+2 škoda@20+5 ."},
-      {"auto's, zo’n en 't huis", "auto's@0+6 , zo'n@8+4 en@13+2 het@16+2 huis@19+4 ."},
+      {"auto's, zo’n en 't huis van ’s morgens",
+       "auto's@0+6 , zo'n@8+4 en@13+2 het@16+2 huis@19+4 van@24+3 smorgens@28+10 ."},
       {"De KLM, NS en NAVO; STOP!",
        "de@0+2 kaa@3+3 el@3+3 em@3+3 , en@8+2 es@8+2 en@11+2 navo@14+4 ; stop@20+4 .!"},
       {"www.nos.nl", "www@0+3 punt@3+1 nos@4+3 punt@7+1 nl@8+2 ."},

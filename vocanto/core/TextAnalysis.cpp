@@ -52,7 +52,7 @@ const List &YearCues() {
 // Short words in capitals read as words, not spelled (besides the function words).
 const List &ShortCapitalWords() {
   static const List list = Sorted({"ja", "nee", "nu", "wat", "wie", "hoe", "zo", "dag", "wel",
-                                   "ook", "nog", "oh", "au", "ons", "mag"});
+                                   "ook", "nog", "oh", "au", "ons", "mag", "ij"});
   return list;
 }
 
@@ -294,14 +294,15 @@ void TextAnalysis::ReadPunctuation() {
   }
 }
 
-// 't, 'n, 's, 'k, 'm before a space: the short forms of het, een, des, ik, hem.
+// 't, 'n, 'k, 'm before a space: the short forms of het, een, ik, hem. 's (des) is only an s,
+// said with the word after it: "'s morgens" and "'s-Hertogenbosch" are read as one word.
 bool TextAnalysis::ReadClitic() {
   const size_t start = cursor_;
   if ((start > 0 && IsLetter(text_[start - 1])) || start + 1 >= length_)
     return false;
   if (start + 2 < length_ && IsLetter(text_[start + 2]))
     return false;
-  std::string_view spoken;
+  std::string spoken;
   switch (ToLower(text_[start + 1])) {
   case 't':
     spoken = "het";
@@ -309,21 +310,35 @@ bool TextAnalysis::ReadClitic() {
   case 'n':
     spoken = "een";
     break;
-  case 's':
-    spoken = "s";
-    break;
   case 'k':
     spoken = "ik";
     break;
   case 'm':
     spoken = "hem";
     break;
+  case 's':
+    spoken = "s";
+    break;
   default:
     return false;
   }
-  BeginToken(start, start + 2);
-  AddWord(std::string(spoken), false);
-  cursor_ = start + 2;
+  size_t end = start + 2;
+  if (spoken == "s") {
+    size_t word = SkipSpace(end, false);
+    if (word == end && word < length_ && text_[word] == '-')
+      ++word;
+    size_t wordEnd = word;
+    while (wordEnd < length_ && IsLetter(text_[wordEnd]) && wordEnd - word < MaxPieceLength - 1)
+      spoken += static_cast<char>(ToLower(text_[wordEnd++]));
+    if (wordEnd > word && (wordEnd == length_ || !IsLetter(text_[wordEnd])))
+      end = wordEnd;
+    else
+      spoken = "s";
+  }
+  BeginToken(start, end);
+  const bool accentable = end > start + 2; // 's morgens carries the accent of its word
+  AddWord(std::move(spoken), accentable);
+  cursor_ = end;
   return true;
 }
 
