@@ -30,26 +30,12 @@ void GlottalSource::StartPeriod(float f0, Noise &noise) {
   if (f0 > 0.0f)
     f0_ = std::clamp(f0, 40.0f, 600.0f);
   position_ = std::max(0.0f, position_ - period_);
-  period_ = SampleRate / f0_ * (1.0f + jitter_ * noise.Uniform());
+  // Jitter drifts from period to period rather than jumping: a smoothed random walk.
+  drift_ = 0.75f * drift_ + 0.5f * noise.Uniform();
+  period_ = SampleRate / f0_ * (1.0f + jitter_ * drift_);
   openLength_ = openQuotient_ * period_;
   inverseOpen_ = 1.0f / openLength_;
   amplitude_ = 1.0f + shimmer_ * noise.Uniform();
-}
-
-float GlottalSource::Next(float f0, Noise &noise) {
-  if (position_ >= period_)
-    StartPeriod(f0, noise);
-  float flowDerivative = 0.0f;
-  open_ = position_ < openLength_;
-  if (open_) {
-    const float x = position_ * inverseOpen_;
-    flowDerivative = amplitude_ * x * (2.0f - 3.0f * x);
-  }
-  position_ += 1.0f;
-  tiltState_ = (1.0f - tiltPole_) * flowDerivative + tiltPole_ * tiltState_;
-  if (tiltState_ > -1e-15f && tiltState_ < 1e-15f)
-    tiltState_ = 0.0f;
-  return tiltState_;
 }
 
 } // namespace vocanto

@@ -16,7 +16,24 @@ public:
 
   // The next sample of the tilted flow derivative, peak about 1, at f0 Hz (the pitch is read at
   // each period's start; a non-positive f0 keeps the last one).
-  float Next(float f0, Noise &noise);
+  float Next(float f0, Noise &noise) {
+    if (position_ >= period_)
+      StartPeriod(f0, noise);
+    float flowDerivative = 0.0f;
+    open_ = position_ < openLength_;
+    if (open_) {
+      const float x = position_ * inverseOpen_;
+      flowDerivative = amplitude_ * x * (2.0f - 3.0f * x);
+    }
+    position_ += 1.0f;
+    tiltState_ = (1.0f - tiltPole_) * flowDerivative + tiltPole_ * tiltState_;
+    return tiltState_;
+  }
+  // Snaps the tilt filter's decayed tail to zero (once per frame, against denormals).
+  void Flush() {
+    if (tiltState_ > -1e-15f && tiltState_ < 1e-15f)
+      tiltState_ = 0.0f;
+  }
 
   // The weight of turbulence noise at this moment of the cycle: full while the glottis is open,
   // less while it is closed (breathiness and voiced frication are pulsed, not steady).
@@ -36,6 +53,7 @@ private:
   float openLength_ = 0.0f; // samples of the open phase
   float inverseOpen_ = 0.0f;
   float amplitude_ = 1.0f;
+  float drift_ = 0.0f; // the jitter's smoothed random walk, about -1 to 1
   bool open_ = false;
   float tiltState_ = 0.0f;
 };

@@ -143,8 +143,8 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   set(Ph::Y, Vowel({438, 1498, 2354}, {490, 1688, 2568}, 85, 50));
   set(Ph::Schwa, Vowel({470, 1450, 2450}, {0, 0, 0}, 55, 30, 56));
   // Long vowels; i, y and u are tense but short in Dutch.
-  set(Ph::Ii, Vowel({294, 2208, 2766}, {262, 2510, 3046}, 110, 65));
-  set(Ph::Yy, Vowel({305, 1730, 2208}, {265, 1832, 2520}, 110, 65));
+  set(Ph::Ii, Vowel({294, 2208, 2766}, {272, 2510, 3046}, 110, 65));
+  set(Ph::Yy, Vowel({305, 1730, 2208}, {285, 1832, 2520}, 110, 65));
   set(Ph::Uu, Vowel({339, 810, 2323}, {292, 842, 2746}, 110, 65));
   set(Ph::Aa, Vowel({795, 1301, 2565}, {986, 1443, 2778}, 180, 100));
   set(Ph::Ee, Vowel({407, 2017, 2554}, {472, 2352, 2896}, 170, 95));

@@ -32,7 +32,18 @@ double Denominator(double b, double c, double frequency, double sampleRate) {
 
 } // namespace
 
+bool Resonator::Unchanged(float frequency, float bandwidth, bool unitPeak) {
+  if (frequency == frequency_ && bandwidth == bandwidth_ && unitPeak == unitPeak_)
+    return true;
+  frequency_ = frequency;
+  bandwidth_ = bandwidth;
+  unitPeak_ = unitPeak;
+  return false;
+}
+
 void Resonator::Set(float frequency, float bandwidth, float sampleRate) {
+  if (Unchanged(frequency, bandwidth, false))
+    return;
   const Coefficients k = ResonatorCoefficients(frequency, bandwidth, sampleRate);
   a_ = static_cast<float>(k.a);
   b_ = static_cast<float>(k.b);
@@ -40,6 +51,8 @@ void Resonator::Set(float frequency, float bandwidth, float sampleRate) {
 }
 
 void Resonator::SetUnitPeak(float frequency, float bandwidth, float sampleRate) {
+  if (Unchanged(frequency, bandwidth, true))
+    return;
   const Coefficients k = ResonatorCoefficients(frequency, bandwidth, sampleRate);
   const double f = std::min(static_cast<double>(frequency), 0.49 * sampleRate);
   a_ = static_cast<float>(Denominator(k.b, k.c, f, sampleRate));
@@ -52,6 +65,10 @@ double Resonator::Gain(double frequency, double sampleRate) const {
 }
 
 void Antiresonator::Set(float frequency, float bandwidth, float sampleRate) {
+  if (frequency == frequency_ && bandwidth == bandwidth_)
+    return;
+  frequency_ = frequency;
+  bandwidth_ = bandwidth;
   const Coefficients k = ResonatorCoefficients(frequency, bandwidth, sampleRate);
   a_ = static_cast<float>(1.0 / k.a);
   b_ = static_cast<float>(-k.b / k.a);

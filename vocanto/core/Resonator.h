@@ -11,6 +11,7 @@ namespace vocanto {
 class Resonator {
 public:
   // Frequencies at or above Nyquist are clamped just below it; bandwidths to at least 1 Hz.
+  // Setting the values already set costs nothing (steady stretches between transitions).
   void Set(float frequency, float bandwidth, float sampleRate);
   // As Set, then the gain scaled so that the response at frequency is 1 (the parallel branch,
   // where each formant's amplitude is given by itself).
@@ -19,18 +20,27 @@ public:
   float Process(float x) {
     float y = a_ * x + b_ * y1_ + c_ * y2_;
     y2_ = y1_;
-    // Snap the decaying tail to zero before it turns into denormals.
-    y1_ = (y > -1e-15f && y < 1e-15f) ? 0.0f : y;
+    y1_ = y;
     return y;
   }
   void Reset() { y1_ = y2_ = 0.0f; }
+  // Snaps a decayed tail to zero before it turns into slow denormals; once per frame is enough,
+  // as no resonance decays from 1e-15 to the denormal range within a frame.
+  void Flush() {
+    if (y1_ > -1e-15f && y1_ < 1e-15f && y2_ > -1e-15f && y2_ < 1e-15f)
+      y1_ = y2_ = 0.0f;
+  }
 
   // The magnitude of the response at frequency (Hz), from the current coefficients.
   double Gain(double frequency, double sampleRate) const;
 
 private:
+  bool Unchanged(float frequency, float bandwidth, bool unitPeak);
+
   float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f;
   float y1_ = 0.0f, y2_ = 0.0f;
+  float frequency_ = -1.0f, bandwidth_ = -1.0f; // what the coefficients were made from
+  bool unitPeak_ = false;
 };
 
 // The inverse of a resonator: y[n] = A' x[n] + B' x[n-1] + C' x[n-2], with A' = 1/A, B' = -B/A,
@@ -52,6 +62,7 @@ public:
 private:
   float a_ = 1.0f, b_ = 0.0f, c_ = 0.0f;
   float x1_ = 0.0f, x2_ = 0.0f;
+  float frequency_ = -1.0f, bandwidth_ = -1.0f;
 };
 
 } // namespace vocanto

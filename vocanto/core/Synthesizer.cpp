@@ -14,6 +14,12 @@ constexpr float ParallelBandwidth[ParallelCount] = {200, 300, 400, 600, 1000};
 // Scales the cascade's output (about 10 at a vowel's loudest) to a comfortable level.
 constexpr float Calibration = 0.16f;
 constexpr float LimiterKnee = 0.8f, LimiterCeiling = 0.97f;
+// Frames without any source after which the output is exactly zero: the narrowest resonance
+// (50 Hz) has decayed by far more than the 16-bit range in that time (about 90 ms).
+constexpr int SilentAfterFrames = 60;
+// Frames without frication after which the parallel branch (bandwidths of 200 Hz and more) is
+// silent and skipped.
+constexpr int ParallelRingFrames = 24;
 
 float Db(float db) { return db <= 0 ? 0.0f : std::pow(10.0f, (db - 60.0f) / 20.0f); }
 
@@ -87,7 +93,13 @@ float Dip(float ms, float centre, float width) {
 Synthesizer::Synthesizer(const VoiceSpec &voice, const Tuning &tuning, float volume)
     : voice_(voice), tuning_(tuning),
       outputGain_(std::clamp(volume, 0.0f, 1.0f) * Calibration * 32767.0f),
-      breath_(0.6f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {}
+      breath_(0.6f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {
+  // F6 and F7 of a uniform tract's series, scaled with it; without them the cascade's
+  // spectrum would fall away steeply above F5.
+  const float scale = voice.formantScale;
+  upper_[0].Set(std::min(5500.0f * scale, 0.42f * SampleRate), 350, SampleRate);
+  upper_[1].Set(std::min(6500.0f * scale, 0.45f * SampleRate), 450, SampleRate);
+}
 
 void Synthesizer::VowelFormants(Phoneme phoneme, bool end, float *formants) const {
   const PhoneTarget &t = Target(phoneme);
@@ -192,11 +204,40 @@ void Synthesizer::SetFilters(const float *p) {
   nasalZero_.Set(p[NasalZero], NasalBandwidth, SampleRate);
   for (int i = 0; i < FormantCount; ++i)
     cascade_[i].Set(p[F1 + i], p[B1 + i], SampleRate);
+}
+
+void Synthesizer::SetParallelFilters(const float *p) {
   for (int i = 0; i < ParallelCount - 1; ++i)
     parallel_[i].SetUnitPeak(p[F2 + i], ParallelBandwidth[i], SampleRate);
   parallel_[ParallelCount - 1].SetUnitPeak(p[F6], ParallelBandwidth[ParallelCount - 1], SampleRate);
 }
 
+void Synthesizer::FlushFilters() {
+  glottis_.Flush();
+  nasalPole_.Flush();
+  for (Resonator &r : cascade_)
+    r.Flush();
+  for (Resonator &r : upper_)
+    r.Flush();
+  for (Resonator &r : parallel_)
+    r.Flush();
+  if (dcOutput_ > -1e-15f && dcOutput_ < 1e-15f)
+    dcOutput_ = 0;
+}
+
+void Synthesizer::ResetFilters() {
+  nasalPole_.Reset();
+  nasalZero_.Reset();
+  for (Resonator &r : cascade_)
+    r.Reset();
+  for (Resonator &r : upper_)
+    r.Reset();
+  for (Resonator &r : parallel_)
+    r.Reset();
+  dcInput_ = dcOutput_ = 0;
+}
+
+template <bool WithParallel>
 float Synthesizer::Sample(float f0, float av, float ah, float af, const float *gains) {
   const float glottal = glottis_.Next(f0, noise_);
   const float gate = glottis_.NoiseGate();
@@ -206,19 +247,20 @@ float Synthesizer::Sample(float f0, float av, float ah, float af, const float *g
   x = nasalZero_.Process(nasalPole_.Process(x));
   for (Resonator &r : cascade_)
     x = r.Process(x);
+  x = upper_[1].Process(upper_[0].Process(x));
   // Frication, pulsed by the glottis when voiced: through the parallel branch, signs
   // alternating so that neighbouring resonators do not cancel between their peaks.
-  const float voicedGate = 1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate);
-  const float f = af * voicedGate * noise;
-  float y = gains[0] * parallel_[0].Process(f) - gains[1] * parallel_[1].Process(f) +
-            gains[2] * parallel_[2].Process(f) - gains[3] * parallel_[3].Process(f) +
-            gains[4] * parallel_[4].Process(f) + gains[5] * f;
+  float mixed = x;
+  if (WithParallel) {
+    const float voicedGate = 1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate);
+    const float f = af * voicedGate * noise;
+    mixed += gains[0] * parallel_[0].Process(f) - gains[1] * parallel_[1].Process(f) +
+             gains[2] * parallel_[2].Process(f) - gains[3] * parallel_[3].Process(f) +
+             gains[4] * parallel_[4].Process(f) + gains[5] * f;
+  }
   // Block DC (a one-pole high-pass near 17 Hz).
-  const float mixed = x + y;
   dcOutput_ = mixed - dcInput_ + 0.995f * dcOutput_;
   dcInput_ = mixed;
-  if (dcOutput_ > -1e-15f && dcOutput_ < 1e-15f)
-    dcOutput_ = 0;
   return dcOutput_;
 }
 
@@ -247,6 +289,7 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
       std::copy(start, start + FirstAmplitude, current_);
       std::fill(current_ + FirstAmplitude, current_ + ParamCount, 0.0f); // fade in
       SetFilters(current_);
+      SetParallelFilters(current_);
       started_ = true;
     }
     std::fill(inMs_, inMs_ + ParamCount, 15.0f / speed);
@@ -313,7 +356,27 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
                                            : (frameStart + length >= n ? 1.0f : 0.0f);
       params[i] += startDeviation[i] * (1.0f - in) + endDeviation[i] * outWeight;
     }
+    int16_t *frame = samples + frameStart;
+    const bool noSource = params[AV] == 0 && params[AH] == 0 && params[AF] == 0 &&
+                          current_[AV] == 0 && current_[AH] == 0 && current_[AF] == 0;
+    quietFrames_ = noSource ? quietFrames_ + 1 : 0;
+    if (quietFrames_ > SilentAfterFrames) {
+      // Long past the last sound every filter has rung out: exact silence, cheaply.
+      if (quietFrames_ == SilentAfterFrames + 1)
+        ResetFilters();
+      std::fill(frame, frame + length, int16_t{0});
+      std::copy(params, params + ParamCount, current_);
+      continue;
+    }
+    const bool noFrication = params[AF] == 0 && current_[AF] == 0;
+    noFricationFrames_ = noFrication ? noFricationFrames_ + 1 : 0;
+    const bool withParallel = noFricationFrames_ <= ParallelRingFrames;
+    if (noFricationFrames_ == ParallelRingFrames + 1)
+      for (Resonator &r : parallel_)
+        r.Reset();
     SetFilters(params);
+    if (withParallel)
+      SetParallelFilters(params);
     // Amplitudes move sample by sample from the last frame's values to this one's.
     constexpr int AmpCount = ParamCount - FirstAmplitude;
     float amp[AmpCount], step[AmpCount];
@@ -321,11 +384,14 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
       amp[i] = current_[FirstAmplitude + i];
       step[i] = (params[FirstAmplitude + i] - amp[i]) / length;
     }
+    const float pitchAt = phone.pitchStart + pitchStep * frameStart;
     for (uint32_t s = 0; s < length; ++s) {
       for (int i = 0; i < AmpCount; ++i)
         amp[i] += step[i];
-      const float f0 = phone.pitchStart + pitchStep * (frameStart + s);
-      float v = Sample(f0, amp[0], amp[1], amp[2], amp + 3) * outputGain_;
+      const float f0 = pitchAt + pitchStep * s;
+      float v = (withParallel ? Sample<true>(f0, amp[0], amp[1], amp[2], amp + 3)
+                              : Sample<false>(f0, amp[0], amp[1], amp[2], amp + 3)) *
+                outputGain_;
       // A soft limiter above the knee keeps the peak below full scale.
       const float magnitude = std::fabs(v) * (1.0f / 32767.0f);
       if (magnitude > LimiterKnee) {
@@ -333,8 +399,9 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
         const float limited = LimiterKnee + room * std::tanh((magnitude - LimiterKnee) / room);
         v = std::copysign(limited * 32767.0f, v);
       }
-      samples[frameStart + s] = static_cast<int16_t>(std::lrint(v));
+      frame[s] = static_cast<int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
     }
+    FlushFilters();
     std::copy(params, params + ParamCount, current_);
   }
 

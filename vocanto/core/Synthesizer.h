@@ -73,7 +73,11 @@ private:
   void TargetAt(const PhoneContext &context, float ms, float *params) const;
   void VowelFormants(Phoneme phoneme, bool end, float *formants) const;
   void SetFilters(const float *params);
+  void SetParallelFilters(const float *params);
+  template <bool WithParallel>
   float Sample(float f0, float av, float ah, float af, const float *gains);
+  void ResetFilters();
+  void FlushFilters();
 
   VoiceSpec voice_;
   Tuning tuning_;
@@ -85,8 +89,11 @@ private:
   Resonator nasalPole_;
   Antiresonator nasalZero_;
   Resonator cascade_[FormantCount];
+  Resonator upper_[2]; // fixed poles above F5: the spectrum above 4 kHz of a real tract
   Resonator parallel_[ParallelCount]; // F2-F6
   float dcInput_ = 0, dcOutput_ = 0;  // the output's DC blocker
+  int quietFrames_ = 0;               // frames in a row without any source
+  int noFricationFrames_ = 0;         // frames in a row without frication
 
   // Carried from one phone to the next.
   bool started_ = false;
