@@ -147,15 +147,41 @@ TEST(Prosody, EachBoundaryEndsInItsPause) {
 }
 
 TEST(Prosody, QuestionRisesAndStatementFallsOnTheLastStressedSyllable) {
-  // "Je komt morgen." and "Je komt morgen?"
-  auto words = {MakeWord("j@", false), MakeWord("'kOmt"), MakeWord("'mOr.G@")};
-  const auto statement = Apply(MakePhrase(words, Boundary::Sentence, false));
-  const auto question = Apply(MakePhrase(words, Boundary::Sentence, true));
-  const size_t lastStressed = Find(statement, Phoneme::O, 1);
-  EXPECT_LE(Movement(statement[lastStressed]), -1.5f);
-  EXPECT_GE(Movement(question[lastStressed]), 3.0f);
-  EXPECT_GT(question.end()[-2].pitchEnd, question[lastStressed].pitchEnd) << "keeps rising";
-  EXPECT_LT(statement.end()[-2].pitchEnd, statement[lastStressed].pitchEnd) << "keeps falling";
+  const struct {
+    const char *sentence;
+    std::vector<Word> words;
+    Phoneme lastStressed; // its vowel, the last of that phoneme in the phrase: a question rises
+    Phoneme lastAccent;   // the vowel of the last content word: a statement falls
+  } cases[] = {
+      {"Je komt morgen",
+       {MakeWord("j@", false), MakeWord("'kOmt"), MakeWord("'mOr.G@")},
+       Phoneme::O,
+       Phoneme::O},
+      // The last stressed word is no content word: the question still rises from there.
+      {"Hoe gaat het met je",
+       {MakeWord("'hu", false), MakeWord("'Ga:t"), MakeWord("@t", false), MakeWord("'mEt", false),
+        MakeWord("j@", false)},
+       Phoneme::E,
+       Phoneme::Aa},
+  };
+  for (const auto &c : cases) {
+    Phrase statement = MakePhrase({}), question = MakePhrase({}, Boundary::Sentence, true);
+    statement.words = question.words = c.words;
+    const auto falling = Apply(statement), rising = Apply(question);
+    auto last = [](const std::vector<TimedPhone> &phones, Phoneme phoneme) {
+      size_t found = 0;
+      for (size_t i = 0; i < phones.size(); ++i)
+        if (phones[i].phoneme == phoneme)
+          found = i;
+      return found;
+    };
+    const size_t rise = last(rising, c.lastStressed), fall = last(falling, c.lastAccent);
+    EXPECT_GE(Movement(rising[rise]), 3.0f) << c.sentence;
+    EXPECT_GT(rising.end()[-2].pitchEnd, rising[rise].pitchEnd) << c.sentence << ": keeps rising";
+    EXPECT_LE(Movement(falling[fall]), -1.5f) << c.sentence;
+    EXPECT_LT(falling.end()[-2].pitchEnd, falling[fall].pitchEnd)
+        << c.sentence << ": keeps falling";
+  }
 }
 
 TEST(Prosody, HatPatternRisesOnTheFirstAccentOnly) {

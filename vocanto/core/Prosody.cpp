@@ -192,19 +192,24 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
   if (slots.empty())
     return;
 
-  // The hat pattern: a rise on the first accentable word, a fall on the last.
-  std::optional<size_t> firstAccent, lastAccent, lastStressed;
+  // The hat pattern: a rise on the first accentable word, a fall on the last. A question rises
+  // from its last stressed syllable, accentable or not ("Kom je mee?"), else from its last vowel.
+  std::optional<size_t> firstAccent, lastAccent, lastStressed, lastVowel;
   for (size_t w = 0; w < phrase.words.size(); ++w) {
     const std::optional<size_t> nucleus = StressedNucleus(slots, w);
     if (!nucleus)
       continue;
-    lastStressed = nucleus;
+    lastVowel = nucleus;
+    if (slots[*nucleus].phone.stress == Stress::Primary)
+      lastStressed = nucleus;
     if (!phrase.words[w].accentable)
       continue;
     if (!firstAccent)
       firstAccent = nucleus;
     lastAccent = nucleus;
   }
+  if (!lastStressed)
+    lastStressed = lastVowel;
   if (firstAccent)
     slots[*firstAccent].accented = slots[*lastAccent].accented = true;
 
