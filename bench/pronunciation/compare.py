@@ -62,6 +62,10 @@ MAPPING_NOTES = [
     "  words espeak-ng reads in another language (marked '(en)' etc.) are left out and counted",
 ]
 
+# For a diagnostic figure only: the voiceless partner of each voiced obstruent, so that words
+# that differ in nothing but voicing assimilation (zakdoek, uitzending) can be counted apart.
+DEVOICED = {"b": "p", "d": "t", "ɡ": "k", "v": "f", "z": "s", "ʒ": "ʃ", "ɣ": "x"}
+
 VOWELS = {"ɪ", "ɛ", "ɑ", "ɔ", "ʏ", "ə", "i", "y", "u", "aː", "eː", "øː", "oː", "ɛi", "œy", "ʌu",
           "ɛː", "œː", "ɔː", "a", "e", "o", "ø", "œ"}
 
@@ -208,6 +212,7 @@ def evaluate(name, words, tool, notation, out_dir):
     speed = len(words) * repeat / cpu if cpu > 0 else float("inf")
 
     ref_total = errors = identical = same_stress = compared = 0
+    identical_but_voicing = simple_words = simple_same_stress = 0
     foreign = en_dropped = 0
     confusions = collections.Counter()
     examples = collections.defaultdict(list)
@@ -228,8 +233,13 @@ def evaluate(name, words, tool, notation, out_dir):
         ref_total += len(ref.phonemes)
         errors += distance
         identical += distance == 0
+        identical_but_voicing += ([DEVOICED.get(p, p) for p in ref.phonemes]
+                                  == [DEVOICED.get(p, p) for p in hyp.phonemes])
         stress_ok = ref.stress_syllable() is not None and ref.stress_syllable() == hyp.stress_syllable()
         same_stress += stress_ok
+        if "ˌ" not in ref_ipa:  # espeak-ng saw no compound: its stress is most reliable here
+            simple_words += 1
+            simple_same_stress += stress_ok
         for r, h in edits:
             confusions[(r, h)] += 1
             if len(examples[(r, h)]) < 3 and word not in examples[(r, h)]:
@@ -257,6 +267,10 @@ def evaluate(name, words, tool, notation, out_dir):
           f"{verdict(ident >= TARGET_IDENTICAL)}")
     print(f"  same primary stress     {stress:6.2f} %   target >= {TARGET_STRESS:.0f} %  "
           f"{verdict(stress >= TARGET_STRESS)}")
+    print(f"    diagnostics, no targets: identical apart from voicing "
+          f"{100.0 * identical_but_voicing / max(compared, 1):.2f} %;")
+    print(f"    same stress in the {simple_words} words espeak-ng gives no secondary stress "
+          f"{100.0 * simple_same_stress / max(simple_words, 1):.2f} %")
     print(f"  our front end           {speed:,.0f} words per second "
           f"({len(words) * repeat} words in {cpu:.2f} s CPU, tool start included)")
     print("  most frequent confusions (espeak-ng -> ours; - is nothing):")
