@@ -91,6 +91,10 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
       {"Dhr. Jansen, d.w.z. mevr. De Vries",
        "de@0+4 heer@0+4 jansen@5+6 , dat@13+6 wil@13+6 zeggen@13+6 mevrouw@20+5 de@26+2 "
        "vries@29+5 ."},
+      // initials: their dots end no sentence, but for the last of small ones before a capital
+      {"De V.S. en J.P. Balkenende, tot a.s. maandag of x.y. Daarna",
+       "de@0+2 vee@3+1 es@5+1 en@8+2 jee@11+1 pee@13+1 balkenende@16+10 , tot@28+3 "
+       "aanstaande@32+4 maandag@37+7 of@45+2 iks@48+1 ij@50+1 . daarna@53+6 ."},
       // numbers with separators; a dot inside a number ends no sentence
       {"1.000.000 en 3.5 en 1,5.",
        "één@0+9 miljoen@0+9 en@10+2 drie@13+3 punt@13+3 vijf@13+3 en@17+2 één@20+3 komma@20+3 "

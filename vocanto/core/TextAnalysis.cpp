@@ -253,15 +253,24 @@ void TextAnalysis::ReadPunctuation() {
     AddWords(PunctuationName(ellipsis ? 0x85 : c), false, true);
   switch (c) {
   case '.':
-  case 0x85:
+  case 0x85: {
+    // A dot after a letter standing alone belongs to initials (V.S., J.P. Balkenende): only
+    // the last dot of lower-case ones (a.s.) may end a sentence, before a capital.
+    const bool initial = IsLetter(before) && (start < 2 || !IsLetter(text_[start - 2]));
     if (ellipsis) // an ellipsis before a small letter pauses in the sentence
       AddBoundary(StartsSentence(end) ? Boundary::Sentence : Boundary::Clause);
-    else if (IsLetterOrDigit(before) && (IsDigit(after) || (IsLetter(after) && !IsUpper(after)))) {
+    else if (initial && (IsLetter(after) || IsUpper(before))) {
+    } else if (initial && start >= 2 && text_[start - 2] == '.') {
+      if (StartsSentence(end))
+        AddBoundary(Boundary::Sentence);
+    } else if (IsLetterOrDigit(before) &&
+               (IsDigit(after) || (IsLetter(after) && !IsUpper(after)))) {
       if (!named)
         AddWord("punt", false, true); // nos.nl
     } else
       AddBoundary(Boundary::Sentence);
     return;
+  }
   case '!':
     AddBoundary(Boundary::Sentence, false, true);
     return;
