@@ -128,6 +128,8 @@ void MeasureDemoRun(const Options &options, EnginePathSetting &registry) {
   std::printf("  Orvane, Start to Start back                  %9.3f s\n", program);
   std::printf("  program / floor                              %9.3f   (target <= 1.10)\n",
               program / floor);
+  std::printf("  the rest: what the program adds per block     %9.1f us (lock, write, pane)\n",
+              (program - floor) / double(engine.Blocks) * 1e6);
   if (rawSamples != engine.Samples)
     std::printf("  note: the raw files hold %llu samples, the engine loop made %llu\n", rawSamples,
                 engine.Samples);
