@@ -122,10 +122,10 @@ using Ph = Phoneme;
 
 //                              A2  A3  A4  A5  A6  AB   F6
 constexpr Spectrum Labial{0, 0, 0, 0, 0, 57, 6000};
-constexpr Spectrum LabioDental{0, 0, 0, 42, 44, 54, 7500};
+constexpr Spectrum LabioDental{0, 0, 0, 40, 42, 48, 7500};
 constexpr Spectrum Alveolar{0, 0, 44, 50, 60, 0, 5000};
 constexpr Spectrum Sibilant{0, 0, 30, 46, 60, 0, 6500};
-constexpr Spectrum PostAlveolar{0, 57, 56, 50, 44, 0, 5500};
+constexpr Spectrum PostAlveolar{0, 57, 56, 46, 36, 0, 5500};
 constexpr Spectrum Velar{52, 58, 44, 0, 0, 0, 6000};
 constexpr Spectrum VelarFricative{56, 56, 44, 30, 0, 0, 6000};
 constexpr Spectrum NoFrication{0, 0, 0, 0, 0, 0, 6000};
@@ -167,8 +167,8 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   set(Ph::K, Plosive({250, 2250, 2450}, 0.7f, Velar, false, 56, 48, 10, 25, 90, 55));
   set(Ph::G, Plosive({250, 2250, 2450}, 0.7f, Velar, true, 52, 0, 7, 8, 75, 45));
   // Fricatives: locus, k, spectrum, AV, AF.
-  set(Ph::F, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 0, 54, 100, 60));
-  set(Ph::V, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 50, 48, 80, 50));
+  set(Ph::F, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 0, 52, 100, 60));
+  set(Ph::V, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 50, 42, 80, 50));
   set(Ph::S, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 0, 58, 110, 65));
   set(Ph::Z, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 50, 52, 85, 55));
   set(Ph::Sh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 0, 57, 115, 70));

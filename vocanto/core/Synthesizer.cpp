@@ -245,6 +245,8 @@ float Synthesizer::Sample(float f0, float av, float ah, float af, const float *g
   // Voicing with its breath, aspiration: through the cascade.
   float x = av * (glottal + breath_ * gate * noise) + ah * noise;
   x = nasalZero_.Process(nasalPole_.Process(x));
+  const float previousNoise = lastNoise_;
+  lastNoise_ = noise;
   for (Resonator &r : cascade_)
     x = r.Process(x);
   x = upper_[1].Process(upper_[0].Process(x));
@@ -253,7 +255,8 @@ float Synthesizer::Sample(float f0, float av, float ah, float af, const float *g
   float mixed = x;
   if (WithParallel) {
     const float voicedGate = 1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate);
-    const float f = af * voicedGate * noise;
+    // Turbulence noise rises with frequency: a first difference keeps it out of the lows.
+    const float f = af * voicedGate * (noise - previousNoise);
     mixed += gains[0] * parallel_[0].Process(f) - gains[1] * parallel_[1].Process(f) +
              gains[2] * parallel_[2].Process(f) - gains[3] * parallel_[3].Process(f) +
              gains[4] * parallel_[4].Process(f) + gains[5] * f;

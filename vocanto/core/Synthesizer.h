@@ -92,6 +92,7 @@ private:
   Resonator upper_[2]; // fixed poles above F5: the spectrum above 4 kHz of a real tract
   Resonator parallel_[ParallelCount]; // F2-F6
   float dcInput_ = 0, dcOutput_ = 0;  // the output's DC blocker
+  float lastNoise_ = 0;               // the noise generator's previous sample
   int quietFrames_ = 0;               // frames in a row without any source
   int noFricationFrames_ = 0;         // frames in a row without frication
 

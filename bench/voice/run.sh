@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The voice benchmark: the twelve Dutch monophthongs of every voice measured by LPC against the
+# published means, each voice's median f0 and spectral centroid over a text, a spectrogram of a
+# sentence per voice, and the synthesiser's speed. Prints the figures; writes the audio and the
+# pictures to build/bench-voice/. Not a test: it exits 1 when a target is missed.
+#   bench/voice/run.sh [FORMANT_TABLE.tsv]
+# The table is dutch-vowel-formants.tsv, given as the argument or found in $ORVANE_SHARED_DATA.
+# Speaks through the whole engine (scripts/vocanto) when it is there, else straight through
+# the synthesiser with a plain prosody of its own.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+source "$root/scripts/common.sh"
+
+table=${1:-${ORVANE_SHARED_DATA:+$ORVANE_SHARED_DATA/dutch-vowel-formants.tsv}}
+if [ -z "$table" ] || [ ! -f "$table" ]; then
+  echo "usage: $0 FORMANT_TABLE.tsv (or set ORVANE_SHARED_DATA to its folder)" >&2
+  exit 2
+fi
+
+missing=()
+for p in praat sox python3 cmake g++; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  say "installing: ${missing[*]}"
+  as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+out=$ORVANE_BUILD/bench-voice
+mkdir -p "$out/words" "$out/sentences"
+say "building the benchmark's renderer"
+cmake -S "$here" -B "$out/build" -DCMAKE_BUILD_TYPE=Release >"$out/build.log" 2>&1
+cmake --build "$out/build" -j2 >>"$out/build.log" 2>&1 || { cat "$out/build.log" >&2; exit 3; }
+bench=$out/build/voicebench
+
+engine=$root/scripts/vocanto
+if [ -x "$engine" ] && "$engine" --voices >/dev/null 2>&1; then
+  mode=engine
+else
+  mode=direct
+fi
+
+sentence="De zon schijnt vandaag over het hele land."
+text="Het is vandaag mooi weer in Nederland. De zon schijnt en de mensen fietsen naar het strand. \
+Zij drinken koffie op een terras, en de kinderen zwemmen in de zee. Is het morgen ook zo warm?"
+# Transcriptions of the same, for the direct path.
+sentenceSampa="d@ 'zOn 'sxEint vAn'da:x 'o:v@r @t 'he:l@ 'lAnt"
+textSampa="@t 'Is vAn'da:x 'mo:i 'we:r In 'ne:d@rlAnt. d@ 'zOn 'sxEint En d@ 'mEns@ 'fits@ na:r @t \
+'strAnt. zEi 'drINk@ 'kOfi Op @n t@'rAs, En d@ 'kInd@r@ 'zwEm@ In d@ 'ze:. Is @t 'mOrG@ 'o:k 'zo: 'wArm"
+
+words=$out/words.txt
+list=$out/measure-list.txt
+: >"$list"
+if [ $mode = engine ]; then
+  say "speaking through the engine (scripts/vocanto)"
+  : >"$words"
+  while IFS=$'\t' read -r voice sex _; do
+    for word in paat pat peet pet piet pit poot pot poet puut peut put; do
+      wav=$out/words/${voice}_$word.wav
+      "$engine" -v "$voice" -w "$wav" "$word"
+      middle=$("$engine" -v "$voice" --timing "$word" | awk -F'\t' '$5 == "V" { printf "%.4f", ($1 + $2) / 2; exit }')
+      echo "$voice $sex $word $wav $middle" >>"$words"
+    done
+    "$engine" -v "$voice" -w "$out/sentences/$voice-sentence.wav" "$sentence"
+    "$engine" -v "$voice" -w "$out/sentences/$voice-text.wav" "$text"
+  done < <("$engine" --voices)
+else
+  say "speaking straight through the synthesiser (no scripts/vocanto yet)"
+  "$bench" words "$out/words" >"$words"
+  for voice in $(awk '{ print $1 }' "$words" | uniq); do
+    "$bench" say "$voice" "$out/sentences/$voice-sentence.wav" "$sentenceSampa"
+    "$bench" say "$voice" "$out/sentences/$voice-text.wav" "$textSampa"
+  done
+fi
+
+# Praat's formant ceiling: 5000 Hz for men, 5500 Hz for women.
+awk '{ printf "formants\t%s\t%s\t%s\n", $4, $5, ($2 == "f" ? 5500 : 5000) }' "$words" >>"$list"
+for voice in $(awk '{ print $1 }' "$words" | uniq); do
+  printf 'voice\t%s\n' "$out/sentences/$voice-text.wav" >>"$list"
+  sox "$out/sentences/$voice-sentence.wav" -n spectrogram -x 1200 -y 513 -z 90 \
+    -t "$voice: $sentence" -o "$out/$voice-spectrogram.png"
+done
+praat --run "$here/measure.praat" "$list" >"$out/measurements.txt"
+
+status=0
+echo
+python3 "$here/report.py" "$table" "$words" "$out/measurements.txt" || status=1
+
+echo
+echo "Speed of the synthesiser alone (the renderer's own prosody, 20 rounds per voice):"
+"$bench" speed
+if [ $mode = engine ]; then
+  echo
+  echo "The whole engine on the same text (scripts/vocanto --profile), and espeak-ng for scale:"
+  for voice in $("$engine" --voices | cut -f1); do
+    printf '  %-6s ' "$voice"
+    "$engine" -v "$voice" --profile -w "$out/profile.wav" "$text $text $text $text" 2>&1 |
+      awk '/audio per second of work/ { print $NF " x real time" }'
+  done
+  if command -v espeak-ng >/dev/null; then
+    start=$(date +%s.%N)
+    for _ in 1 2 3 4; do espeak-ng -v nl -w "$out/espeak.wav" "$text $text $text $text"; done
+    end=$(date +%s.%N)
+    seconds=$(soxi -D "$out/espeak.wav")
+    awk -v a="$seconds" -v s="$start" -v e="$end" \
+      'BEGIN { printf "  espeak-ng %.0f x real time (process start included)\n", 4 * a / (e - s) }'
+  fi
+fi
+echo
+echo "Audio and spectrograms: $out"
+exit $status
