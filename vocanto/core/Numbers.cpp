@@ -320,46 +320,62 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
     return;
   if (separators.size() == 1 && separators[0] == ':' && ReadTime(number, out))
     return;
-  if (number.negative)
-    Push(out, "min", false);
   uint64_t value = 0;
   size_t used = 0;
   if (number.Integer(value, used)) {
-    if (used == groups.size()) {
-      if (how.year && groups.size() == 1 && groups[0].size() == 4)
+    const bool whole = used == groups.size();
+    const char separator = whole ? 0 : separators[used - 1];
+    const bool decimal =
+        used + 1 == groups.size() && (separator == ',' || (separator == '.' && used == 1));
+    if (whole || decimal) {
+      if (number.negative)
+        Push(out, "min", false);
+      if (whole && how.year && groups.size() == 1 && groups[0].size() == 4) {
         AppendYear(value, out);
-      else
+      } else {
         AppendCardinal(value, out);
-      return;
-    }
-    char separator = separators[used - 1];
-    if (used + 1 == groups.size() && (separator == ',' || (separator == '.' && used == 1))) {
-      AppendCardinal(value, out); // 3,5 and 3.5
-      Push(out, separator == ',' ? "komma" : "punt", false);
-      AppendDecimals(groups[used], out);
+        if (decimal) { // 3,5 and 3.5
+          Push(out, separator == ',' ? "komma" : "punt", false);
+          AppendDecimals(groups[used], out);
+        }
+      }
       return;
     }
   }
-  bool range = groups.size() == 2 && (separators[0] == '-' || separators[0] == '\x96');
-  if (range && !HasLeadingZero(groups[0]) && !HasLeadingZero(groups[1]) && groups[0].size() <= 12 &&
-      groups[1].size() <= 12 && ValueOf(groups[0]) < ValueOf(groups[1])) {
-    auto append = [&](std::string_view group) {
-      if (how.year && group.size() == 4)
-        AppendYear(ValueOf(group), out); // 1984-1990
-      else
-        AppendCardinal(ValueOf(group), out);
-    };
-    append(groups[0]); // 10-12: tien tot twaalf
-    Push(out, "tot", false);
-    append(groups[1]);
+  // A leading zero makes it a phone number (06-12345678): digit by digit.
+  const bool phone = HasLeadingZero(groups[0]);
+  size_t dash = 0;
+  while (dash < separators.size() && separators[dash] != '-' && separators[dash] != '\x96')
+    ++dash;
+  size_t dashes = 0;
+  for (char separator : separators)
+    dashes += separator == '-' || separator == '\x96' ? 1 : 0;
+  if (!phone && dashes == 1) {
+    // A range: 10-12, 9:00-17:00, 1984-1990 ("tot"); of two plain numbers only when the first
+    // is the smaller, else a score (3-1) said without a word between.
+    WrittenNumber left, right;
+    left.negative = number.negative;
+    left.groups.assign(groups.begin(), groups.begin() + dash + 1);
+    left.separators.assign(separators.begin(), separators.begin() + dash);
+    right.groups.assign(groups.begin() + dash + 1, groups.end());
+    right.separators.assign(separators.begin() + dash + 1, separators.end());
+    const std::string_view from = left.groups[0], to = right.groups[0];
+    const bool plain = left.groups.size() == 1 && right.groups.size() == 1;
+    const bool score = plain && (number.negative || HasLeadingZero(to) || from.size() > 12 ||
+                                 to.size() > 12 || ValueOf(from) >= ValueOf(to));
+    ReadNumber(left, how, out);
+    if (!score)
+      Push(out, "tot", false);
+    ReadNumber(right, how, out);
     return;
   }
-  // Anything else group by group; a leading zero makes it a phone number, digit by digit.
-  bool digitByDigit = HasLeadingZero(groups[0]);
+  // Anything else group by group.
+  if (number.negative)
+    Push(out, "min", false);
   for (size_t i = 0; i < groups.size(); ++i) {
     if (i > 0 && (separators[i - 1] == '.' || separators[i - 1] == ','))
       Push(out, separators[i - 1] == '.' ? "punt" : "komma", false);
-    AppendGroup(groups[i], digitByDigit, out);
+    AppendGroup(groups[i], phone, out);
   }
 }
 
