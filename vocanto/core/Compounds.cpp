@@ -67,16 +67,19 @@ constexpr std::string_view Stems[] = {
     "stoot", "denk", "zoek", "vind", "ken", "hoor", "zie", "kom", "ga", "sta", "zit", "leg", "lig",
     "hang", "val", "rust", "woon", "werk", "aan", "af", "bij", "door", "in", "mee", "na", "om",
     "onder", "op", "over", "toe", "uit", "voor", "samen", "tegen", "achter", "neer", "rond", "mis",
-    "boven", "buiten", "binnen", "midden", "daar", "hier", "waar", "elk", "ieder", "niet", "alle",
+    "boven", "buiten", "binnen", "midden", "on", "daar", "hier", "waar", "elk", "ieder", "niet",
+    "alle",
     // second parts that behave as stems in a compound
     "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
     "weg", "man", "vrouw"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
-constexpr std::string_view Particles[] = {"aan", "af",    "uit",   "op",     "door",
-                                          "mee", "toe",   "voor",  "over",   "onder",
-                                          "weg", "terug", "samen", "achter", "neer"};
+constexpr std::string_view Particles[] = {"aan",    "af",   "uit",  "op",    "door", "mee",
+                                          "toe",    "voor", "over", "onder", "weg",  "samen",
+                                          "achter", "neer", "mis",  "om",    "on"};
+// Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
+constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
 // Linking letters between two parts, and endings after the last one.
 constexpr std::string_view Linkers[] = {"", "s", "en", "e"};
@@ -167,9 +170,38 @@ const StemTable &Table() {
   return table;
 }
 
+bool StandsBeforePrefix(std::string_view s) {
+  for (std::string_view p : BeforePrefix)
+    if (p == s)
+      return true;
+  return false;
+}
+
 bool IsParticle(std::string_view s) {
   for (std::string_view p : Particles)
     if (p == s)
+      return true;
+  return false;
+}
+
+// Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
+bool BeginsWithOnset(std::string_view rest) {
+  size_t v = 0;
+  while (v < rest.size() && !IsVowelLetter(rest[v]))
+    ++v;
+  if (v <= 1)
+    return v < rest.size();
+  if (v > 4)
+    return false;
+  static constexpr std::string_view onsets[] = {
+      "bl",  "br", "dr",  "dw",  "fl",   "fr", "gl", "gr", "kl",  "kn",  "kr",  "kw",
+      "pl",  "pr", "sc",  "sch", "schr", "sl", "sm", "sn", "sp",  "spr", "spl", "st",
+      "str", "sk", "skr", "tr",  "tw",   "vl", "vr", "wr", "zw",  "ch",  "ph",  "th",
+      "chr", "sh", "ps",  "ts",  "tj",   "sj", "gn", "qu", "squ", "scr", "sw",  "dj",
+      "pj",  "fj", "kj",  "bj",  "wh",   "rh", "cl", "cr", "thr"};
+  std::string_view onset = rest.substr(0, v);
+  for (std::string_view o : onsets)
+    if (o == onset)
       return true;
   return false;
 }
@@ -187,20 +219,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest) {
   if (v == 0) // a vowel: only where a diaeresis or a long vowel shows the joint
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
            (rest.size() > 1 && rest[0] == rest[1]);
-  if (v > 3)
+  if (!BeginsWithOnset(rest))
     return false;
-  if (v >= 2) { // the consonants must begin a syllable: br, str, sch, kn, ...
-    std::string_view onset = rest.substr(0, v);
-    static constexpr std::string_view onsets[] = {
-        "bl",  "br", "dr",  "dw",   "fl", "fr", "gl", "gr", "kl",  "kn",  "kr", "kw",  "pl",
-        "pr",  "sc", "sch", "schr", "sl", "sm", "sn", "sp", "spr", "spl", "st", "str", "sk",
-        "skr", "tr", "tw",  "vl",   "vr", "wr", "zw", "ch", "ph",  "th",  "chr"};
-    bool ok = false;
-    for (std::string_view o : onsets)
-      ok = ok || o == onset;
-    if (!ok)
-      return false;
-  }
   // An e syllable alone (beter, gevel, bezem) or an e before a full vowel (telefoon,
   // generaal) is no stem after a prefix; an e before a schwa is (vergeten, beneden).
   if (rest[v] == 'e' && !IsVowelAt(rest, v + 1)) {
@@ -233,7 +253,8 @@ struct Step {
   uint8_t coreEnd = 0;   // the known stem's or unknown part's end (before linker or tail)
   bool unknown = false;
   bool particle = false;
-  bool knownLong = false; // a known stem of four letters or more
+  bool knownLong = false;    // a known stem of four letters or more
+  bool beforePrefix = false; // a short stem that may stand before a prefix
 };
 
 } // namespace
@@ -261,6 +282,22 @@ bool BeginsWithPrefix(std::string_view rest) {
   static constexpr std::string_view common[] = {"be", "ge", "ver", "ont"};
   for (std::string_view p : common)
     if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
+      return true;
+  return false;
+}
+
+// Stems that, after a part the lexicon lacks, are more likely a stressed ending of one word
+// (reclameer, vegetaal, materieel).
+bool StressedEndingStem(std::string_view stem) {
+  size_t v = 0;
+  while (v < stem.size() && !IsVowelLetter(stem[v]))
+    ++v;
+  if (v == 0 || v > 2)
+    return false;
+  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
+  std::string_view rest = stem.substr(v);
+  for (std::string_view e : endings)
+    if (rest == e)
       return true;
   return false;
 }
@@ -313,12 +350,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (!CanFollowPrefix(spelling, word.substr(a)))
             continue;
         }
-        if (a >= n)
+        if (a >= n || (i > 0 && !BeginsWithOnset(word.substr(a))))
           continue;
         // A part after one not in the lexicon must begin with a consonant; after a short known
         // one too (nat|uur is no split of natuur), unless that is a particle (op|eten).
         if (IsVowelLetter(word[a]) && a == i && i > 0 &&
-            (afterUnknown || !(here.knownLong || here.particle)))
+            (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig")
           continue;
         // Known stems (with linker or final tail).
         for (size_t b = a + 2; b <= n && b - a <= 16; ++b) {
@@ -327,6 +364,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             continue;
           bool longStem = b - a >= 4;
           if (afterUnknown && !longStem)
+            continue;
+          // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
+          if (afterUnknown && a == i && StressedEndingStem(word.substr(a, b - a)))
             continue;
           bool particle = IsParticle(word.substr(a, b - a));
           bool shortStem = b - a < 3; // op, af, in: never the last part
@@ -348,7 +388,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       static_cast<uint8_t>(b),
                       false,
                       particle,
-                      longStem};
+                      longStem,
+                      StandsBeforePrefix(word.substr(a, b - a))};
             relax(c, u, step);
           };
           for (std::string_view tail : Linkers)
@@ -358,14 +399,16 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         }
         // One part not in the lexicon, next to known ones of some length.
         if (u == 0) {
-          bool leftOk = i == 0 || here.particle || here.knownLong;
+          bool leftOk = i == 0 || here.particle || here.knownLong ||
+                        (p < std::size(Prefixes) && here.beforePrefix);
           if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))
             continue;
           if (p == std::size(Prefixes) && BeginsWithPrefix(word.substr(a)))
             continue;
           if (i > 0 && BeginsWithSuffix(word.substr(a)))
             continue;
-          for (size_t b = a + MinUnknownLetters; b <= n; ++b) {
+          size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
+          for (size_t b = a + shortest; b <= n; ++b) {
             if (VowelGroups(word.substr(a, b - a)) == 0 || !CanCutBefore(word, b))
               continue;
             Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),

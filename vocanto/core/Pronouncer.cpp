@@ -106,6 +106,11 @@ void AssimilateVoicing(std::vector<Phone> &phones, size_t begin) {
     for (; end < n && inRun(end); ++end)
       if (!Info(phones[end].phoneme).voiced)
         lastVoiceless = end;
+    // After s a v or G loses its voice (paasverhalen, lamsgehakt), as most speakers say it.
+    for (size_t k = i + 1; k < end; ++k)
+      if (phones[k - 1].phoneme == Ph::S &&
+          (phones[k].phoneme == Ph::V || phones[k].phoneme == Ph::Gh))
+        phones[k].phoneme = Devoiced(phones[k].phoneme);
     Ph last = phones[end - 1].phoneme;
     bool beforeSonorant = end < n && phones[end].syllableStart && !IsVowel(phones[end].phoneme);
     if (end == n || beforeSonorant) {

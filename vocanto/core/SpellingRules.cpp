@@ -101,6 +101,7 @@ struct Unit {
   char letter = 0;   // a vowel spelled with one letter (a e i o u y): its length is the syllable's
   bool closes = false;        // doubled consonant, ch, ng, x: the vowel before it is short
   bool single = false;        // one consonant letter for one phoneme
+  bool accented = false;      // é: a full vowel wherever it stands
   bool light = false;         // two phonemes that leave the vowel before long (na.tsi)
   uint8_t begin = 0, end = 0; // its letters
 };
@@ -179,9 +180,14 @@ void Morpheme::Split() {
 size_t Morpheme::SplitVowel(size_t i) {
   unsigned char b = Byte(text_[i]);
   switch (b) { // accented vowels have a fixed sound
-  case 0xE9:   // é (and éé)
-    AddVowel(Ph::Ee, i, i + 1);
-    return At(i + 1) == 'e' ? i + 2 : i + 1;
+  case 0xE9:   // é: één, or an e that is never a schwa (café, wél)
+    if (At(i + 1) == 'e') {
+      AddVowel(Ph::Ee, i, i + 2);
+      return i + 2;
+    }
+    AddLetterVowel('e', i);
+    units_[count_ - 1].accented = true;
+    return i + 1;
   case 0xE8:
     AddVowel(Ph::E, i, i + 1);
     return i + 1;
@@ -189,19 +195,15 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::EE, i, i + 1);
     return i + 1;
   case 0xE0:
-  case 0xE1:
   case 0xE2:
     AddVowel(Ph::Aa, i, i + 1);
     return i + 1;
-  case 0xF3:
   case 0xF4:
     AddVowel(Ph::Oo, i, i + 1);
     return i + 1;
-  case 0xFA:
   case 0xFB:
     AddVowel(Ph::Yy, i, i + 1);
     return i + 1;
-  case 0xED:
   case 0xEE:
     AddVowel(Ph::Ii, i, i + 1);
     return i + 1;
@@ -287,11 +289,22 @@ size_t Morpheme::SplitConsonant(size_t i) {
     bool closes;
   };
   static constexpr Pair pairs[] = {
-      {"ch", Ph::X, Ph::Pause, true},   {"ng", Ph::Ng, Ph::Pause, true},
-      {"ph", Ph::F, Ph::Pause, false},  {"th", Ph::T, Ph::Pause, false},
-      {"sj", Ph::Sh, Ph::Pause, false}, {"sh", Ph::Sh, Ph::Pause, false},
-      {"ck", Ph::K, Ph::Pause, true},   {"qu", Ph::K, Ph::W, true},
+      {"ch", Ph::X, Ph::Pause, true},  {"ng", Ph::Ng, Ph::Pause, true},
+      {"th", Ph::T, Ph::Pause, false}, {"sj", Ph::Sh, Ph::Pause, false},
+      {"ck", Ph::K, Ph::Pause, true},  {"qu", Ph::K, Ph::W, true},
       {"dt", Ph::T, Ph::Pause, true}};
+  // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
+  // volkswijsheden). wr begins with v (wreed).
+  if (i == 0 || (c == 'p' && (At(i - 1) == 's' || At(i - 1) == 'm'))) {
+    if (Is(i, "ph") || Is(i, "sh")) {
+      AddConsonant(i, i + 2, c == 'p' ? Ph::F : Ph::Sh);
+      return i + 2;
+    }
+  }
+  if (i == 0 && Is(i, "wr")) {
+    AddConsonant(i, i + 1, Ph::V);
+    return i + 1;
+  }
   for (const Pair &p : pairs)
     if (Is(i, p.spelling)) {
       AddConsonant(i, i + 2, p.first, p.second, p.closes);
@@ -395,6 +408,9 @@ size_t Morpheme::SplitConsonant(size_t i) {
   }
   if (phoneme == Ph::Pause) // not a letter we know: nothing said
     return i + 1;
+  // s between a single vowel letter and a vowel is a z (basis, fusie, organiseren).
+  if (c == 's' && i > 0 && VowelAt(i - 1) && VowelAt(i + 1) && (i < 2 || !VowelAt(i - 2)))
+    phoneme = Ph::Z;
   if (next == c && c != 'c') { // a doubled consonant: one phoneme that closes the syllable
     AddConsonant(i, i + 2, phoneme, Ph::Pause, true);
     return i + 2;
@@ -431,8 +447,8 @@ bool Morpheme::Closed(size_t nucleus) const {
 // A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd ...
 bool Morpheme::SchwaCoda(size_t unit) const {
   std::string_view coda = text_.substr(units_[unit].end);
-  static constexpr std::string_view codas[] = {"n",  "l",  "r",   "m",   "ns", "ls",
-                                               "rs", "ms", "nd",  "rd",  "rt", "nt",
+  static constexpr std::string_view codas[] = {"n",  "l",  "r",   "m",   "s",  "ns",
+                                               "ls", "rs", "ms",  "nd",  "rd", "nt",
                                                "lt", "ld", "nds", "rds", "lds"};
   for (std::string_view c : codas)
     if (coda == c)
@@ -479,7 +495,7 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   default:
     return closed ? Ph::E : Ph::Ee;
   }
-  if (stressed)
+  if (stressed || unit.accented || (u > 0 && units_[u - 1].kind == Unit::Vowel)) // duel
     return closed ? Ph::E : Ph::Ee;
   if (syllable == 0) {
     if (syllables == 1 && !closed && unit.end == text_.size()) // de, te, je
