@@ -45,6 +45,14 @@ template <typename Result, typename Work> Result WithSession(Result fallback, Wo
   }
 }
 
+// The same for work that gives no result.
+template <typename Work> void InSession(Work work) {
+  WithSession<bool>(false, [&](Session &session) {
+    work(session);
+    return true;
+  });
+}
+
 // Writes at most capacity characters, and a zero after them when there is room; the number of
 // characters written.
 int32_t CopyOut(const std::string &text, char *buffer, uint32_t capacity) {
@@ -78,14 +86,30 @@ vocanto::Bool32 Open(const std::string &folder) {
   }
 }
 
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// Changes the preferences and writes them; false (nothing changed) when they cannot be written.
 template <typename Change> vocanto::Bool32 ChangePreferences(Change change) {
   return WithSession<vocanto::Bool32>(0, [&](Session &session) {
     Preferences preferences = session.Prefs();
-    return change(preferences) && session.ChangePreferences(preferences);
+    change(preferences);
+    return session.ChangePreferences(preferences);
   });
 }
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+vocanto::Bool32 SetPreferredPercent(int32_t Preferences::*setting, int32_t value, int32_t low,
+                                    int32_t high) {
+  if (!InRange(value, low, high))
+    return 0;
+  return ChangePreferences([&](Preferences &p) { p.*setting = value; });
+}
+
+template <typename Mode>
+vocanto::Bool32 SetMode(Mode vocanto::ReadingOptions::*setting, int32_t value) {
+  if (!InRange(value, 0, 2))
+    return 0;
+  return ChangePreferences([&](Preferences &p) { p.reading.*setting = static_cast<Mode>(value); });
+}
 
 } // namespace
 
@@ -145,7 +169,7 @@ VocantoHandle __stdcall vocantoCreateVoice(const char *voiceName) {
 }
 
 void __stdcall vocantoDeleteVoice(VocantoHandle voice) {
-  WithSession<int>(0, [&](Session &s) { return s.DeleteVoice(voice), 0; });
+  InSession([&](Session &s) { s.DeleteVoice(voice); });
 }
 
 VocantoHandle __stdcall vocantoCreateChannel(VocantoHandle voice, uint32_t, uint32_t) {
@@ -153,11 +177,11 @@ VocantoHandle __stdcall vocantoCreateChannel(VocantoHandle voice, uint32_t, uint
 }
 
 void __stdcall vocantoDeleteChannel(VocantoHandle channel) {
-  WithSession<int>(0, [&](Session &s) { return s.DeleteChannel(channel), 0; });
+  InSession([&](Session &s) { s.DeleteChannel(channel); });
 }
 
 void __stdcall vocantoSetInputText(VocantoHandle channel, const char *text) {
-  WithSession<bool>(false, [&](Session &s) { return s.SetInputText(channel, text); });
+  InSession([&](Session &s) { s.SetInputText(channel, text); });
 }
 
 VocantoBool __stdcall vocantoGetPhone(VocantoHandle channel, uint32_t *ignored, uint32_t *blockSize,
@@ -242,7 +266,7 @@ int32_t __stdcall vocantoGetPreferredVoiceName(char *buffer, uint32_t capacity) 
 VocantoBool __stdcall vocantoSetPreferredVoiceName(const char *voiceName) {
   if (!voiceName || (*voiceName && !vocanto::FindVoice(voiceName)))
     return 0;
-  return ChangePreferences([&](Preferences &p) { return p.voiceName = voiceName, true; });
+  return ChangePreferences([&](Preferences &p) { p.voiceName = voiceName; });
 }
 
 int32_t __stdcall vocantoGetPreferredTempo() {
@@ -250,10 +274,8 @@ int32_t __stdcall vocantoGetPreferredTempo() {
 }
 
 VocantoBool __stdcall vocantoSetPreferredTempo(int32_t tempo) {
-  return ChangePreferences([&](Preferences &p) {
-    return InRange(tempo, vocanto::MinTempoPercent, vocanto::MaxTempoPercent) &&
-           (p.tempo = tempo, true);
-  });
+  return SetPreferredPercent(&Preferences::tempo, tempo, vocanto::MinTempoPercent,
+                             vocanto::MaxTempoPercent);
 }
 
 int32_t __stdcall vocantoGetPreferredVolume() {
@@ -261,10 +283,8 @@ int32_t __stdcall vocantoGetPreferredVolume() {
 }
 
 VocantoBool __stdcall vocantoSetPreferredVolume(int32_t volume) {
-  return ChangePreferences([&](Preferences &p) {
-    return InRange(volume, vocanto::MinVolumePercent, vocanto::MaxVolumePercent) &&
-           (p.volume = volume, true);
-  });
+  return SetPreferredPercent(&Preferences::volume, volume, vocanto::MinVolumePercent,
+                             vocanto::MaxVolumePercent);
 }
 
 int32_t __stdcall vocantoGetPreferredBalance() {
@@ -272,10 +292,8 @@ int32_t __stdcall vocantoGetPreferredBalance() {
 }
 
 VocantoBool __stdcall vocantoSetPreferredBalance(int32_t balance) {
-  return ChangePreferences([&](Preferences &p) {
-    return InRange(balance, vocanto::MinBalancePercent, vocanto::MaxBalancePercent) &&
-           (p.balance = balance, true);
-  });
+  return SetPreferredPercent(&Preferences::balance, balance, vocanto::MinBalancePercent,
+                             vocanto::MaxBalancePercent);
 }
 
 int32_t __stdcall vocantoGetReadingMode() {
@@ -283,9 +301,7 @@ int32_t __stdcall vocantoGetReadingMode() {
 }
 
 VocantoBool __stdcall vocantoSetReadingMode(int32_t mode) {
-  return ChangePreferences([&](Preferences &p) {
-    return InRange(mode, 0, 2) && (p.reading.reading = vocanto::ReadingMode(mode), true);
-  });
+  return SetMode(&vocanto::ReadingOptions::reading, mode);
 }
 
 int32_t __stdcall vocantoGetSpellOutMode() {
@@ -293,9 +309,7 @@ int32_t __stdcall vocantoGetSpellOutMode() {
 }
 
 VocantoBool __stdcall vocantoSetSpellOutMode(int32_t mode) {
-  return ChangePreferences([&](Preferences &p) {
-    return InRange(mode, 0, 2) && (p.reading.spellOut = vocanto::SpellOutMode(mode), true);
-  });
+  return SetMode(&vocanto::ReadingOptions::spellOut, mode);
 }
 
 int32_t __stdcall vocantoGetPunctuationMode() {
@@ -304,9 +318,7 @@ int32_t __stdcall vocantoGetPunctuationMode() {
 }
 
 VocantoBool __stdcall vocantoSetPunctuationMode(int32_t mode) {
-  return ChangePreferences([&](Preferences &p) {
-    return InRange(mode, 0, 2) && (p.reading.punctuation = vocanto::PunctuationMode(mode), true);
-  });
+  return SetMode(&vocanto::ReadingOptions::punctuation, mode);
 }
 
 VocantoBool __stdcall vocantoAddWord(const char *word, const char *transcription) {
