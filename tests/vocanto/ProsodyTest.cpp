@@ -195,6 +195,15 @@ TEST(Prosody, HatPatternRisesOnTheFirstAccentOnly) {
   }
 }
 
+TEST(Prosody, PhrasesThatEndNoSentenceStayUpWordByWordReadingFalls) {
+  const Word word = MakeWord("'ka:s");
+  const auto comma = Apply(MakePhrase({word}, Boundary::Comma));
+  const auto single = Apply(MakePhrase({word}, Boundary::Word));
+  const size_t vowel = Find(comma, Phoneme::Aa);
+  EXPECT_GT(comma[vowel].pitchEnd, comma[0].pitchStart) << "more is to come";
+  EXPECT_LT(Movement(single[vowel]), -1.5f) << "a word said on its own";
+}
+
 TEST(Prosody, DeclinationFallsAboutThreeSemitonesASecond) {
   // Function words only: no accent, only the declining baseline, here before a comma.
   const auto phones = Apply(MakePhrase(

@@ -215,7 +215,9 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
 
   Time(slots, phrase.boundary, tempo_);
 
-  const bool final = phrase.sentenceEnd || phrase.boundary >= Boundary::Sentence;
+  // Read word by word, each word is said as on its own: with the fall of a statement.
+  const bool final = phrase.sentenceEnd || phrase.boundary >= Boundary::Sentence ||
+                     phrase.boundary == Boundary::Word;
   const bool question = phrase.question && final;
   const float total = End(slots.back());
   const float accent = voice_.pitchRange * rangeScale_ * accentScale_ *
