@@ -152,6 +152,11 @@ TEST(Numbers, WrittenNumbersReadByTheirShape) {
       {"06-1234", "nul zes één twee drie vier"},
       {"1234567890123", "één twee drie vier vijf zes zeven acht negen nul één twee drie"},
       {"1.2.3", "één punt twee punt drie"},
+      {"1/2", "een half"},
+      {"3/4", "drie kwart"},
+      {"2/3", "twee derde"},
+      {"1/100", "een honderdste"},
+      {"24/7", "vierentwintig zeven"},
       {"12:345", "twaalf driehonderdvijfenveertig"},
   };
   for (const auto &c : cases)
@@ -161,6 +166,7 @@ TEST(Numbers, WrittenNumbersReadByTheirShape) {
   EXPECT_EQ(Written("1984-1990", {true, false}),
             "negentienhonderdvierentachtig tot negentienhonderdnegentig");
   EXPECT_EQ(Written("12:30", {false, true}), "één twee dubbele punt drie nul");
+  EXPECT_EQ(Written("12-30", {false, false, true}), "één twee drie nul");
   EXPECT_EQ(Written(""), "");
   EXPECT_EQ(Written("1..2"), "");
   EXPECT_EQ(Written("12,"), "");

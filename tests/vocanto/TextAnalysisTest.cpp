@@ -121,6 +121,11 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
        "vijf@0+4 kilometer@0+4 en@5+2 vijf@8+3 meter@8+3 , em@13+1 en@15+2 twee@18+3 uur@18+3 , "
        "u@23+1 ."},
       {"Het duurt 1 min. Daarna", "het@0+3 duurt@4+5 één@10+6 minuut@10+6 . daarna@17+6 ."},
+      // units and signs beyond ASCII; the groups of a phone number after its first
+      {"Bel 06 12 34 of 3 m² en 20°C, ½ of 1/2 uur",
+       "bel@0+3 nul@4+2 zes@4+2 één@7+2 twee@7+2 drie@10+2 vier@10+2 of@13+2 drie@16+4 "
+       "vierkante@16+4 meter@16+4 en@21+2 twintig@24+4 graden@24+4 celsius@24+4 , een@30+1 "
+       "half@30+1 of@32+2 een@35+3 half@35+3 uur@39+3 ."},
       // Windows-1252 letters, apostrophes, acronyms, a dot inside a name
       {"Café, naïef, Ærø en ŠKODA", "café@0+4 , naïef@6+5 , ærø@13+3 en@17+2 škoda@20+5 ."},
       {"auto's, zo’n en 't huis van ’s morgens",
@@ -128,6 +133,8 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
       {"De KLM, NS en NAVO; STOP!",
        "de@0+2 kaa@3+3 el@3+3 em@3+3 , en@8+2 es@8+2 en@11+2 navo@14+4 ; stop@20+4 .!"},
       {"www.nos.nl", "www@0+3 punt@3+1 nos@4+3 punt@7+1 nl@8+2 ."},
+      {"DE KAT IS ZIEK, de NOS", "de@0+2 kat@3+3 is@7+2 ziek@10+4 , de@16+2 en@19+3 oo@19+3 "
+                                 "es@19+3 ."},
       {"Jan & Piet", "jan@0+3 en@4+1 piet@6+4 ."},
   };
   for (const Case &c : cases)

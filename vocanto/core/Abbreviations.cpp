@@ -73,6 +73,10 @@ const Abbreviation Table[] = {
     {"sec.", "seconden", K::NumberUnit, "seconde"},
     {"km/u", "kilometer per uur", K::Unit},
     {"km/h", "kilometer per uur", K::Unit},
+    {"km\xB2", "vierkante kilometer", K::Unit},
+    {"m\xB2", "vierkante meter", K::NumberUnit},
+    {"m\xB3", "kubieke meter", K::NumberUnit},
+    {"cm\xB2", "vierkante centimeter", K::Unit},
     {"km", "kilometer", K::Unit},
     {"kg", "kilo", K::Unit},
     {"cm", "centimeter", K::Unit},
@@ -106,7 +110,8 @@ bool Matches(const Abbreviation &entry, std::string_view text) {
   bool dotted = written.back() == '.';
   for (size_t i = 0; i < written.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    if (dotted ? ToLower(c) != static_cast<unsigned char>(written[i]) : c != written[i])
+    unsigned char w = static_cast<unsigned char>(written[i]);
+    if (dotted ? ToLower(c) != w : c != w)
       return false;
   }
   return dotted || written.size() == text.size() ||

@@ -140,6 +140,29 @@ bool ReadDate(const WrittenNumber &number, NumberWords &out) {
   return true;
 }
 
+// A fraction below one: 1/2 -> "een half", 3/4 -> "drie kwart", 2/3 -> "twee derde".
+bool ReadFraction(const WrittenNumber &number, NumberWords &out) {
+  if (number.groups.size() != 2 || number.separators[0] != '/' || number.negative)
+    return false;
+  std::string_view over = number.groups[0], under = number.groups[1];
+  if (HasLeadingZero(over) || HasLeadingZero(under) || over.size() > 2 || under.size() > 3)
+    return false;
+  uint64_t numerator = ValueOf(over), denominator = ValueOf(under);
+  if (numerator == 0 || numerator >= denominator)
+    return false;
+  if (numerator == 1)
+    Push(out, "een"); // een derde, as it is said
+  else
+    AppendCardinal(numerator, out);
+  if (denominator == 2)
+    Push(out, "half");
+  else if (denominator == 4)
+    Push(out, "kwart");
+  else
+    AppendOrdinal(denominator, out);
+  return true;
+}
+
 } // namespace
 
 std::string_view DigitName(char digit) {
@@ -316,13 +339,13 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
     }
     return;
   }
-  if (ReadDate(number, out))
+  if (!how.phone && ReadDate(number, out))
     return;
-  if (separators.size() == 1 && separators[0] == ':' && ReadTime(number, out))
+  if (!how.phone && separators.size() == 1 && separators[0] == ':' && ReadTime(number, out))
     return;
   uint64_t value = 0;
   size_t used = 0;
-  if (number.Integer(value, used)) {
+  if (!how.phone && number.Integer(value, used)) {
     const bool whole = used == groups.size();
     const char separator = whole ? 0 : separators[used - 1];
     const bool decimal =
@@ -342,8 +365,10 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
       return;
     }
   }
+  if (!how.phone && ReadFraction(number, out))
+    return;
   // A leading zero makes it a phone number (06-12345678): digit by digit.
-  const bool phone = HasLeadingZero(groups[0]);
+  const bool phone = how.phone || HasLeadingZero(groups[0]);
   size_t dash = 0;
   while (dash < separators.size() && separators[dash] != '-' && separators[dash] != '\x96')
     ++dash;

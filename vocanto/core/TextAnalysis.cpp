@@ -135,6 +135,8 @@ void TextAnalysis::SetText(const char *text, size_t length) {
   events_.clear();
   nextEvent_ = 0;
   lastWord_.clear();
+  inCapitals_ = false;
+  phoneEnd_ = SIZE_MAX;
 }
 
 bool TextAnalysis::NextPhrase(Phrase &phrase) {
@@ -383,10 +385,15 @@ void TextAnalysis::ReadLetters() {
   cursor_ = end;
   BeginToken(start, end);
   const bool piece = continued || (end < length_ && IsLetter(text_[end]));
+  // Capitals that are no word are spelled: no vowel (KLM), known (ANWB), or short (NOS) unless
+  // a word we know or in a run of words in capitals (DE KAT IS ZIEK).
+  const bool capitalsOnly = !piece && letters >= 2 && capitals == letters;
   const bool spell =
-      !piece && letters >= 2 && capitals == letters && options_.spellOut != SpellOutMode::Never &&
+      capitalsOnly && options_.spellOut != SpellOutMode::Never &&
       (!vowel || InList(SpelledAcronyms(), spelling) ||
-       (letters <= 3 && !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling)));
+       (letters <= 3 && !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling) &&
+        !inCapitals_ && !CapitalWordAt(SkipSpace(end, false))));
+  inCapitals_ = capitalsOnly && !spell;
   if (spell || (!piece && letters == 1 && spelling != "u")) {
     for (char letter : spelling) // KLM: "kaa" "el" "em"; a letter alone by its name
       AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
@@ -432,12 +439,15 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   ParseWrittenNumber(written, number);
   numberWords_.clear();
   size_t end = numberEnd;
-  // A piece of a digit run too long for one token reads digit by digit, as does every number
-  // in the Digits mode.
+  // A piece of a digit run too long for one token reads digit by digit, as do the groups of a
+  // phone number after its first (06 12 34 56 78) and every number in the Digits mode.
   const bool cut = (numberStart > 0 && IsDigit(text_[numberStart - 1])) ||
                    (numberEnd < length_ && IsDigit(text_[numberEnd]));
+  const bool phone = (number.groups[0].size() > 1 && number.groups[0][0] == '0') ||
+                     (phoneEnd_ < numberStart && SkipSpace(phoneEnd_, false) == numberStart);
   NumberReading how;
   how.digitByDigit = cut || options_.spellOut == SpellOutMode::Digits;
+  how.phone = phone;
   const size_t after = SkipSpace(numberEnd, false);
   const std::string_view next = Rest(after);
   uint64_t value = 0;
@@ -486,6 +496,7 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
     vocanto::ReadNumber(number, how, numberWords_);
   }
   cursor_ = end;
+  phoneEnd_ = phone && end == numberEnd ? end : SIZE_MAX;
   BeginToken(tokenStart, end);
   AddNumberWords(numberWords_);
   if (text_[end - 1] == '.' && StartsSentence(end)) // "5 min." at a sentence's end
@@ -547,6 +558,19 @@ size_t TextAnalysis::SkipSpace(size_t position, bool acrossLines) const {
     ++position;
   }
   return position;
+}
+
+// A word of at least four capitals with a vowel starts at position (HALLO, not KLM or NS).
+bool TextAnalysis::CapitalWordAt(size_t position) const {
+  size_t letters = 0;
+  bool vowel = false;
+  for (; position < length_ && IsLetter(text_[position]) && letters < MaxPieceLength; ++position) {
+    if (!IsUpper(text_[position]))
+      return false;
+    vowel = vowel || IsVowelLetter(text_[position]);
+    ++letters;
+  }
+  return letters >= 4 && vowel;
 }
 
 bool TextAnalysis::StartsSentence(size_t position) const {

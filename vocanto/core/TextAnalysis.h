@@ -9,6 +9,7 @@
 #include "vocanto/core/Speech.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,7 @@ private:
   // when `acrossLines`).
   size_t SkipSpace(size_t position, bool acrossLines) const;
   bool StartsSentence(size_t position) const; // the next word starts with a capital, or none
+  bool CapitalWordAt(size_t position) const;
   std::string_view Rest(size_t position) const;
 
   void BeginToken(size_t start, size_t end);
@@ -76,10 +78,12 @@ private:
   size_t cursor_ = 0;
   std::vector<Event> events_; // those of the last token, read from `nextEvent_` on
   size_t nextEvent_ = 0;
-  Stretch token_;             // the stretch of the token being read
-  bool tokenHasWord_ = false; // its first word is out (firstOfToken is for that one only)
-  std::string lastWord_;      // the spelling of the last word read, for "in 1984" and the like
-  NumberWords numberWords_;   // scratch space, kept to spare allocations
+  Stretch token_;              // the stretch of the token being read
+  bool tokenHasWord_ = false;  // its first word is out (firstOfToken is for that one only)
+  std::string lastWord_;       // the spelling of the last word read, for "in 1984" and the like
+  bool inCapitals_ = false;    // the last word was written in capitals and read as a word
+  size_t phoneEnd_ = SIZE_MAX; // where the last number read as a phone number ended
+  NumberWords numberWords_;    // scratch space, kept to spare allocations
 };
 
 } // namespace vocanto
