@@ -54,8 +54,8 @@ constexpr std::string_view Stems[] = {
     "vaart", "tocht", "stand", "staat", "oorlog", "vrede", "strijd", "slag", "kamp", "wacht",
     "dief", "moord", "straf", "feest", "kerst", "voetbal", "vak", "klas", "studie", "examen",
     "product", "systeem", "wereld", "orde", "ploeg", "wedstrijd", "zicht", "kennis", "angst",
-    "liefde", "vreugde", "droom", "bied", "dacht", "loof", "luid", "weer", "last", "leid", "tel",
-    "drijf", "rekening", "kern", "vel", "mening", "idee", "keus", "schuld", "kans", "beurt",
+    "liefde", "vreugde", "droom", "verder", "doe", "bied", "dacht", "luid", "weer", "last", "leid",
+    "tel", "drijf", "rekening", "kern", "mening", "idee", "keus", "schuld", "kans", "beurt",
     "overheid", "minister", "politie", "leraar", "soldaat", "provincie",
     // qualities, verbs, particles
     "groot", "klein", "lang", "kort", "hoog", "laag", "oud", "nieuw", "jong", "goed", "slecht",
@@ -213,6 +213,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest) {
     return false;
   if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v')
     return false;
+  if (prefix == "her" && rest[0] == 'r') // herrie
+    return false;
   size_t v = 0;
   while (v < rest.size() && !IsVowelLetter(rest[v]))
     ++v;
@@ -240,10 +242,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest) {
 // Costs of the ways to cut: fewer and known parts are cheaper; a part not in the lexicon costs
 // by its length, so a split pays only when it puts enough letters into known stems.
 constexpr int KnownCost = 10;
-constexpr int PrefixCost = 4;
+constexpr int PrefixCost = 2;
 constexpr int UnknownCost = 10;
 constexpr int UnknownLetterCost = 4;
-constexpr int ParticleCost = 4; // op|vallen: a particle before any part
+constexpr int ParticleCost = 2; // op|vallen: a particle before any part
 constexpr int MinUnknownLetters = 4;
 
 struct Step {

@@ -89,8 +89,8 @@ void Degeminate(std::vector<Phone> &phones, size_t begin) {
 
 // Voicing within a run of obstruents: all voiceless at the word's end and before a sonorant
 // that begins a syllable (rundje, avondmens); those before a voiceless one voiceless too (hebt);
-// all voiced before b or d (zakdoek). A voiced fricative after a voiceless obstruent keeps its
-// voice (opvallen): standard Dutch says it both ways.
+// voiced when it alone stands before b or d (zakdoek). A voiced fricative after a voiceless
+// obstruent keeps its voice (opvallen): standard Dutch says it both ways.
 void AssimilateVoicing(std::vector<Phone> &phones, size_t begin) {
   size_t n = phones.size();
   auto inRun = [&](size_t k) {
@@ -109,14 +109,14 @@ void AssimilateVoicing(std::vector<Phone> &phones, size_t begin) {
     // After s a v or G loses its voice (paasverhalen, lamsgehakt), as most speakers say it.
     for (size_t k = i + 1; k < end; ++k)
       if (phones[k - 1].phoneme == Ph::S &&
-          (phones[k].phoneme == Ph::V || phones[k].phoneme == Ph::Gh))
+          (phones[k].phoneme == Ph::V || phones[k].phoneme == Ph::Gh || phones[k].phoneme == Ph::Z))
         phones[k].phoneme = Devoiced(phones[k].phoneme);
     Ph last = phones[end - 1].phoneme;
     bool beforeSonorant = end < n && phones[end].syllableStart && !IsVowel(phones[end].phoneme);
     if (end == n || beforeSonorant) {
       for (size_t k = i; k < end; ++k)
         phones[k].phoneme = Devoiced(phones[k].phoneme);
-    } else if (last == Ph::B || last == Ph::D) {
+    } else if ((last == Ph::B || last == Ph::D) && end == i + 2) { // one obstruent before b, d
       for (size_t k = i; k + 1 < end; ++k)
         phones[k].phoneme = Voiced(phones[k].phoneme);
     } else if (lastVoiceless != n) {

@@ -236,9 +236,12 @@ size_t Morpheme::SplitVowel(size_t i) {
     }
   if (Is(i, "ouw") || Is(i, "auw")) {
     AddVowel(Ph::Au, i, i + 3);
-    if (VowelAt(i + 3)) // vrouwen: the w begins the next syllable
-      AddConsonant(i + 2, i + 3, Ph::W);
-    return i + 3;
+    return i + 3; // vrouwen: no w of its own before the vowel
+  }
+  if (Is(i, "ail") && !VowelAt(i + 3)) { // detail, email: a j
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i + 1, i + 2, Ph::J);
+    return i + 2;
   }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
     AddLetterVowel('i', i);
@@ -323,10 +326,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i, i + 2, Ph::Sh);
     return i + 2;
   }
-  // -tie: ts after a vowel (natie), s after a consonant (actie), t after s (kwestie).
+  // -tie: ts after a vowel or n (natie, vakantie), s after another consonant (actie), t after
+  // s (kwestie).
   if (c == 't' && i > 0 && Is(i + 1, "ie") && !VowelAt(i + 3) &&
       (i + 3 == text_.size() || Is(i + 3, "s")) && At(i - 1) != 's' && At(i - 1) != 't') {
-    if (VowelAt(i - 1)) {
+    if (VowelAt(i - 1) || At(i - 1) == 'n') {
       AddConsonant(i, i + 1, Ph::T, Ph::S);
       units_[count_ - 1].closes = false; // na.tsi: the vowel before stays long
       units_[count_ - 1].light = true;
@@ -478,8 +482,8 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     // -ig (and -ige, -igen): a schwa. -isch: a long i.
     bool finalG = false;
     if (u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh) {
-      static constexpr std::string_view after[] = {"",   "e",   "en",   "er",   "ere",  "ers",
-                                                   "st", "ste", "sten", "heid", "heden"};
+      static constexpr std::string_view after[] = {
+          "", "e", "en", "er", "ere", "ers", "st", "ste", "sten", "heid", "heden", "lijk", "lijke"};
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;
@@ -495,7 +499,8 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   default:
     return closed ? Ph::E : Ph::Ee;
   }
-  if (stressed || unit.accented || (u > 0 && units_[u - 1].kind == Unit::Vowel)) // duel
+  // After a single vowel letter an e is full (duel); after a long vowel a schwa (rijen, tuien).
+  if (stressed || unit.accented || (u > 0 && units_[u - 1].letter != 0))
     return closed ? Ph::E : Ph::Ee;
   if (syllable == 0) {
     if (syllables == 1 && !closed && unit.end == text_.size()) // de, te, je

@@ -27,7 +27,8 @@ constexpr Ending Endings[] = {
     {"ale", false, true},    {"abel", false, true},  {"ibel", false, true},   {"ate", false, true},
     {"ote", false, true},    {"ode", false, true},   {"ose", false, true},    {"oon", false, true},
     {"one", false, true},    {"ees", false, true},   {"ese", false, true},    {"ijn", false, true},
-    {"iaan", false, true},   {"ane", false, true}};
+    {"iaan", false, true},   {"ane", false, true},   {"eem", false, true},    {"iet", false, true},
+    {"oor", false, true},    {"air", false, true}};
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -114,8 +115,10 @@ StressedEnding FindStressedEnding(std::string_view spelling) {
             !IsVowelLetter(before[before.size() - 2])))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
-      if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && last != 's' && last != 'r' &&
-          last != 'c')
+      bool feminine = last == 's' || last == 'c' ||
+                      (last == 'r' && before.size() >= 2 &&
+                       (before[before.size() - 2] == 'a' || before[before.size() - 2] == 'e'));
+      if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && !feminine)
         continue;
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
