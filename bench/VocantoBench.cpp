@@ -7,10 +7,10 @@
 //   memory  the engine's private bytes with four channels on 1 MB texts against 1 KB texts
 //           (target: at most 4 MB more per channel).
 // Runs under Wine with a display; bench/run.sh provides one.
-#include "CrossThreadCall.h"
 #include "EngineLoop.h"
 #include "MemoryProbe.h"
 #include "Paths.h"
+#include "PlatformCosts.h"
 #include "ProgramRun.h"
 #include "Stopwatch.h"
 #include "TestFolder.h"
@@ -130,6 +130,9 @@ void MeasureDemoRun(const Options &options, EnginePathSetting &registry) {
               program / floor);
   std::printf("  the rest: what the program adds per block     %9.1f us (lock, write, pane)\n",
               (program - floor) / double(engine.Blocks) * 1e6);
+  const double turn = MedianOfRuns(options.Runs, TimeLockTurn);
+  std::printf("    of which the lock handed on, alone           %9.1f us x %llu = %.3f s\n",
+              turn * 1e6, engine.Blocks, turn * double(engine.Blocks));
   if (rawSamples != engine.Samples)
     std::printf("  note: the raw files hold %llu samples, the engine loop made %llu\n", rawSamples,
                 engine.Samples);

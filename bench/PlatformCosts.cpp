@@ -1,10 +1,12 @@
-#include "CrossThreadCall.h"
+#include "PlatformCosts.h"
 
 #include "Stopwatch.h"
 #include "platform/Handles.h"
+#include "platform/SyncObjs.h"
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +33,44 @@ DWORD WINAPI CallingThread(void *parameter) {
   return 0;
 }
 
+constexpr int Workers = 4;
+constexpr int TurnsPerWorker = 500;
+// Each turn holds the lock as long as an engine call of ours takes, so that the others are
+// asleep waiting when it is handed on, as in a run.
+constexpr double HoldSeconds = 100e-6;
+
+void Spin(double seconds) {
+  Stopwatch clock;
+  while (clock.Seconds() < seconds) {
+  }
+}
+
+DWORD WINAPI TurnTakingThread(void *parameter) {
+  auto *lock = static_cast<TCriticalSection *>(parameter);
+  for (int i = 0; i < TurnsPerWorker; ++i) {
+    TLock turn(*lock);
+    Spin(HoldSeconds);
+  }
+  return 0;
+}
+
 } // namespace
+
+double TimeLockTurn() {
+  TCriticalSection lock;
+  Stopwatch clock;
+  std::vector<UniqueHandle> threads;
+  for (int k = 0; k < Workers; ++k) {
+    threads.emplace_back(CreateThread(nullptr, 0, TurnTakingThread, &lock, 0, nullptr));
+    if (!threads.back().Valid())
+      throw std::runtime_error("cannot start a turn-taking thread");
+    SetThreadPriority(threads.back().Get(), THREAD_PRIORITY_BELOW_NORMAL); // as the workers
+  }
+  for (const UniqueHandle &thread : threads)
+    WaitForSingleObject(thread.Get(), INFINITE);
+  constexpr int turns = Workers * TurnsPerWorker;
+  return (clock.Seconds() - turns * HoldSeconds) / turns;
+}
 
 double TimeBareCrossThreadCall() {
   WNDCLASSA windowClass = {};
