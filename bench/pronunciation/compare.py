@@ -297,6 +297,8 @@ def main():
     parser.add_argument("--seed", default="2026", help="a number, or 'fresh' for a new one")
     parser.add_argument("--count", type=int, default=2000)
     parser.add_argument("--out", required=True, help="folder for the per-word tables")
+    parser.add_argument("--list", action="append", default=[],
+                        help="a further word list (UTF-8, one a line) to report on its own")
     args = parser.parse_args()
 
     seed = random.SystemRandom().randrange(1 << 31) if args.seed == "fresh" else int(args.seed)
@@ -319,6 +321,10 @@ def main():
     evaluate(f"dictionary-seed-{seed}", dictionary_words(args.dictionary, args.count, seed),
              args.tool, notation, args.out)
     evaluate("frequent-words", frequent, args.tool, notation, args.out)
+    for path in args.list:
+        with open(path, encoding="utf-8") as f:
+            words = [w.strip() for w in f if w.strip() and not w.startswith("#")]
+        evaluate(os.path.splitext(os.path.basename(path))[0], words, args.tool, notation, args.out)
     print(f"\n({time.time() - start:.0f} s; repeat with --seed {seed})")
 
 
