@@ -12,9 +12,9 @@
 #include "vocanto/core/Synthesizer.h"
 #include "vocanto/core/Voices.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -137,13 +137,12 @@ int Speed() {
   for (const VoiceSpec &voice : Voices()) {
     const std::vector<TimedPhone> phones = Transcribe(voice, text);
     size_t samples = 0;
-    const auto begin = std::chrono::steady_clock::now();
+    const std::clock_t begin = std::clock(); // CPU time: other work on the machine counts less
     for (int round = 0; round < 20; ++round)
       samples += Render(voice, phones).size();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double seconds = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
     const double audio = static_cast<double>(samples) / SampleRate;
-    std::printf("%-6s %8.1f s of audio in %6.3f s: %8.0f samples/s, %6.0f x real time\n",
+    std::printf("%-6s %8.1f s of audio in %6.3f s of CPU: %8.0f samples/s, %6.0f x real time\n",
                 voice.name, audio, seconds, samples / seconds, audio / seconds);
   }
   return 0;

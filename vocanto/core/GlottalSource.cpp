@@ -26,16 +26,16 @@ GlottalSource::GlottalSource(const VoiceSpec &voice)
     : openQuotient_(std::clamp(voice.openQuotient, 0.2f, 0.9f)), jitter_(voice.jitter),
       shimmer_(voice.shimmer), tiltPole_(TiltPole(voice.spectralTilt)), f0_(voice.medianPitch) {}
 
-void GlottalSource::StartPeriod(float f0, Noise &noise) {
+void GlottalSource::StartPeriod(float f0, float jitterDraw, float shimmerDraw) {
   if (f0 > 0.0f)
     f0_ = std::clamp(f0, 40.0f, 600.0f);
   position_ = std::max(0.0f, position_ - period_);
   // Jitter drifts from period to period rather than jumping: a smoothed random walk.
-  drift_ = 0.75f * drift_ + 0.5f * noise.Uniform();
+  drift_ = 0.75f * drift_ + 0.5f * jitterDraw;
   period_ = SampleRate / f0_ * (1.0f + jitter_ * drift_);
   openLength_ = openQuotient_ * period_;
   inverseOpen_ = 1.0f / openLength_;
-  amplitude_ = 1.0f + shimmer_ * noise.Uniform();
+  amplitude_ = 1.0f + shimmer_ * shimmerDraw;
 }
 
 } // namespace vocanto

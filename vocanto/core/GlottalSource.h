@@ -17,8 +17,10 @@ public:
   // The next sample of the tilted flow derivative, peak about 1, at f0 Hz (the pitch is read at
   // each period's start; a non-positive f0 keeps the last one).
   float Next(float f0, Noise &noise) {
-    if (position_ >= period_)
-      StartPeriod(f0, noise);
+    if (position_ >= period_) {
+      const float jitterDraw = noise.Uniform(), shimmerDraw = noise.Uniform();
+      StartPeriod(f0, jitterDraw, shimmerDraw);
+    }
     float flowDerivative = 0.0f;
     open_ = position_ < openLength_;
     if (open_) {
@@ -40,7 +42,7 @@ public:
   float NoiseGate() const { return open_ ? 1.0f : 0.35f; }
 
 private:
-  void StartPeriod(float f0, Noise &noise);
+  void StartPeriod(float f0, float jitterDraw, float shimmerDraw);
 
   float openQuotient_;
   float jitter_;

@@ -12,16 +12,26 @@ public:
 
   // Uniform in [-1, 1).
   float Uniform() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
+    Step();
     return static_cast<float>(static_cast<int32_t>(state_)) * (1.0f / 2147483648.0f);
   }
 
   // Sum of two uniforms: triangular in [-2, 2), closer to the Gaussian of turbulence, no sqrt.
-  float Next() { return Uniform() + Uniform(); }
+  // The two are the halves of one draw, which is all the resolution audio noise needs.
+  float Next() {
+    Step();
+    const int32_t low = static_cast<int16_t>(state_ & 0xFFFFu);
+    const int32_t high = static_cast<int16_t>(state_ >> 16);
+    return static_cast<float>(low + high) * (1.0f / 32768.0f);
+  }
 
 private:
+  void Step() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+  }
+
   uint32_t state_;
 };
 

@@ -7,7 +7,7 @@ namespace vocanto {
 
 namespace {
 
-constexpr int FrameSamples = 32; // parameters are updated every frame, amplitudes every sample
+constexpr int FrameSamples = 64; // parameters are updated every frame, amplitudes every sample
 constexpr float MsPerSample = 1000.0f / SampleRate;
 constexpr float NasalBandwidth = 100;
 constexpr float ParallelBandwidth[ParallelCount] = {200, 300, 400, 600, 1000};
@@ -16,10 +16,10 @@ constexpr float Calibration = 0.16f;
 constexpr float LimiterKnee = 0.8f, LimiterCeiling = 0.97f;
 // Frames without any source after which the output is exactly zero: the narrowest resonance
 // (50 Hz) has decayed by far more than the 16-bit range in that time (about 90 ms).
-constexpr int SilentAfterFrames = 60;
+constexpr int SilentAfterFrames = 90 * SampleRate / 1000 / FrameSamples;
 // Frames without frication after which the parallel branch (bandwidths of 200 Hz and more) is
 // silent and skipped.
-constexpr int ParallelRingFrames = 24;
+constexpr int ParallelRingFrames = 18 * SampleRate / 1000 / FrameSamples;
 
 float Db(float db) { return db <= 0 ? 0.0f : std::pow(10.0f, (db - 60.0f) / 20.0f); }
 
@@ -237,34 +237,96 @@ void Synthesizer::ResetFilters() {
   dcInput_ = dcOutput_ = 0;
 }
 
-template <bool WithParallel>
-float Synthesizer::Sample(float f0, float av, float ah, float af, const float *gains) {
-  const float glottal = glottis_.Next(f0, noise_);
-  const float gate = glottis_.NoiseGate();
-  const float noise = noise_.Next();
-  // Voicing with its breath, aspiration: through the cascade.
-  float x = av * (glottal + breath_ * gate * noise) + ah * noise;
-  x = nasalZero_.Process(nasalPole_.Process(x));
-  const float previousNoise = lastNoise_;
-  lastNoise_ = noise;
-  for (Resonator &r : cascade_)
-    x = r.Process(x);
-  x = upper_[1].Process(upper_[0].Process(x));
-  // Frication, pulsed by the glottis when voiced: through the parallel branch, signs
-  // alternating so that neighbouring resonators do not cancel between their peaks.
-  float mixed = x;
-  if (WithParallel) {
-    const float voicedGate = 1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate);
-    // Turbulence noise rises with frequency: a first difference keeps it out of the lows.
-    const float f = af * voicedGate * (noise - previousNoise);
-    mixed += gains[0] * parallel_[0].Process(f) - gains[1] * parallel_[1].Process(f) +
-             gains[2] * parallel_[2].Process(f) - gains[3] * parallel_[3].Process(f) +
-             gains[4] * parallel_[4].Process(f) + gains[5] * f;
+template <bool WithParallel, bool WithNasal>
+void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t length, float f0,
+                              float f0Step, int16_t *out) {
+  // The filters run on local copies during the frame, so that their state stays in registers.
+  GlottalSource glottis = glottis_;
+  Noise noise = noise_;
+  Resonator pole = nasalPole_;
+  Antiresonator zero = nasalZero_;
+  Resonator c1 = cascade_[0], c2 = cascade_[1], c3 = cascade_[2], c4 = cascade_[3],
+            c5 = cascade_[4], c6 = upper_[0], c7 = upper_[1];
+  Resonator p2 = parallel_[0], p3 = parallel_[1], p4 = parallel_[2], p5 = parallel_[3],
+            p6 = parallel_[4];
+  float dcInput = dcInput_, dcOutput = dcOutput_, lastNoise = lastNoise_;
+  const float breath = breath_, gain = outputGain_;
+  // Source amplitudes move sample by sample; the parallel gains follow the frame.
+  float av = from[AV], ah = from[AH], af = from[AF];
+  const float inverse = 1.0f / length;
+  const float avStep = (to[AV] - av) * inverse, ahStep = (to[AH] - ah) * inverse,
+              afStep = (to[AF] - af) * inverse;
+  const float g2 = to[A2], g3 = to[A3], g4 = to[A4], g5 = to[A5], g6 = to[A6], gb = to[AB];
+
+  for (uint32_t s = 0; s < length; ++s) {
+    av += avStep;
+    ah += ahStep;
+    af += afStep;
+    const float glottal = glottis.Next(f0, noise);
+    f0 += f0Step;
+    const float gate = glottis.NoiseGate();
+    const float white = noise.Next();
+    // Voicing with its breath, and aspiration: through the cascade.
+    float x = av * (glottal + breath * gate * white) + ah * white;
+    if (WithNasal)
+      x = zero.Process(pole.Process(x));
+    x = c7.Process(c6.Process(c5.Process(c4.Process(c3.Process(c2.Process(c1.Process(x)))))));
+    if (WithParallel) {
+      // Frication, pulsed by the glottis when voiced, through the parallel branch with signs
+      // alternating so that neighbouring resonators do not cancel between their peaks.
+      // Turbulence noise rises with frequency: a first difference keeps it out of the lows.
+      const float voicedGate = 1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate);
+      const float f = af * voicedGate * (white - lastNoise);
+      // Only the resonators this sound uses run (their stale state is masked by the noise).
+      float y = gb * f;
+      if (g2 != 0)
+        y += g2 * p2.Process(f);
+      if (g3 != 0)
+        y -= g3 * p3.Process(f);
+      if (g4 != 0)
+        y += g4 * p4.Process(f);
+      if (g5 != 0)
+        y -= g5 * p5.Process(f);
+      if (g6 != 0)
+        y += g6 * p6.Process(f);
+      x += y;
+    }
+    lastNoise = white;
+    // Block DC (a one-pole high-pass near 17 Hz).
+    dcOutput = x - dcInput + 0.995f * dcOutput;
+    dcInput = x;
+    float v = dcOutput * gain;
+    // A soft limiter above the knee keeps the peak below full scale.
+    const float magnitude = std::fabs(v) * (1.0f / 32767.0f);
+    if (magnitude > LimiterKnee) {
+      const float room = LimiterCeiling - LimiterKnee;
+      const float limited = LimiterKnee + room * std::tanh((magnitude - LimiterKnee) / room);
+      v = std::copysign(limited * 32767.0f, v);
+    }
+    out[s] = static_cast<int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
   }
-  // Block DC (a one-pole high-pass near 17 Hz).
-  dcOutput_ = mixed - dcInput_ + 0.995f * dcOutput_;
-  dcInput_ = mixed;
-  return dcOutput_;
+
+  glottis_ = glottis;
+  noise_ = noise;
+  nasalPole_ = pole;
+  nasalZero_ = zero;
+  cascade_[0] = c1;
+  cascade_[1] = c2;
+  cascade_[2] = c3;
+  cascade_[3] = c4;
+  cascade_[4] = c5;
+  upper_[0] = c6;
+  upper_[1] = c7;
+  if (WithParallel) {
+    parallel_[0] = p2;
+    parallel_[1] = p3;
+    parallel_[2] = p4;
+    parallel_[3] = p5;
+    parallel_[4] = p6;
+  }
+  dcInput_ = dcInput;
+  dcOutput_ = dcOutput;
+  lastNoise_ = lastNoise;
 }
 
 void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
@@ -380,29 +442,20 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
     SetFilters(params);
     if (withParallel)
       SetParallelFilters(params);
-    // Amplitudes move sample by sample from the last frame's values to this one's.
-    constexpr int AmpCount = ParamCount - FirstAmplitude;
-    float amp[AmpCount], step[AmpCount];
-    for (int i = 0; i < AmpCount; ++i) {
-      amp[i] = current_[FirstAmplitude + i];
-      step[i] = (params[FirstAmplitude + i] - amp[i]) / length;
-    }
-    const float pitchAt = phone.pitchStart + pitchStep * frameStart;
-    for (uint32_t s = 0; s < length; ++s) {
-      for (int i = 0; i < AmpCount; ++i)
-        amp[i] += step[i];
-      const float f0 = pitchAt + pitchStep * s;
-      float v = (withParallel ? Sample<true>(f0, amp[0], amp[1], amp[2], amp + 3)
-                              : Sample<false>(f0, amp[0], amp[1], amp[2], amp + 3)) *
-                outputGain_;
-      // A soft limiter above the knee keeps the peak below full scale.
-      const float magnitude = std::fabs(v) * (1.0f / 32767.0f);
-      if (magnitude > LimiterKnee) {
-        const float room = LimiterCeiling - LimiterKnee;
-        const float limited = LimiterKnee + room * std::tanh((magnitude - LimiterKnee) / room);
-        v = std::copysign(limited * 32767.0f, v);
-      }
-      frame[s] = static_cast<int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
+    // The nasal pole and zero cancel exactly when they coincide (and their states then agree).
+    const bool withNasal =
+        params[NasalPole] != params[NasalZero] || current_[NasalPole] != current_[NasalZero];
+    const float f0 = phone.pitchStart + pitchStep * frameStart;
+    if (withParallel) {
+      if (withNasal)
+        RenderFrame<true, true>(current_, params, length, f0, pitchStep, frame);
+      else
+        RenderFrame<true, false>(current_, params, length, f0, pitchStep, frame);
+    } else {
+      if (withNasal)
+        RenderFrame<false, true>(current_, params, length, f0, pitchStep, frame);
+      else
+        RenderFrame<false, false>(current_, params, length, f0, pitchStep, frame);
     }
     FlushFilters();
     std::copy(params, params + ParamCount, current_);

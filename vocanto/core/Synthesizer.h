@@ -4,7 +4,7 @@
 // A cascade/parallel formant synthesiser after Klatt (1980): the glottal source and aspiration
 // pass a nasal pole and zero and the cascade F1-F5; frication and bursts pass the parallel
 // resonators F2-F6, each with its own amplitude by place. Every parameter moves from phone to
-// phone along smooth transitions, updated every frame of 32 samples.
+// phone along smooth transitions, updated every frame of 64 samples (2.9 ms).
 #pragma once
 
 #include "vocanto/core/GlottalSource.h"
@@ -74,8 +74,10 @@ private:
   void VowelFormants(Phoneme phoneme, bool end, float *formants) const;
   void SetFilters(const float *params);
   void SetParallelFilters(const float *params);
-  template <bool WithParallel>
-  float Sample(float f0, float av, float ah, float af, const float *gains);
+  // Renders one frame: source amplitudes from the values from to those to, sample by sample.
+  template <bool WithParallel, bool WithNasal>
+  void RenderFrame(const float *from, const float *to, uint32_t length, float f0, float f0Step,
+                   int16_t *out);
   void ResetFilters();
   void FlushFilters();
 
