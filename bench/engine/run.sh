@@ -47,9 +47,14 @@ build_windows() {
 }
 
 speed() {
-  say "speed: seconds of audio per CPU second, $(wc -w <"$text") words, $rounds rounds"
+  # The text four times over: runs of about a second of CPU, well above the timer's 10 ms.
+  local repeat=${SPEED_REPEAT:-4} r
+  local text=$out/speed-text.txt
+  : >"$text"
+  for r in $(seq "$repeat"); do cat "$here/text-nl.txt" >>"$text"; done
+  say "speed: seconds of audio per CPU second, text-nl.txt $repeat times ($(wc -w <"$text") words), $rounds rounds"
   printf '%-6s %10s %10s %10s %10s %8s\n' round ours-audio ours-cpu espeak-audio espeak-cpu ratio
-  local r ratios=()
+  local ratios=()
   for r in $(seq "$rounds"); do
     /usr/bin/time -f "%U %S" -o "$out/ours.time" "$tool" -f "$text" -w "$out/ours.wav"
     /usr/bin/time -f "%U %S" -o "$out/espeak.time" espeak-ng -v nl -f "$text" -w "$out/espeak.wav"
@@ -66,7 +71,7 @@ speed() {
   local m
   m=$(printf '%s\n' "${ratios[@]}" | median)
   echo "median: ours makes ${m}x as much audio per CPU second as espeak-ng (target >= 1.0x, aim 2x)"
-  echo "ours: $(awk -v a="$oa" -v c="$oc" 'BEGIN { printf "%.0f", a / (c < 0.01 ? 0.01 : c) }') s of audio per CPU second; espeak-ng: $(awk -v a="$ea" -v c="$ec" 'BEGIN { printf "%.0f", a / (c < 0.01 ? 0.01 : c) }')"
+  echo "last round, ours: $(awk -v a="$oa" -v c="$oc" 'BEGIN { printf "%.0f", a / (c < 0.01 ? 0.01 : c) }') s of audio per CPU second; espeak-ng: $(awk -v a="$ea" -v c="$ec" 'BEGIN { printf "%.0f", a / (c < 0.01 ? 0.01 : c) }')"
 
   say "speed under Wine: the i686 build (build/chan-win/bin/vocanto.exe)"
   if ! command -v wine >/dev/null || ! build_windows; then
@@ -78,16 +83,15 @@ speed() {
     source "$root/scripts/common.sh"
     ensure_prefix
     cd "$out"
-    cp "$text" text-nl.txt
     wine "$winexe" --help >/dev/null 2>&1 # starts the server
     local r walls=() cpus=() factors=()
     for r in $(seq 3); do
-      /usr/bin/time -f "%e %U %S" -o wine.time wine "$winexe" -f text-nl.txt -w wine.wav
+      /usr/bin/time -f "%e %U %S" -o wine.time wine "$winexe" -f speed-text.txt -w wine.wav
       local audio
       audio=$(audio_seconds wine.wav)
       walls+=("$(awk -v a="$audio" '{ printf "%.0f", a / $1 }' wine.time)")
       cpus+=("$(awk -v a="$audio" '{ c = $2 + $3; printf "%.0f", a / (c < 0.01 ? 0.01 : c) }' wine.time)")
-      factors+=("$(wine "$winexe" --profile -f text-nl.txt 2>&1 | awk -F': ' '/audio per second of work/ { print $2 }' | tr -d '\r')")
+      factors+=("$(wine "$winexe" --profile -f speed-text.txt 2>&1 | awk -F': ' '/audio per second of work/ { print $2 }' | tr -d '\r')")
     done
     echo "seconds of audio per CPU second of the Wine process: $(printf '%s\n' "${cpus[@]}" | median) (median of 3)"
     echo "per wall second, Wine's start included:             $(printf '%s\n' "${walls[@]}" | median)"
