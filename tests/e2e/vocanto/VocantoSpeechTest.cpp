@@ -14,9 +14,10 @@
 namespace e2e {
 namespace {
 
-// A sentence or two each; a number (one stretch, spoken as a word of its own) and a line break.
+// A sentence or two each; letters above 0x7F (Windows-1252), a number (one stretch, spoken as a
+// word of its own) and a line break.
 const FourTexts kTexts = {"Het was een heldere ochtend aan de rivier.",
-                          "De veerman duwde zijn boot van de kade.",
+                          "In het caf\xE9 bij de ru\xEFne zat de veerman.",
                           "Goedemorgen, riep hij over het water!",
                           "Om 7 uur stonden er fietsers.\r\nHet wordt een mooie dag."};
 
