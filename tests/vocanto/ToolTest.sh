@@ -91,6 +91,12 @@ expect_exit 1 "output is a folder" "$tool" -w "$work/taken.wav" hallo
 ls "$work" | grep -q part && fail "a temporary file was left: $(ls "$work" | grep part)"
 "$tool" --stdout hallo >/dev/full 2>"$work/stderr"
 [ $? -eq 1 ] && grep -q '^vocanto: ' "$work/stderr" || fail "a full standard output: not exit 1 with a message"
+# With no output given and a terminal for standard output there is nowhere to put the audio.
+if command -v script >/dev/null; then
+  script -qec "'$tool' hallo" /dev/null >"$work/terminal" 2>&1
+  code=$?
+  [ $code -eq 2 ] && grep -q 'no output given' "$work/terminal" || fail "no output on a terminal: exit $code"
+fi
 expect_exit 0 "help" "$tool" --help
 grep -q -- '--voices' "$work/stdout" || fail "--help does not list --voices"
 
