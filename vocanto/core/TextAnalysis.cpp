@@ -262,6 +262,7 @@ void TextAnalysis::ReadPunctuation() {
     if (ellipsis) // an ellipsis before a small letter pauses in the sentence
       AddBoundary(StartsSentence(end) ? Boundary::Sentence : Boundary::Clause);
     else if (initial && (IsLetter(after) || IsUpper(before))) {
+      // within initials, or after a capital initial (J. Jansen): no pause
     } else if (initial && start >= 2 && text_[start - 2] == '.') {
       if (StartsSentence(end))
         AddBoundary(Boundary::Sentence);
@@ -436,7 +437,10 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   WrittenNumber number;
   std::string_view written(reinterpret_cast<const char *>(text_ + numberStart),
                            numberEnd - numberStart);
-  ParseWrittenNumber(written, number);
+  if (!ParseWrittenNumber(written, number)) { // cannot be: NumberEnd stops where it would fail
+    cursor_ = std::max(numberEnd, numberStart + 1);
+    return;
+  }
   numberWords_.clear();
   size_t end = numberEnd;
   // A piece of a digit run too long for one token reads digit by digit, as do the groups of a
