@@ -208,7 +208,8 @@ bool BeginsWithOnset(std::string_view rest) {
 
 // Whether what follows a prefix may be a stem of its own: it begins with a valid onset or a
 // vowel, and is not just an e syllable (beter, geven, bezem are no be- or ge- words).
-bool CanFollowPrefix(std::string_view prefix, std::string_view rest) {
+// A stem of the lexicon after the prefix needs none of the checks on its e (be|weging).
+bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownStem = false) {
   if (rest.size() < 3 || VowelGroups(rest) == 0)
     return false;
   if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v')
@@ -225,7 +226,7 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest) {
     return false;
   // An e syllable alone (beter, gevel, bezem) or an e before a full vowel (telefoon,
   // generaal) is no stem after a prefix; an e before a schwa is (vergeten, beneden).
-  if (rest[v] == 'e' && !IsVowelAt(rest, v + 1)) {
+  if (!knownStem && rest[v] == 'e' && !IsVowelAt(rest, v + 1)) {
     size_t w = v + 1;
     while (w < rest.size() && !IsVowelLetter(rest[w]))
       ++w;
@@ -341,6 +342,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
       for (size_t p = 0; p <= std::size(Prefixes); ++p) {
         size_t a = i;
         int prefixCost = 0;
+        bool unknownAfterPrefix = true;
         if (p < std::size(Prefixes)) {
           std::string_view spelling = Prefixes[p].spelling;
           if (word.substr(i, spelling.size()) != spelling)
@@ -349,8 +351,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             continue; // only at the word's start
           a = i + spelling.size();
           prefixCost = PrefixCost;
-          if (!CanFollowPrefix(spelling, word.substr(a)))
+          if (!CanFollowPrefix(spelling, word.substr(a), true))
             continue;
+          unknownAfterPrefix = CanFollowPrefix(spelling, word.substr(a));
         }
         if (a >= n || (i > 0 && !BeginsWithOnset(word.substr(a))))
           continue;
@@ -400,7 +403,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             tryTail(tail, true);
         }
         // One part not in the lexicon, next to known ones of some length.
-        if (u == 0) {
+        if (u == 0 && unknownAfterPrefix) {
           bool leftOk = i == 0 || here.particle || here.knownLong ||
                         (p < std::size(Prefixes) && here.beforePrefix);
           if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))

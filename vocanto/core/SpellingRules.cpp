@@ -160,7 +160,7 @@ private:
   void Split();
   size_t SplitVowel(size_t i);
   size_t SplitConsonant(size_t i);
-  bool Closed(size_t nucleus) const;
+  bool Closed(size_t nucleus, bool likelyStressed) const;
   Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed) const;
   bool SchwaCoda(size_t unit) const;
 
@@ -424,7 +424,7 @@ size_t Morpheme::SplitConsonant(size_t i) {
 }
 
 // Whether the vowel of unit `nucleus` stands in a closed syllable (so a single letter is short).
-bool Morpheme::Closed(size_t nucleus) const {
+bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   size_t k = nucleus + 1;
   int phonemes = 0;
   bool closes = false;
@@ -439,8 +439,10 @@ bool Morpheme::Closed(size_t nucleus) const {
     return true;
   if (phonemes < 2)
     return false;
-  // An obstruent and a liquid of one letter each open the syllable before them: ze.bra.
-  if (phonemes == 2 && k - first == 2 && units_[first].single && units_[first + 1].single) {
+  // An obstruent and a liquid of one letter each open a stressed syllable before them
+  // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie).
+  if (likelyStressed && phonemes == 2 && k - first == 2 && units_[first].single &&
+      units_[first + 1].single) {
     Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
     if (IsObstruent(pair[0]) && (pair[1] == Ph::L || pair[1] == Ph::R) && IsOnset(pair, 2))
       return false;
@@ -556,7 +558,7 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
   SyllableShape shapes[MaxUnits];
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];
-    bool closed = Closed(u);
+    bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
     shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable);
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;
