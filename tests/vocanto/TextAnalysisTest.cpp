@@ -286,3 +286,41 @@ TEST(TextAnalysis, BadInputGivesABoundedOrderedReading) {
   EXPECT_EQ(run.error, "");
   EXPECT_GT(run.words, 100000u);
 }
+
+TEST(TextAnalysis, InvariantChecksCatchBrokenPhrases) {
+  auto word = [](const char *spelling, uint32_t position, uint32_t length, bool first = true) {
+    Word w;
+    w.spelling = spelling;
+    w.stretch = {position, length};
+    w.firstOfToken = first;
+    return w;
+  };
+  auto check = [](std::vector<Word> words, size_t textLength = 20) {
+    Phrase phrase;
+    phrase.words = std::move(words);
+    phrase.sentenceEnd = true;
+    checks::StretchOrder order(textLength);
+    return checks::CheckAnalysed(phrase, order);
+  };
+  EXPECT_EQ(
+      check({word("ja", 0, 2), word("nee", 3, 3), word("drie", 7, 4), word("euro", 7, 4, false)}),
+      "");
+  EXPECT_NE(check({}), "");
+  EXPECT_NE(check({word("ja", 18, 4)}), "");                          // past the text's end
+  EXPECT_NE(check({word("ja", 0, 0)}), "");                           // empty stretch
+  EXPECT_NE(check({word("ja", 4, 2), word("nee", 2, 3)}), "");        // back in the text
+  EXPECT_NE(check({word("ja", 0, 3), word("nee", 2, 3)}), "");        // inside the one before
+  EXPECT_NE(check({word("ja", 0, 2), word("nee", 3, 3, false)}), ""); // continues no token
+  EXPECT_NE(check({word("Ja", 0, 2)}), "");                           // not lower case
+  EXPECT_NE(check({word("j2", 0, 2)}), "");                           // no letter
+  std::vector<Word> many(TextAnalysis::MaxPhraseWords + 1, word("ja", 0, 2, false));
+  many[0].firstOfToken = true;
+  EXPECT_NE(check(many), "");
+
+  Phrase pronounced;
+  pronounced.words = {word("ja", 0, 2)};
+  pronounced.words[0].phones = {{Phoneme::J}, {Phoneme::Aa, Stress::Primary}};
+  EXPECT_EQ(checks::CheckPronounced(pronounced), "");
+  pronounced.words[0].phones.push_back({static_cast<Phoneme>(PhonemeCount)});
+  EXPECT_NE(checks::CheckPronounced(pronounced), "");
+}
