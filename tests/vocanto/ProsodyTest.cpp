@@ -35,10 +35,10 @@ Word MakeWord(std::string notation, bool accentable = true) {
   return word;
 }
 
-Phrase MakePhrase(std::initializer_list<Word> words, Boundary boundary = Boundary::Sentence,
+Phrase MakePhrase(std::vector<Word> words, Boundary boundary = Boundary::Sentence,
                   bool question = false) {
   Phrase phrase;
-  phrase.words = words;
+  phrase.words = std::move(words);
   phrase.boundary = boundary;
   phrase.question = question;
   phrase.sentenceEnd = boundary >= Boundary::Sentence;
@@ -229,6 +229,17 @@ TEST(Prosody, VoiceAndTuningSetThePitch) {
   const size_t rise = Find(a, Phoneme::Aa);
   EXPECT_NEAR(Movement(a[rise]) - Movement(b[rise]), 1.5f * Voices().front().pitchRange, 0.1f)
       << "the accent's size in semitones, over the same declination";
+
+  Tuning extreme;
+  extreme.pitchRange = extreme.accentStrength = 4.0f;
+  for (bool question : {false, true})
+    for (const TimedPhone &p :
+         Apply(MakePhrase(phrase.words, Boundary::Sentence, question), {}, extreme))
+      if (p.phoneme != Phoneme::Pause)
+        for (float hz : {p.pitchStart, p.pitchEnd}) {
+          EXPECT_GE(hz, Voices().front().medianPitch / 2 - 0.1f) << "an octave down at most";
+          EXPECT_LE(hz, Voices().front().medianPitch * 3 + 0.1f) << "1.5 octaves up at most";
+        }
 }
 
 TEST(Prosody, EachTokenReportsItsStretchOnItsFirstPhone) {

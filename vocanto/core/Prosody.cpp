@@ -32,6 +32,10 @@ constexpr float FinalFall = 2.5f;       // below the baseline at the end of a st
 constexpr float MinQuestionRise = 7.0f; // over the last stressed syllable of a question
 constexpr float QuestionTail = 3.0f;    // further up to the end of the question
 constexpr float ExclamationAccent = 1.25f;
+// However strong the tuning: accents of an octave at most, and the voice within an octave below
+// and an octave and a half above its median.
+constexpr float MaxAccent = 12.0f;
+constexpr float LowestSemitones = -12.0f, HighestSemitones = 18.0f;
 
 // A phone of the phrase with its place in its word and syllable.
 struct Slot {
@@ -220,8 +224,8 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
                      phrase.boundary == Boundary::Word;
   const bool question = phrase.question && final;
   const float total = End(slots.back());
-  const float accent = voice_.pitchRange * rangeScale_ * accentScale_ *
-                       (phrase.exclamation ? ExclamationAccent : 1.0f);
+  const float accent = std::min(MaxAccent, voice_.pitchRange * rangeScale_ * accentScale_ *
+                                               (phrase.exclamation ? ExclamationAccent : 1.0f));
 
   std::vector<Anchor> anchors;
   if (firstAccent) {
@@ -265,8 +269,9 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
   auto hz = [&](float t, bool rightLimit) {
     const float baseline = -BaselineBelowMedian * rangeScale_ + declination / 2 -
                            (total > 0 ? declination * t / total : 0.0f);
-    return voice_.medianPitch *
-           std::pow(2.0f, (baseline + Excursion(anchors, t, rightLimit)) / 12.0f);
+    const float semitones =
+        std::clamp(baseline + Excursion(anchors, t, rightLimit), LowestSemitones, HighestSemitones);
+    return voice_.medianPitch * std::pow(2.0f, semitones / 12.0f);
   };
 
   // Each token's stretch goes with the first phone said for it: a token whose first word has
