@@ -76,7 +76,7 @@ PhoneTarget Obstruent(F3 locus, float k, Spectrum s) {
 PhoneTarget Plosive(F3 locus, float k, Spectrum s, bool voiced, float burst, float aspiration,
                     float burstMs, float releaseMs, int inherentMs, int minimumMs) {
   PhoneTarget t = Obstruent(locus, k, s);
-  t.voicing = voiced ? 40 : 0; // the voice bar of a voiced closure
+  t.voicing = voiced ? 46 : 0; // the voice bar of a voiced closure
   t.frication = burst;
   t.aspiration = aspiration;
   t.burstMs = burstMs;
@@ -121,7 +121,7 @@ PhoneTarget Pause() {
 using Ph = Phoneme;
 
 //                              A2  A3  A4  A5  A6  AB   F6
-constexpr Spectrum Labial{0, 0, 0, 0, 0, 57, 6000};
+constexpr Spectrum Labial{0, 0, 0, 0, 0, 54, 6000};
 constexpr Spectrum LabioDental{0, 0, 0, 40, 42, 48, 7500};
 constexpr Spectrum Alveolar{0, 0, 44, 50, 60, 0, 5000};
 constexpr Spectrum Sibilant{0, 0, 30, 46, 60, 0, 6500};
@@ -160,12 +160,12 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   set(Ph::OO, Vowel({540, 880, 2650}, {600, 950, 2850}, 190, 110));
   // Plosives: locus, k, burst spectrum, voiced, burst AF, aspiration AH, burst ms, release ms.
   // Dutch p t k are unaspirated: a release of 10-25 ms.
-  set(Ph::P, Plosive({250, 900, 2200}, 0.75f, Labial, false, 52, 44, 5, 12, 85, 50));
-  set(Ph::B, Plosive({250, 900, 2200}, 0.75f, Labial, true, 46, 0, 4, 5, 75, 45));
-  set(Ph::T, Plosive({250, 1750, 2700}, 0.45f, Alveolar, false, 57, 46, 7, 16, 80, 50));
-  set(Ph::D, Plosive({250, 1750, 2700}, 0.45f, Alveolar, true, 52, 0, 5, 6, 70, 45));
-  set(Ph::K, Plosive({250, 2250, 2450}, 0.7f, Velar, false, 56, 48, 10, 25, 90, 55));
-  set(Ph::G, Plosive({250, 2250, 2450}, 0.7f, Velar, true, 52, 0, 7, 8, 75, 45));
+  set(Ph::P, Plosive({250, 900, 2200}, 0.75f, Labial, false, 58, 50, 5, 12, 85, 50));
+  set(Ph::B, Plosive({250, 900, 2200}, 0.75f, Labial, true, 52, 0, 4, 5, 75, 45));
+  set(Ph::T, Plosive({250, 1750, 2700}, 0.45f, Alveolar, false, 62, 52, 7, 16, 80, 50));
+  set(Ph::D, Plosive({250, 1750, 2700}, 0.45f, Alveolar, true, 57, 0, 5, 6, 70, 45));
+  set(Ph::K, Plosive({250, 2250, 2450}, 0.7f, Velar, false, 62, 54, 10, 25, 90, 55));
+  set(Ph::G, Plosive({250, 2250, 2450}, 0.7f, Velar, true, 57, 0, 7, 8, 75, 45));
   // Fricatives: locus, k, spectrum, AV, AF.
   set(Ph::F, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 0, 52, 100, 60));
   set(Ph::V, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 50, 42, 80, 50));
@@ -177,7 +177,7 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   set(Ph::Gh, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 48, 52, 85, 55));
   // h: aspiration through the next vowel's own formants, F1 damped.
   PhoneTarget h = Fricative({500, 1500, 2500}, 1.0f, NoFrication, 0, 0, 65, 40);
-  h.aspiration = 57;
+  h.aspiration = 53;
   h.bandwidth[0] = 300;
   set(Ph::H, h);
   // Sonorants: formants, k, AV.

@@ -274,11 +274,12 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
     if (WithParallel) {
       // Frication, pulsed by the glottis when voiced, through the parallel branch with signs
       // alternating so that neighbouring resonators do not cancel between their peaks.
-      // Turbulence noise rises with frequency: a first difference keeps it out of the lows.
-      const float voicedGate = 1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate);
-      const float f = af * voicedGate * (white - lastNoise);
+      // Turbulence noise rises with frequency: a first difference keeps it out of the lows of
+      // the resonators; the bypass (labials) stays flat.
+      const float source = af * (1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate));
+      const float f = source * (white - lastNoise);
       // Only the resonators this sound uses run (their stale state is masked by the noise).
-      float y = gb * f;
+      float y = gb * source * white;
       if (g2 != 0)
         y += g2 * p2.Process(f);
       if (g3 != 0)
