@@ -233,6 +233,20 @@ TEST(TextAnalysis, LongRunsAreCutIntoBoundedPhrasesAndPieces) {
   EXPECT_EQ(boundaries,
             (std::vector<Boundary>{Boundary::None, Boundary::None, Boundary::Sentence}));
 
+  // From 18 words on, a run is cut before a conjunction.
+  std::string conjunctions;
+  for (int i = 0; i < 20; ++i)
+    conjunctions += "woord ";
+  for (int i = 0; i < 10; ++i)
+    conjunctions += "en woord ";
+  analysis.SetText(conjunctions.data(), conjunctions.size());
+  sizes.clear();
+  while (analysis.NextPhrase(phrase)) {
+    sizes.push_back(phrase.words.size());
+    EXPECT_EQ(phrase.words[0].spelling, sizes.size() == 1 ? "woord" : "en");
+  }
+  EXPECT_EQ(sizes, (std::vector<size_t>{20, 18, 2}));
+
   // A word of 10,000 letters: pieces of 40, each with its own stretch.
   std::string word(10000, 'a');
   std::vector<Word> pieces = AllWords(word);

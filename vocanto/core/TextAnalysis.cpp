@@ -63,6 +63,16 @@ const List &SpelledAcronyms() {
   return list;
 }
 
+// Where a long run without punctuation may be cut.
+const List &Conjunctions() {
+  static const List list = Sorted({"en", "maar", "of", "want", "omdat", "dat", "die", "als",
+                                   "wanneer", "terwijl", "toen", "zodat", "hoewel", "doordat"});
+  return list;
+}
+
+// A run of this many words is cut before a conjunction.
+constexpr size_t SoftPhraseWords = 18;
+
 bool IsFunctionWord(std::string_view word) { return InList(FunctionWords(), word); }
 
 bool IsQuoteOrBracket(unsigned char c) {
@@ -175,7 +185,10 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
       Finish(phrase, closing, question, exclamation);
       return true;
     }
-    if (phrase.words.size() >= capacity) {
+    // A long run is cut where a sentence would pause: before a conjunction, or at the limit.
+    const bool longRun = capacity == MaxPhraseWords && phrase.words.size() >= SoftPhraseWords &&
+                         event.word.firstOfToken && InList(Conjunctions(), event.word.spelling);
+    if (phrase.words.size() >= capacity || longRun) {
       Finish(phrase, options_.reading == ReadingMode::Words ? Boundary::Word : Boundary::None,
              false, false);
       return true;
