@@ -10,7 +10,7 @@ using namespace vocanto;
 
 namespace {
 
-const char Text[] = "Goedemorgen, hoe gaat het?\r\nHet is 12 graden en de zon schijnt.";
+const char Text[] = "Goedemorgen, hoe gaat het?\r\nHet is 12:30 en de zon schijnt.";
 
 struct Spoken {
   std::vector<int16_t> audio;
@@ -77,10 +77,10 @@ TEST(Channel, BlocksJoinedAreTheWholeAudioWhateverTheirSize) {
 
 TEST(Channel, EachWordReportsItsStretchWithItsFirstBlockOnly) {
   const std::string text = Text;
-  // The number is one token said as several words: reported once, as written.
-  const std::vector<std::string> expected = {"Goedemorgen", "hoe", "gaat", "het",
-                                             "Het",         "is",  "12",   "graden",
-                                             "en",          "de",  "zon",  "schijnt"};
+  // The time is one token said as three words (twaalf uur dertig): reported once, as written.
+  // The stretches after the CR LF count it as two characters.
+  const std::vector<std::string> expected = {"Goedemorgen", "hoe", "gaat", "het", "Het",    "is",
+                                             "12:30",       "en",  "de",   "zon", "schijnt"};
   for (uint32_t maxBlock : {4096u, 97u}) {
     std::vector<std::string> words;
     for (const Stretch &s : Speak(text, maxBlock).stretches)
