@@ -139,10 +139,25 @@ TEST_F(SpeakTest, SpeakingAloudNeedsASoundDevice) {
   if (waveOutGetNumDevs() == 0) {
     EXPECT_FALSE(spoke) << "no sound device: a failure result";
   }
+  RecordProperty("sound_device", spoke ? "used" : "none");
+  // Set where the test is run with a sound device (CMakeLists.txt: ALSA's null device).
+  if (GetEnvironmentVariableA("VOCANTO_TEST_SOUND_DEVICE", nullptr, 0) > 0) {
+    EXPECT_TRUE(spoke) << "a sound device was there";
+  }
   if (spoke) {
     EXPECT_EQ(engine.vocantoPauseResumeSpeaking(), 1);
     EXPECT_EQ(engine.vocantoPauseResumeSpeaking(), 0);
     EXPECT_TRUE(IsTrue(engine.vocantoStopSpeaking()));
+    // A short speech ends by itself, the device given back.
+    ASSERT_TRUE(IsTrue(engine.vocantoSpeak(speaker.channel, "Ja.")));
+    int state = 0;
+    for (int i = 0; i < 1000 && state != -1; ++i) {
+      Sleep(10);
+      state = engine.vocantoPauseResumeSpeaking();
+      if (state == 1)
+        state = engine.vocantoPauseResumeSpeaking(); // resumed at once
+    }
+    EXPECT_EQ(state, -1) << "still playing after 10 s";
   }
   EXPECT_FALSE(IsTrue(engine.vocantoStopSpeaking())) << "nothing playing";
   EXPECT_EQ(engine.vocantoPauseResumeSpeaking(), -1);
