@@ -264,6 +264,11 @@ std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {
   Assimilate(out, 0);
   if (out.empty()) // letters the rules say nothing for: their names
     AppendLetterNames(word, Stress::Primary, out);
+  bool stressed = false;
+  for (const Phone &phone : out)
+    stressed = stressed || phone.stress == Stress::Primary;
+  if (!stressed) // 's, 't: the word's one syllable all the same
+    MarkSyllableStress(out, 0, out.size(), 0, Stress::Primary);
   return out;
 }
 

@@ -1,0 +1,211 @@
+#include "vocanto/core/Pronouncer.h"
+#include "vocanto/core/Lexicon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vocanto;
+
+namespace {
+
+std::string Say(const Pronouncer &pronouncer, const std::string &word) {
+  return ToNotation(pronouncer.Pronounce(word));
+}
+
+// Checks the shape every result must have: syllables begin with their first phone, one vowel
+// each at most, stress the same on all phones of a syllable, and one primary syllable (none
+// allowed for the engine lexicon's unstressed function words).
+void ExpectWellFormed(const std::vector<Phone> &phones, const std::string &context) {
+  ASSERT_FALSE(phones.empty()) << context;
+  EXPECT_TRUE(phones.front().syllableStart) << context;
+  int primaries = 0;
+  int vowels = 0;
+  for (size_t i = 0; i < phones.size(); ++i) {
+    if (phones[i].syllableStart) {
+      EXPECT_LE(vowels, 1) << context;
+      vowels = 0;
+      primaries += phones[i].stress == Stress::Primary ? 1 : 0;
+    } else {
+      EXPECT_EQ(phones[i].stress, phones[i - 1].stress) << context << " at " << i;
+    }
+    vowels += IsVowel(phones[i].phoneme) ? 1 : 0;
+    EXPECT_NE(phones[i].phoneme, Phoneme::Pause) << context;
+  }
+  EXPECT_EQ(primaries, LookupLexicon(context) ? primaries : 1)
+      << context << ": " << ToNotation(phones);
+  EXPECT_LE(primaries, 1) << context;
+}
+
+} // namespace
+
+// One or two words per spelling rule, none of them in the engine's lexicon, so the rules speak.
+TEST(Pronouncer, SpellingRules) {
+  struct Case {
+    const char *word;
+    const char *expected;
+  } cases[] = {
+      // vowel length from open and closed syllables; an obstruent and r open a stressed one
+      {"maken", "'ma:.k@"},
+      {"makken", "'mA.k@"},
+      {"maan", "'ma:n"},
+      {"zebra", "'ze:.bra:"},
+      // digraphs and trigraphs
+      {"huis", "'h9ys"},
+      {"koud", "'kAut"},
+      {"neus", "'n2:s"},
+      {"boek", "'buk"},
+      {"fraai", "'fra:j"},
+      {"groei", "'Gruj"},
+      {"kieuw", "'kiw"},
+      {"leeuw", "'le:w"},
+      {"ruw", "'ryw"},
+      {"trumeau", "try.'mo:"},
+      // consonants: ch, sch, -isch, ng, nk, c, x, -tie
+      {"lachen", "'lA.x@"},
+      {"school", "'sxo:l"},
+      {"logisch", "'lo:.Gis"},
+      {"zingen", "'zI.N@"},
+      {"denken", "'dEN.k@"},
+      {"cent", "'sEnt"},
+      {"taxi", "'tAk.si"},
+      {"natie", "'na:.tsi"},
+      {"actie", "'Ak.si"},
+      {"garage", "Ga:.'ra:.Z@"},
+      // final devoicing, within a word and at its end
+      {"hond", "'hOnt"},
+      {"hebt", "'hEpt"},
+      // schwa suffixes: -en (its n dropped), -e, -el, -er, -lijk, -ig
+      {"wandelen", "'wAn.d@.l@"},
+      {"kinderen", "'kIn.d@.r@"},
+      {"vriendelijk", "'vrin.d@.l@k"},
+      {"rustig", "'rY.st@x"},
+      // unstressed prefixes, and words that only look like them
+      {"gezond", "G@.'zOnt"},
+      {"vergeten", "v@r.'Ge:.t@"},
+      {"bedekt", "b@.'dEkt"},
+      {"beter", "'be:.t@r"},
+      // stressed endings
+      {"prinses", "prIn.'sEs"},
+      {"vriendin", "vrin.'dIn"},
+      {"bakkerij", "bA.k@.'rEi"},
+      {"studeren", "sty.'de:.r@"},
+      {"kasteel", "kAs.'te:l"},
+      {"kwartier", "kwAr.'tir"},
+      {"politie", "po:.'li.tsi"},
+      // compounds: each part keeps its vowels and stress; voicing before b and d
+      {"ziekenhuis", "'zi.k@n.,h9ys"},
+      {"boekenkast", "'bu.k@N.,kAst"},
+      {"zakdoek", "'zAg.,duk"},
+      {"werkdag", "'wErg.,dAx"},
+      {"opvallen", "'Op.,vA.l@"},
+      {"paasverhalen", "pa:s.f@r.'ha:.l@"},
+  };
+  Pronouncer pronouncer;
+  for (const Case &c : cases) {
+    ASSERT_EQ(LookupLexicon(c.word), nullptr) << c.word << " is in the lexicon: pick another";
+    EXPECT_EQ(Say(pronouncer, c.word), c.expected) << c.word;
+  }
+}
+
+TEST(Pronouncer, EveryResultIsWellFormed) {
+  const char *words[] = {"maken",        "ziekenhuis", "onaangebroken",
+                         "universiteit", "beter",      "ge\xEFnteresseerd",
+                         "zee\xEBn",     "auto's",     "hoog-water",
+                         "pst",          "x",          "\xE9\xE9ndagsvlieg",
+                         "kinderen",     "de",         "a"};
+  Pronouncer pronouncer;
+  for (const char *word : words)
+    ExpectWellFormed(pronouncer.Pronounce(word), word);
+}
+
+// Any bytes give a bounded result without a crash; letters always give something to say.
+TEST(Pronouncer, AnyInputIsBounded) {
+  Pronouncer pronouncer;
+  EXPECT_TRUE(pronouncer.Pronounce("").empty());
+  EXPECT_TRUE(pronouncer.Pronounce("123 ?!").empty());
+  EXPECT_EQ(Say(pronouncer, "pst"), "pe:.Es.'te:"); // no vowel: the letters' names
+  ExpectWellFormed(pronouncer.Pronounce("'s"), "'s");
+
+  std::string huge(10000, 'a');
+  for (size_t i = 0; i < huge.size(); i += 3)
+    huge[i] = "bkstrgn"[i % 7];
+  std::vector<Phone> phones = pronouncer.Pronounce(huge);
+  ExpectWellFormed(phones, "10,000 letters");
+  EXPECT_LE(phones.size(), 2 * Pronouncer::MaxWordLetters);
+
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b)
+    everyByte += static_cast<char>(b);
+  ExpectWellFormed(pronouncer.Pronounce(everyByte), "every byte");
+  std::string consonants(500, 'k');
+  ExpectWellFormed(pronouncer.Pronounce(consonants), "500 k");
+}
+
+TEST(Pronouncer, AssimilatesAcrossWordJoints) {
+  Pronouncer pronouncer;
+  Phrase phrase;
+  for (const char *spelling : {"ik", "ben", "het", "vuur"}) {
+    Word word;
+    word.spelling = spelling;
+    phrase.words.push_back(word);
+  }
+  pronouncer.Pronounce(phrase);
+  EXPECT_EQ(phrase.words[0].phones.back().phoneme, Phoneme::G);  // ik ben: voiced before b
+  EXPECT_EQ(phrase.words[3].phones.front().phoneme, Phoneme::F); // het vuur: voiceless after t
+  EXPECT_EQ(phrase.words[2].phones.back().phoneme, Phoneme::T);
+}
+
+TEST(Notation, RoundTripsAndDerivesSyllables) {
+  for (const char *text : {"'ma:.k@n", "'zi.k@n.,h9ys", "G@.'zOnt", "'sxo:l", "by.'ro:"}) {
+    auto phones = ParseNotation(text);
+    ASSERT_TRUE(phones) << text;
+    EXPECT_EQ(ToNotation(*phones), text);
+  }
+  // Without dots, one syllable per vowel and the longest valid onset: ek.stra, not e.kstra.
+  struct Case {
+    const char *text;
+    const char *expected;
+  } derived[] = {{"'ma:k@n", "'ma:.k@n"},
+                 {"'Ekstra:", "'Ek.stra:"},
+                 {"'zik@n,h9ys", "'zi.k@n.,h9ys"},
+                 {"b@'dEkt", "b@.'dEkt"}};
+  for (const Case &c : derived) {
+    auto phones = ParseNotation(c.text);
+    ASSERT_TRUE(phones) << c.text;
+    EXPECT_EQ(ToNotation(*phones), c.expected);
+  }
+}
+
+TEST(Notation, RefusesWhatIsNoNotation) {
+  for (const char *text : {"", "Q", "'", "ma:'", "''ma:", "st", "ma: k@n", ".ma:", "ma:..k@n",
+                           "m'a:", "ma:k.@n.", "_", "'ma:,.k@n"})
+    EXPECT_FALSE(ParseNotation(text)) << text;
+}
+
+TEST(UserLexicon, AddsRefusesFindsAndRemoves) {
+  UserLexicon lexicon;
+  EXPECT_FALSE(lexicon.Add("", "'ma:.k@n"));
+  EXPECT_FALSE(lexicon.Add("vocanto", "vo:'kQn"));
+  EXPECT_TRUE(lexicon.Entries().empty());
+
+  ASSERT_TRUE(lexicon.Add("Orvane", "Or.'va:.n@"));
+  ASSERT_TRUE(lexicon.Add("\xC9tude", "e:.'tyd")); // É: keys are lower case in Windows-1252
+  EXPECT_NE(lexicon.Find("orvane"), nullptr);
+  EXPECT_NE(lexicon.Find("ORVANE"), nullptr);
+  EXPECT_NE(lexicon.Find("\xE9tude"), nullptr);
+  EXPECT_EQ(lexicon.Find("orvan"), nullptr);
+  EXPECT_EQ(lexicon.Entries().begin()->first, "orvane");
+  EXPECT_EQ(lexicon.Entries().begin()->second, "Or.'va:.n@");
+
+  Pronouncer pronouncer(&lexicon);
+  EXPECT_EQ(Say(pronouncer, "orvane"), "Or.'va:.n@");
+
+  ASSERT_TRUE(lexicon.Add("orvane", "'Or.va:n")); // replaces
+  EXPECT_EQ(Say(pronouncer, "orvane"), "'Or.va:n");
+  EXPECT_TRUE(lexicon.Remove("ORVANE"));
+  EXPECT_FALSE(lexicon.Remove("orvane"));
+  EXPECT_EQ(lexicon.Find("orvane"), nullptr);
+  EXPECT_EQ(lexicon.Entries().size(), 1u);
+}
