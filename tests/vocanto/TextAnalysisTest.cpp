@@ -128,8 +128,9 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
        "half@30+1 of@32+2 een@35+3 half@35+3 uur@39+3 ."},
       // Windows-1252 letters, apostrophes, acronyms, a dot inside a name
       {"Café, naïef, Ærø en ŠKODA", "café@0+4 , naïef@6+5 , ærø@13+3 en@17+2 škoda@20+5 ."},
-      {"auto's, zo’n en 't huis van ’s morgens",
-       "auto's@0+6 , zo'n@8+4 en@13+2 het@16+2 huis@19+4 van@24+3 smorgens@28+10 ."},
+      {"auto's, zo’n en 't huis van ’s morgens in 's-Hertogenbosch",
+       "auto's@0+6 , zo'n@8+4 en@13+2 het@16+2 huis@19+4 van@24+3 smorgens@28+10 in@39+2 "
+       "sertogenbosch@42+16 ."},
       {"De KLM, NS en NAVO; STOP!",
        "de@0+2 kaa@3+3 el@3+3 em@3+3 , en@8+2 es@8+2 en@11+2 navo@14+4 ; stop@20+4 .!"},
       {"www.nos.nl", "www@0+3 punt@3+1 nos@4+3 punt@7+1 nl@8+2 ."},

@@ -355,10 +355,13 @@ bool TextAnalysis::ReadClitic() {
     size_t wordEnd = word;
     while (wordEnd < length_ && IsLetter(text_[wordEnd]) && wordEnd - word < MaxPieceLength - 1)
       spoken += static_cast<char>(ToLower(text_[wordEnd++]));
-    if (wordEnd > word && (wordEnd == length_ || !IsLetter(text_[wordEnd])))
+    if (wordEnd > word && (wordEnd == length_ || !IsLetter(text_[wordEnd]))) {
       end = wordEnd;
-    else
+      if (spoken.size() > 2 && spoken[1] == 'h')
+        spoken.erase(1, 1); // the h goes unsaid after the s: 's-Hertogenbosch
+    } else {
       spoken = "s";
+    }
   }
   BeginToken(start, end);
   const bool accentable = end > start + 2; // 's morgens carries the accent of its word
