@@ -135,6 +135,33 @@ TEST_F(ChannelTest, LongTextsAreSpokenAsTheyAreRead) {
   // Deleting the channel mid-text, with the text still alive, is fine; the text may go then.
 }
 
+// Four channels read on four threads, their calls serialised by a lock of the caller's (as the
+// program does) or only by the library's own.
+void ReadOnThreads(const LoadedVocanto &engine, const vocanto::Handle (&channels)[4],
+                   bool callerLock, Speech (&speech)[4]) {
+  std::mutex engineLock;
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 4; ++k)
+    threads.emplace_back([&, k] {
+      for (;;) {
+        std::unique_lock<std::mutex> hold(engineLock, std::defer_lock);
+        if (callerLock)
+          hold.lock();
+        uint32_t size = 0, position = 0, length = 0;
+        const int16_t *block = nullptr;
+        if (!IsTrue(
+                engine.vocantoGetPhone(channels[k], nullptr, &size, &block, &position, &length)))
+          break;
+        // Valid until this thread's next call on the channel, whatever the others do.
+        speech[k].audio.insert(speech[k].audio.end(), block, block + size);
+        if (length)
+          speech[k].words.push_back({position, length});
+      }
+    });
+  for (std::thread &thread : threads)
+    thread.join();
+}
+
 TEST_F(ChannelTest, FourChannelsOnFourThreadsSoundAsOneAfterAnother) {
   const char *voices[] = {"Femke", "Daan", "Sanne", "Joost"};
   const std::string texts[] = {"Het was een heldere ochtend aan de rivier.",
@@ -148,35 +175,24 @@ TEST_F(ChannelTest, FourChannelsOnFourThreadsSoundAsOneAfterAnother) {
     alone[k] = ReadSpeech(engine, speaker.channel);
     ASSERT_GT(alone[k].audio.size(), 10000u) << voices[k];
   }
+  EXPECT_NE(alone[0].audio, alone[1].audio) << "distinct voices";
 
   std::vector<std::unique_ptr<VoiceChannel>> speakers;
+  vocanto::Handle channels[4];
   for (int k = 0; k < 4; ++k) {
     speakers.push_back(std::make_unique<VoiceChannel>(engine, voices[k]));
-    ASSERT_NE(speakers.back()->channel, 0u);
-    engine.vocantoSetInputText(speakers.back()->channel, texts[k].c_str());
+    channels[k] = speakers.back()->channel;
+    ASSERT_NE(channels[k], 0u);
   }
-  std::mutex engineLock; // the program serialises its calls the same way
-  Speech together[4];
-  std::vector<std::thread> threads;
-  for (int k = 0; k < 4; ++k)
-    threads.emplace_back([&, k] {
-      const vocanto::Handle channel = speakers[k]->channel;
-      for (;;) {
-        std::lock_guard<std::mutex> hold(engineLock);
-        uint32_t size = 0, position = 0, length = 0;
-        const int16_t *block = nullptr;
-        if (!IsTrue(engine.vocantoGetPhone(channel, nullptr, &size, &block, &position, &length)))
-          break;
-        together[k].audio.insert(together[k].audio.end(), block, block + size);
-        if (length)
-          together[k].words.push_back({position, length});
-      }
-    });
-  for (std::thread &thread : threads)
-    thread.join();
-  for (int k = 0; k < 4; ++k)
-    EXPECT_TRUE(together[k] == alone[k]) << voices[k];
-  EXPECT_NE(alone[0].audio, alone[1].audio) << "distinct voices";
+  for (bool callerLock : {true, false}) {
+    SCOPED_TRACE(callerLock ? "calls serialised by the caller" : "by the library alone");
+    for (int k = 0; k < 4; ++k)
+      engine.vocantoSetInputText(channels[k], texts[k].c_str());
+    Speech together[4];
+    ReadOnThreads(engine, channels, callerLock, together);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_TRUE(together[k] == alone[k]) << voices[k];
+  }
 }
 
 TEST_F(ChannelTest, FourVoicesAndFourChannelsAtOnceHandlesNeverAgain) {
@@ -205,6 +221,19 @@ TEST_F(ChannelTest, FourVoicesAndFourChannelsAtOnceHandlesNeverAgain) {
     engine.vocantoDeleteChannel(channels[k]);
     engine.vocantoDeleteVoice(voices[k]);
   }
+
+  // Handles made before a close stay dead after the engine is initialised again.
+  const vocanto::Handle oldVoice = engine.vocantoCreateVoice("Daan");
+  const vocanto::Handle oldChannel = engine.vocantoCreateChannel(oldVoice, 0, 0);
+  engine.vocantoClose();
+  ASSERT_TRUE(IsTrue(engine.vocantoInitializeFrom(folder.Path().c_str())));
+  EXPECT_EQ(engine.vocantoCreateChannel(oldVoice, 0, 0), 0u);
+  engine.vocantoSetInputText(oldChannel, "tekst");
+  EXPECT_FALSE(
+      IsTrue(engine.vocantoGetPhone(oldChannel, nullptr, nullptr, nullptr, nullptr, nullptr)));
+  const vocanto::Handle newVoice = engine.vocantoCreateVoice("Daan");
+  EXPECT_FALSE(seen.count(newVoice) || newVoice == oldVoice || newVoice == oldChannel);
+  engine.vocantoDeleteVoice(newVoice);
 }
 
 TEST_F(ChannelTest, AChannelOutlivesItsDeletedVoice) {
