@@ -114,6 +114,9 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
        "op@0+2 tweeëntwintig@3+10 december@3+10 tweeduizendzesentwintig@3+10 is@14+2 het@17+3 "
        "min@21+2 vijf@21+2 graden@24+6 ."},
       {"Bel 06-12345", "bel@0+3 nul@4+8 zes@4+8 één@4+8 twee@4+8 drie@4+8 vier@4+8 vijf@4+8 ."},
+      {"Om 07:30 12 op 01-02-2020 4",
+       "om@0+2 zeven@3+5 uur@3+5 dertig@3+5 twaalf@9+2 op@12+2 "
+       "één@15+10 februari@15+10 tweeduizendtwintig@15+10 vier@26+1 ."},
       {"De 1e, 2de en 20ste keer",
        "de@0+2 eerste@3+2 , tweede@7+3 en@11+2 twintigste@14+5 keer@20+4 ."},
       // units only after a number where a letter alone means something else

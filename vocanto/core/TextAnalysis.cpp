@@ -463,11 +463,13 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   // phone number after its first (06 12 34 56 78) and every number in the Digits mode.
   const bool cut = (numberStart > 0 && IsDigit(text_[numberStart - 1])) ||
                    (numberEnd < length_ && IsDigit(text_[numberEnd]));
-  const bool phone = (number.groups[0].size() > 1 && number.groups[0][0] == '0') ||
-                     (phoneEnd_ < numberStart && SkipSpace(phoneEnd_, false) == numberStart);
+  const bool leadingZero = number.groups[0].size() > 1 && number.groups[0][0] == '0';
+  const bool startsPhone =
+      leadingZero && (number.groups.size() == 1 ||
+                      (number.groups.size() == 2 && written.find('-') != written.npos));
   NumberReading how;
   how.digitByDigit = cut || options_.spellOut == SpellOutMode::Digits;
-  how.phone = phone;
+  how.phone = phoneEnd_ < numberStart && SkipSpace(phoneEnd_, false) == numberStart;
   const size_t after = SkipSpace(numberEnd, false);
   const std::string_view next = Rest(after);
   uint64_t value = 0;
@@ -516,7 +518,7 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
     vocanto::ReadNumber(number, how, numberWords_);
   }
   cursor_ = end;
-  phoneEnd_ = phone && end == numberEnd ? end : SIZE_MAX;
+  phoneEnd_ = (startsPhone || how.phone) && end == numberEnd ? end : SIZE_MAX;
   BeginToken(tokenStart, end);
   AddNumberWords(numberWords_);
   if (text_[end - 1] == '.' && StartsSentence(end)) // "5 min." at a sentence's end
