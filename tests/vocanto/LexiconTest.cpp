@@ -128,3 +128,36 @@ TEST(Lexicon, OnlyWholeLowerCaseSpellingsAreFound) {
   EXPECT_EQ(LookupLexicon("vlinderstruik"), nullptr); // left to the rules
   EXPECT_NE(LookupLexicon(std::string_view("hebben en", 6)), nullptr);
 }
+
+TEST(Lexicon, NumberWordsAreComposedOfTheNumerals) {
+  struct Case {
+    const char *spelling;
+    const char *symbols;
+    int primaryVowel;
+  } cases[] = {
+      {"tweeduizendzesentwintig", "twe:d9yz@ntsEs@ntwInt@x", 5},
+      {"negentienhonderdvierentachtig", "ne:G@ntinhOnd@rtfir@ntAxt@x", 7},
+      {"honderdeen", "hOnd@rte:n", 2},             // "een" in a number is the numeral
+      {"honderddertig", "hOnd@rdErt@x", 2},        // t d said once
+      {"duizendzes", "d9yz@ntsEs", 2},             // z and v devoiced after t
+      {"honderdvierde", "hOnd@rtfird@", 2},        // an ordinal from the lexicon
+      {"vijfentwintigste", "vEif@ntwInt@xst@", 2}, // a cardinal with -ste
+  };
+  for (const Case &c : cases) {
+    std::vector<Phone> phones{Phone{}}; // appended to what is there
+    ASSERT_TRUE(LookupNumber(c.spelling, phones)) << c.spelling;
+    EXPECT_EQ(phones.front().phoneme, Phoneme::Pause) << c.spelling;
+    phones.erase(phones.begin());
+    EXPECT_EQ(Symbols(phones), c.symbols) << c.spelling;
+    EXPECT_EQ(PrimaryVowel(phones), c.primaryVowel) << c.spelling;
+    int primarySyllables = 0;
+    for (const Phone &phone : phones)
+      primarySyllables += phone.syllableStart && phone.stress == Stress::Primary;
+    EXPECT_EQ(primarySyllables, 1) << c.spelling;
+  }
+  for (const char *other :
+       {"", "twee", "huis", "tweedehands", "eenheid", "tienduizendpoot", "zesje", "duizendste"}) {
+    std::vector<Phone> phones;
+    EXPECT_EQ(LookupNumber(other, phones), std::string(other) == "duizendste") << other;
+  }
+}

@@ -31,4 +31,11 @@ LexiconTable LexiconEntries();
 // the life of the program.
 const std::vector<Phone> *LookupLexicon(std::string_view spelling);
 
+// A number word as Dutch writes it, in one word, from the lexicon's numerals
+// ("tweeduizendzesentwintig", "negentienhonderdvierentachtig", "honderdvijfentwintigste"):
+// appends its phones to out, the last numeral stressed and the others secondary, and returns
+// true. False, and out unchanged, for a word not made of numerals alone and for one numeral
+// alone (LookupLexicon has those).
+bool LookupNumber(std::string_view spelling, std::vector<Phone> &out);
+
 } // namespace vocanto
