@@ -163,8 +163,7 @@ TEST(Numbers, WrittenNumbersReadByTheirShape) {
     EXPECT_EQ(Written(c.written), c.words) << c.written;
   EXPECT_EQ(Written("1984"), "duizendnegenhonderdvierentachtig");
   EXPECT_EQ(Written("1984", {true, false}), "negentienhonderdvierentachtig");
-  EXPECT_EQ(Written("1984-1990", {true, false}),
-            "negentienhonderdvierentachtig tot negentienhonderdnegentig");
+  EXPECT_EQ(Written("1984-1990"), "negentienhonderdvierentachtig tot negentienhonderdnegentig");
   EXPECT_EQ(Written("12:30", {false, true}), "één twee dubbele punt drie nul");
   EXPECT_EQ(Written("12-30", {false, false, true}), "één twee drie nul");
   EXPECT_EQ(Written(""), "");

@@ -388,10 +388,12 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
     const bool plain = left.groups.size() == 1 && right.groups.size() == 1;
     const bool score = plain && (number.negative || HasLeadingZero(to) || from.size() > 12 ||
                                  to.size() > 12 || ValueOf(from) >= ValueOf(to));
-    ReadNumber(left, how, out);
+    NumberReading years = how;
+    years.year = how.year || (plain && from.size() == 4 && to.size() == 4); // 1990-1995
+    ReadNumber(left, years, out);
     if (!score)
       Push(out, "tot", false);
-    ReadNumber(right, how, out);
+    ReadNumber(right, years, out);
     return;
   }
   // Anything else group by group.
