@@ -132,6 +132,13 @@ TEST_F(ChannelTest, LongTextsAreSpokenAsTheyAreRead) {
   ASSERT_FALSE(start.words.empty());
   ExpectStretchesInText(start, text);
   EXPECT_LT(start.words.back().position, 2000u) << "the start of the text, not all of it";
+
+  // One token of a megabyte: letters, digits, marks, capitals.
+  for (char c : {'a', '1', '.', '@', 'K'}) {
+    const std::string token(1u << 20, c);
+    engine.vocantoSetInputText(speaker.channel, token.c_str());
+    ExpectStretchesInText(ReadSpeech(engine, speaker.channel, 50), token);
+  }
   // Deleting the channel mid-text, with the text still alive, is fine; the text may go then.
 }
 
