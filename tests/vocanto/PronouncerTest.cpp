@@ -66,16 +66,16 @@ TEST(Pronouncer, SpellingRules) {
       {"lachen", "'lA.x@"},
       {"school", "'sxo:l"},
       {"logisch", "'lo:.Gis"},
-      {"zingen", "'zI.N@"},
-      {"denken", "'dEN.k@"},
-      {"cent", "'sEnt"},
-      {"taxi", "'tAk.si"},
-      {"natie", "'na:.tsi"},
+      {"dringen", "'drIN.@"},
+      {"schenken", "'sxEN.k@"},
+      {"cider", "'si.d@r"},
+      {"luxe", "'lYk.s@"},
+      {"gratie", "'Gra:.tsi"},
       {"actie", "'Ak.si"},
-      {"garage", "Ga:.'ra:.Z@"},
+      {"vrijage", "vrEi.'a:.Z@"},
       // final devoicing, within a word and at its end
       {"hond", "'hOnt"},
-      {"hebt", "'hEpt"},
+      {"krabt", "'krApt"},
       // schwa suffixes: -en (its n dropped), -e, -el, -er, -lijk, -ig
       {"wandelen", "'wAn.d@.l@"},
       {"kinderen", "'kIn.d@.r@"},
@@ -83,7 +83,7 @@ TEST(Pronouncer, SpellingRules) {
       {"rustig", "'rY.st@x"},
       // unstressed prefixes, and words that only look like them
       {"gezond", "G@.'zOnt"},
-      {"vergeten", "v@r.'Ge:.t@"},
+      {"verleden", "v@r.'le:.d@"},
       {"bedekt", "b@.'dEkt"},
       {"beter", "'be:.t@r"},
       // stressed endings
@@ -91,9 +91,9 @@ TEST(Pronouncer, SpellingRules) {
       {"vriendin", "vrin.'dIn"},
       {"bakkerij", "bA.k@.'rEi"},
       {"studeren", "sty.'de:.r@"},
-      {"kasteel", "kAs.'te:l"},
-      {"kwartier", "kwAr.'tir"},
-      {"politie", "po:.'li.tsi"},
+      {"juweel", "jy.'we:l"},
+      {"rivier", "ri.'vir"},
+      {"petitie", "pe:.'ti.tsi"},
       // compounds: each part keeps its vowels and stress; voicing before b and d
       {"ziekenhuis", "'zi.k@n.,h9ys"},
       {"boekenkast", "'bu.k@N.,kAst"},
@@ -104,7 +104,10 @@ TEST(Pronouncer, SpellingRules) {
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
-    ASSERT_EQ(LookupLexicon(c.word), nullptr) << c.word << " is in the lexicon: pick another";
+    if (LookupLexicon(c.word)) {
+      ADD_FAILURE() << c.word << " is in the lexicon: pick another word for the rule";
+      continue;
+    }
     EXPECT_EQ(Say(pronouncer, c.word), c.expected) << c.word;
   }
 }

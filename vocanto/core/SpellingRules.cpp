@@ -320,6 +320,17 @@ size_t Morpheme::SplitConsonant(size_t i) {
       AddConsonant(i, i + 2, Ph::K, Ph::Pause, true);
     return i + 2;
   }
+  // -age of French words: a zh (garage, etage), after a syllable of their own.
+  if (c == 'g' && i >= 2 && At(i - 1) == 'a' && (Is(i + 1, "e") || Is(i + 1, "es")) &&
+      (i + 2 == text_.size() || (i + 3 == text_.size() && At(i + 2) == 's'))) {
+    bool vowelBefore = false;
+    for (size_t k = 0; k + 1 < i; ++k)
+      vowelBefore = vowelBefore || VowelAt(k);
+    if (vowelBefore) {
+      AddConsonant(i, i + 1, Ph::Zh);
+      return i + 1;
+    }
+  }
   // ci before a vowel after a vowel: sj, the i silent (officieel, speciaal, efficiënt).
   if (c == 'c' && i > 0 && VowelAt(i - 1) && At(i + 1) == 'i' && VowelAt(i + 2) &&
       !Is(i + 1, "ie")) {
