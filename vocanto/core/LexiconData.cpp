@@ -23,6 +23,9 @@ constexpr LexiconEntry Entries[] = {
     {"m'n", "m@n"},
     {"z'n", "z@n"},
     {"d'r", "d@r"},
+    // m'n and z'n as the Pronouncer asks for them, without their apostrophe
+    {"mn", "m@n"},
+    {"zn", "z@n"},
     {"aan", "'a:n"},
     {"al", "'Al"},
     {"als", "'Als"},
