@@ -158,6 +158,15 @@ TEST_F(SpeakTest, SpeakingAloudNeedsASoundDevice) {
         state = engine.vocantoPauseResumeSpeaking(); // resumed at once
     }
     EXPECT_EQ(state, -1) << "still playing after 10 s";
+
+    // Closing the engine stops a speech and gives the device back.
+    ASSERT_TRUE(IsTrue(engine.vocantoSpeak(speaker.channel, kText)));
+    engine.vocantoClose();
+    EXPECT_EQ(engine.vocantoPauseResumeSpeaking(), -1);
+    ASSERT_TRUE(IsTrue(engine.vocantoInitializeFrom(folder.Path().c_str())));
+    VoiceChannel again(engine, "Joost");
+    EXPECT_TRUE(IsTrue(engine.vocantoSpeak(again.channel, "Ja.")));
+    EXPECT_TRUE(IsTrue(engine.vocantoStopSpeaking()));
   }
   EXPECT_FALSE(IsTrue(engine.vocantoStopSpeaking())) << "nothing playing";
   EXPECT_EQ(engine.vocantoPauseResumeSpeaking(), -1);
