@@ -16,8 +16,8 @@ constexpr float UnstressedVowel = 0.6f;
 constexpr float UnstressedSchwa = 0.45f;
 constexpr float SecondaryStressVowel = 0.85f;
 constexpr float AccentedVowel = 1.2f;
-constexpr float PerExtraSyllable = 0.1f; // a vowel is shorter the longer its word...
-constexpr float LongWordFloor = 0.7f;    // ...down to this
+constexpr float PerFollowingSyllable = 0.1f; // a vowel is shorter the more syllables follow
+constexpr float LongWordFloor = 0.7f;        // it in its word (Nooteboom), down to this
 constexpr float PhraseFinalVowel = 1.4f;
 constexpr float PhraseFinalCoda = 1.3f;
 constexpr float OneNeighbourCluster = 0.8f;
@@ -114,7 +114,8 @@ void Time(std::vector<Slot> &slots, Boundary boundary, float tempo) {
         factor *= SecondaryStressVowel;
       if (s.accented)
         factor *= AccentedVowel;
-      factor *= std::max(LongWordFloor, 1 - PerExtraSyllable * static_cast<float>(s.syllables - 1));
+      const int following = s.syllables - 1 - s.syllable;
+      factor *= std::max(LongWordFloor, 1 - PerFollowingSyllable * static_cast<float>(following));
       if (phraseFinal)
         factor *= PhraseFinalVowel;
     } else {
