@@ -85,6 +85,11 @@ TEST(Lexicon, EntriesKeepFinalDevoicingStressAndTheDroppedN) {
       std::string symbols = Symbols(*phones);
       EXPECT_NE(symbols.substr(symbols.size() - 2), "@n") << spelling;
     }
+    // -ens keeps its n: only a final -en loses it ("jongens", "tevens").
+    if (n > 4 && spelling.compare(n - 3, 3, "ens") == 0 && vowels > 1) {
+      std::string symbols = Symbols(*phones);
+      EXPECT_EQ(symbols.substr(symbols.size() - 2), "ns") << spelling;
+    }
   }
 }
 
