@@ -413,8 +413,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (i > 0 && BeginsWithSuffix(word.substr(a)))
             continue;
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
-          for (size_t b = a + shortest; b <= n; ++b) {
-            if (VowelGroups(word.substr(a, b - a)) == 0 || !CanCutBefore(word, b))
+          bool vowel = false;
+          for (size_t b = a + 1; b <= n; ++b) {
+            vowel = vowel || IsVowelLetter(word[b - 1]);
+            if (b < a + shortest || !vowel || !CanCutBefore(word, b))
               continue;
             Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),
                       static_cast<uint8_t>(i),

@@ -88,15 +88,17 @@ StressedEnding FindStressedEnding(std::string_view spelling) {
     best.position = latin;
     bestLength = morpheme.size() - static_cast<size_t>(latin);
   }
-  for (const Ending &ending : Endings) {
-    // -ië, -iër (Italië, Belgiër) only with the diaeresis: plain -ie is handled below.
-    if (ending.spelling == "ie" && !diaeresisIe)
+  for (std::string_view inflection : Inflections) {
+    if (!EndsWith(morpheme, inflection))
       continue;
-    if (ending.spelling == "ier" && ending.beforeEnding != diaeresisIer)
-      continue;
-    for (std::string_view inflection : Inflections) {
+    for (const Ending &ending : Endings) {
       if (!ending.inflects && !inflection.empty())
-        break;
+        continue;
+      // -ië, -iër (Italië, Belgiër) only with the diaeresis: plain -ie is handled below.
+      if (ending.spelling == "ie" && !diaeresisIe)
+        continue;
+      if (ending.spelling == "ier" && ending.beforeEnding != diaeresisIer)
+        continue;
       size_t length = ending.spelling.size() + inflection.size();
       if (length <= bestLength || length >= morpheme.size())
         continue;
