@@ -92,20 +92,21 @@ echo
 echo "Speed of the synthesiser alone (the renderer's own prosody, 20 rounds per voice):"
 "$bench" speed
 if [ $mode = engine ]; then
+  # A long text, so that starting the process weighs little; CPU time (user + system).
+  long=$out/speed-text.txt
+  for _ in $(seq 16); do echo "$text"; done >"$long"
   echo
-  echo "The whole engine on the same text (scripts/vocanto --profile), and espeak-ng for scale:"
+  echo "The whole engine on $(wc -w <"$long") words (scripts/vocanto --profile), espeak-ng for scale:"
   for voice in $("$engine" --voices | cut -f1); do
-    printf '  %-6s ' "$voice"
-    "$engine" -v "$voice" --profile -w "$out/profile.wav" "$text $text $text $text" 2>&1 |
-      awk '/audio per second of work/ { print $NF " x real time" }'
+    printf '  %-9s ' "$voice"
+    "$engine" -v "$voice" --profile -f "$long" -w "$out/profile.wav" 2>&1 |
+      awk '/audio per second of work/ { printf "%6.0f x real time\n", $NF }'
   done
   if command -v espeak-ng >/dev/null; then
-    start=$(date +%s.%N)
-    for _ in 1 2 3 4; do espeak-ng -v nl -w "$out/espeak.wav" "$text $text $text $text"; done
-    end=$(date +%s.%N)
+    TIMEFORMAT='%U %S'
+    cpu=$({ time espeak-ng -v nl -f "$long" -w "$out/espeak.wav" 2>/dev/null; } 2>&1)
     seconds=$(soxi -D "$out/espeak.wav")
-    awk -v a="$seconds" -v s="$start" -v e="$end" \
-      'BEGIN { printf "  espeak-ng %.0f x real time (process start included)\n", 4 * a / (e - s) }'
+    echo "$cpu" | awk -v a="$seconds" '{ printf "  espeak-ng %6.0f x real time (whole process)\n", a / ($1 + $2) }'
   fi
 fi
 echo

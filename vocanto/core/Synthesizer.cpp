@@ -93,7 +93,7 @@ float Dip(float ms, float centre, float width) {
 Synthesizer::Synthesizer(const VoiceSpec &voice, const Tuning &tuning, float volume)
     : voice_(voice), tuning_(tuning),
       outputGain_(std::clamp(volume, 0.0f, 1.0f) * Calibration * 32767.0f),
-      breath_(0.6f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {
+      breath_(0.45f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {
   // F6 and F7 of a uniform tract's series, scaled with it; without them the cascade's
   // spectrum would fall away steeply above F5.
   const float scale = voice.formantScale;
