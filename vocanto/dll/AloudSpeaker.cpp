@@ -1,5 +1,7 @@
 #include "vocanto/dll/AloudSpeaker.h"
 
+#include "vocanto/dll/StereoMix.h"
+
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -18,12 +20,10 @@ struct Buffer {
   bool queued = false;
 };
 
-// Mono samples to stereo ones, the balance shifting the level from one side to the other.
+// The channel's blocks as stereo buffers.
 class StereoSource {
 public:
-  StereoSource(Channel &channel, float balance)
-      : channel_(channel), left_(balance > 0 ? 1.0f - balance : 1.0f),
-        right_(balance < 0 ? 1.0f + balance : 1.0f) {}
+  StereoSource(Channel &channel, float balance) : channel_(channel), balance_(balance) {}
 
   // Fills up to FramesPerBuffer frames; the number filled, 0 at the text's end.
   size_t Fill(std::vector<int16_t> &stereo) {
@@ -35,11 +35,7 @@ public:
         used_ = 0;
       }
       const size_t take = std::min<size_t>(FramesPerBuffer - frames, block_.size - used_);
-      for (size_t k = 0; k < take; ++k) {
-        const float sample = block_.samples[used_ + k];
-        stereo[2 * (frames + k)] = static_cast<int16_t>(sample * left_);
-        stereo[2 * (frames + k) + 1] = static_cast<int16_t>(sample * right_);
-      }
+      MixToStereo(block_.samples + used_, take, balance_, stereo.data() + 2 * frames);
       frames += take;
       used_ += take;
     }
@@ -48,7 +44,7 @@ public:
 
 private:
   Channel &channel_;
-  float left_, right_;
+  float balance_;
   Block block_;
   size_t used_ = 0;
 };
