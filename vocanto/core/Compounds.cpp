@@ -17,15 +17,15 @@ constexpr std::string_view Stems[] = {
     // people and the body
     "man", "vrouw", "kind", "jongen", "meisje", "vader", "moeder", "broer", "zus", "zoon",
     "dochter", "oom", "tante", "mens", "volk", "leger", "koning", "prins", "heer", "boer", "vriend",
-    "buur", "gast", "baas", "dokter", "arts", "hoofd", "hand", "voet", "been", "arm", "oog", "oor",
-    "neus", "mond", "tand", "haar", "hart", "bloed", "huid", "buik", "rug", "nek", "hals", "borst",
-    "vinger", "knie", "lijf", "ziel", "geest",
+    "buur", "gast", "baas", "dokter", "arts", "hoofd", "hand", "voet", "been", "neus", "mond",
+    "tand", "haar", "hart", "bloed", "huid", "buik", "rug", "nek", "hals", "borst", "vinger",
+    "knie", "lijf", "ziel", "geest",
     // nature, time
     "boom", "bos", "bloem", "blad", "gras", "veld", "berg", "dal", "rivier", "zee", "meer",
-    "strand", "zand", "steen", "rots", "ijs", "sneeuw", "regen", "wind", "storm", "zon", "maan",
-    "lucht", "wolk", "vuur", "licht", "nacht", "avond", "ochtend", "morgen", "middag", "week",
-    "maand", "jaar", "eeuw", "tijd", "uur", "dag", "lente", "zomer", "herfst", "winter", "water",
-    "aarde", "grond", "modder", "golf", "stroom", "bron", "tuin", "park", "akker", "weide",
+    "strand", "zand", "steen", "rots", "sneeuw", "regen", "wind", "storm", "zon", "maan", "lucht",
+    "wolk", "vuur", "licht", "nacht", "avond", "ochtend", "morgen", "middag", "week", "maand",
+    "jaar", "eeuw", "tijd", "dag", "lente", "zomer", "herfst", "winter", "water", "aarde", "grond",
+    "modder", "golf", "stroom", "bron", "tuin", "park", "akker", "weide",
     // animals, food
     "hond", "kat", "paard", "koe", "varken", "schaap", "geit", "kip", "vogel", "vis", "muis",
     "wolf", "beer", "leeuw", "vlieg", "bij", "brood", "kaas", "melk", "boter", "vlees", "soep",
@@ -71,7 +71,35 @@ constexpr std::string_view Stems[] = {
     "alle",
     // second parts that behave as stems in a compound
     "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
-    "weg", "man", "vrouw"};
+    "weg", "man", "vrouw",
+    // more nouns, frequent parts of compounds
+    "zaterdag", "zondag", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "januari",
+    "februari", "merk", "bloes", "jurk", "rok", "hemd", "sok", "muts", "sjaal", "bril", "horloge",
+    "ketting", "deken", "kussen", "laken", "matras", "spiegel", "kaars", "vaas", "schaar", "naald",
+    "zeep", "borstel", "kam", "balk", "plank", "paal", "spijker", "schroef", "hamer", "zaag",
+    "bijl", "beitel", "lijm", "verf", "kwast", "emmer", "ladder", "hek", "schutting", "tegel",
+    "baksteen", "cement", "asfalt", "grind", "vrachtwagen", "wagon", "rails", "perron", "halte",
+    "loket", "kaartje", "ticket", "vlinder", "mier", "spin", "wesp", "slang", "kikker", "gans",
+    "zwaan", "duif", "kraai", "haan", "hen", "kuiken", "konijn", "vos", "hert", "egel", "otter",
+    "bever", "walvis", "haai", "zalm", "paling", "haring", "kreeft", "krab", "mossel", "oester",
+    "wortel", "aardappel", "tomaat", "sla", "kool", "boon", "erwt", "prei", "knoflook", "peper",
+    "kruid", "rijst", "pasta", "deeg", "honing", "jam", "saus", "azijn", "mosterd", "citroen",
+    "sinaasappel", "banaan", "druif", "aardbei", "pruim", "perzik", "buurt", "hoofdstad", "baai",
+    "kaap", "duin", "heide", "moeras", "vijver", "sloot", "kanaal", "dijk", "polder", "kasteel",
+    "paleis", "burcht", "ruïne", "museum", "theater", "bioscoop", "kapel", "klooster", "ziekenhuis",
+    "apotheek", "college", "universiteit", "bibliotheek", "bakker", "slager", "kapper", "kok",
+    "ober", "visser", "jager", "rechter", "advocaat", "agent", "koopman", "schrijver", "dichter",
+    "schilder", "zanger", "speler", "trainer", "leider", "chef", "directeur", "werker", "arbeider",
+    "klant", "burger", "tabel", "schema", "tekening", "prent", "toon", "klank", "dans", "munt",
+    "biljet", "cheque", "lening", "rente", "winst", "verlies", "korting", "premie", "salaris",
+    "pensioen", "brand", "rook", "hitte", "jeugd", "ouderdom", "snelheid", "richting", "afstand",
+    "lengte", "breedte", "hoogte", "diepte", "cirkel", "vierkant", "pijn", "wond", "koorts",
+    "griep", "kanker", "god", "bijbel", "radio", "televisie", "internet", "wapen", "geweer",
+    "kanon", "pistool", "raket", "vloot", "anker", "zeil", "roer", "kroon", "troon", "route",
+    "baan", "beroep", "steun", "plant", "struik", "karton", "metaal", "lood", "klei", "kolen",
+    "beek", "hagel", "mist", "planeet", "natie", "woning", "flat", "villa", "heuvel", "dier",
+    "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel", "kachel", "oven",
+    "tunnel", "sluis", "pomp", "kraan", "kabel", "haak"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
@@ -246,7 +274,9 @@ constexpr int KnownCost = 10;
 constexpr int PrefixCost = 2;
 constexpr int UnknownCost = 10;
 constexpr int UnknownLetterCost = 4;
-constexpr int ParticleCost = 2; // op|vallen: a particle before any part
+constexpr int ParticleCost = 2;
+constexpr int LinkerCost = 5; // a linking letter is no cheaper than an unknown one (lengte|streep)
+                              // // op|vallen: a particle before any part
 constexpr int MinUnknownLetters = 4;
 
 struct Step {
@@ -368,6 +398,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (!form)
             continue;
           bool longStem = b - a >= 4;
+          // A stem that begins with a vowel after another is long (huis|arts, not verf|uil).
+          if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem)
+            continue;
           if (afterUnknown && !longStem)
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
@@ -387,7 +420,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // vowel of a known part (checked there).
             if (c < n && !CanCutBefore(word, c))
               return;
-            Step step{here.cost + prefixCost + (particle ? ParticleCost : KnownCost),
+            int linkerCost = !final && !tail.empty() ? LinkerCost : 0;
+            Step step{here.cost + prefixCost + linkerCost + (particle ? ParticleCost : KnownCost),
                       static_cast<uint8_t>(i),
                       static_cast<uint8_t>(a),
                       static_cast<uint8_t>(b),

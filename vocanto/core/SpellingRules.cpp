@@ -278,8 +278,9 @@ size_t Morpheme::SplitConsonant(size_t i) {
   };
   if (Is(i, "sch")) {
     // -isch, -ische: the ch is silent; sch before a vowel is s + x.
-    bool silent = !VowelAt(i + 3) || (i > 0 && At(i - 1) == 'i' && At(i + 3) == 'e' &&
-                                      (i + 4 == text_.size() || Is(i + 4, "n") || Is(i + 4, "r")));
+    bool silent = (!VowelAt(i + 3) && At(i + 3) != 'r') ||
+                  (i > 0 && At(i - 1) == 'i' && At(i + 3) == 'e' &&
+                   (i + 4 == text_.size() || Is(i + 4, "n") || Is(i + 4, "r")));
     if (silent)
       AddConsonant(i, i + 3, Ph::S);
     else
