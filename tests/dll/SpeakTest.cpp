@@ -224,6 +224,15 @@ TEST_F(SpeakTest, EngineWideSettingsApplyToChannelsAndTextsLater) {
   EXPECT_LT(fast.audio.size(), plain.audio.size() * 3 / 4) << "channels start at the preference";
   ASSERT_TRUE(IsTrue(engine.vocantoSetPreferredTempo(100)));
 
+  ASSERT_TRUE(IsTrue(engine.vocantoSetTuningWeights(0, 0, 3000, 2000)));
+  {
+    VoiceChannel tuned(engine, "Femke"), retuned(engine, "Femke");
+    ASSERT_TRUE(IsTrue(engine.vocantoSetTuningWeights(retuned.channel, 1000, 1000, 1000)));
+    EXPECT_FALSE(Say(tuned, text) == plain) << "new channels start with channel 0's weights";
+    EXPECT_TRUE(Say(retuned, text) == plain);
+  }
+  ASSERT_TRUE(IsTrue(engine.vocantoSetTuningWeights(0, 1000, 1000, 1000)));
+
   VoiceChannel speaker(engine, "Femke");
   const std::string words = "kaas en brood";
   const Speech wordsPlain = Say(speaker, words);

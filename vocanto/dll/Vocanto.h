@@ -97,7 +97,8 @@ void __stdcall vocantoDeleteVoice(VocantoHandle voice);
 
 /* ---- Channels: one voice speaking one text, block by block ---- */
 
-/* A channel on the live voice, with the preferred tempo, volume and balance: its handle, 0 for
+/* A channel on the live voice, with the preferred tempo, volume and balance and the tuning
+ * weights set for new channels (vocantoSetTuningWeights on channel 0): its handle, 0 for
  * a handle that is no live voice, when 4 channels are alive already, or when not ready. The two
  * reserved values are not used (give 0). */
 VocantoHandle __stdcall vocantoCreateChannel(VocantoHandle voice, uint32_t reserved1,
@@ -158,8 +159,9 @@ int32_t __stdcall vocantoPauseResumeSpeaking(void);
  * first, which replaces path only once complete: path exists with the new contents exactly when
  * the write succeeded; an aborted or failed write leaves no file of its own behind. When
  * finishedEvent (an event handle, may be null) is given, the library sets it when the write has
- * ended, whatever the outcome; it must stay open until then. False for an unknown channel, a
- * null text, a null or empty path, when not ready, or while another file is being written. */
+ * ended, whatever the outcome (the library waits on a duplicate of its own, so the caller may
+ * close it meanwhile). False for an unknown channel, a null text, a null or empty path, a
+ * finishedEvent that is no handle, when not ready, or while another file is being written. */
 VocantoBool __stdcall vocantoSpeakToFile(VocantoHandle channel, const char *text, const char *path,
                                          HANDLE finishedEvent);
 /* Stops the file being written (it is not written) and waits for its thread: true when a write
