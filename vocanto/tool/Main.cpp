@@ -83,48 +83,50 @@ int Transcribe() {
   return 0;
 }
 
+// The text to speak, from the file, the words or standard input, in Windows-1252.
+std::optional<std::string> ReadText(const CommandLine &command) {
+  std::optional<std::string> text;
+  if (!command.textFile.empty()) {
+    text = ReadFile(command.textFile);
+  } else if (!command.words.empty()) {
+    text.emplace();
+    for (const std::string &word : command.words)
+      *text += (text->empty() ? "" : " ") + word;
+  } else {
+    text = ReadAll(stdin);
+  }
+  if (text)
+    ToWindows1252(*text);
+  return text;
+}
+
 int Speak(const CommandLine &command) {
   const VoiceSpec *voice = command.voice.empty() ? &Voices().front() : FindVoice(command.voice);
   if (!voice)
     return Fail(ExitUsage, "unknown voice '" + command.voice + "' (see --voices)");
 
-  std::string text;
-  if (!command.textFile.empty()) {
-    std::FILE *file = std::fopen(command.textFile.c_str(), "rb");
-    auto read = file ? ReadAll(file) : std::nullopt;
-    if (file)
-      std::fclose(file);
-    if (!read)
-      return Fail(ExitUsage, "cannot read " + command.textFile);
-    text = std::move(*read);
-  } else if (!command.words.empty()) {
-    for (const std::string &word : command.words)
-      text += (text.empty() ? "" : " ") + word;
-  } else {
-    auto read = ReadAll(stdin);
-    if (!read)
-      return Fail(ExitUsage, "cannot read standard input");
-    text = std::move(*read);
-  }
-  ToWindows1252(text);
+  std::optional<std::string> text = ReadText(command);
+  if (!text)
+    return Fail(ExitUsage,
+                "cannot read " + (command.textFile.empty() ? "standard input" : command.textFile));
 
   ChannelSettings settings;
   settings.sound.tempo = command.tempo;
   settings.maxBlockSamples = command.maxBlock;
 
   if (command.profile) {
-    PrintProfile(*voice, settings, text);
+    PrintProfile(*voice, settings, *text);
     return 0;
   }
   if (command.timing) {
-    PrintTimings(*voice, settings, text);
+    PrintTimings(*voice, settings, *text);
     return 0;
   }
   if (command.firstBlockTime) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     Channel channel(*voice, settings);
-    channel.SetText(text.data(), text.size());
+    channel.SetText(text->data(), text->size());
     Block block;
     channel.NextBlock(block);
     const std::chrono::duration<double, std::milli> took = Clock::now() - start;
@@ -148,7 +150,7 @@ int Speak(const CommandLine &command) {
   }
 
   Channel channel(*voice, settings);
-  channel.SetText(text.data(), text.size());
+  channel.SetText(text->data(), text->size());
   const uint64_t limit = static_cast<uint64_t>(command.limitSeconds) * SampleRate;
   uint64_t written = 0;
   Block block;

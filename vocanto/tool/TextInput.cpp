@@ -1,6 +1,7 @@
 #include "vocanto/tool/TextInput.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace vocanto::tool {
 
@@ -71,6 +72,16 @@ std::optional<std::string> ReadAll(std::FILE *stream) {
   if (std::ferror(stream))
     return std::nullopt;
   return text;
+}
+
+std::optional<std::string> ReadFile(const std::string &path) {
+  struct Closer {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+  };
+  const std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+  if (!file)
+    return std::nullopt;
+  return ReadAll(file.get());
 }
 
 void ToWindows1252(std::string &text) {

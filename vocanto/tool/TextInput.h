@@ -10,6 +10,8 @@ namespace vocanto::tool {
 
 // Everything the stream holds; nothing on a read error.
 std::optional<std::string> ReadAll(std::FILE *stream);
+// Everything the file holds; nothing when it cannot be opened or read.
+std::optional<std::string> ReadFile(const std::string &path);
 
 // Text that is valid UTF-8 (and not plain ASCII) is converted, in place, to Windows-1252;
 // characters that code page lacks become '?'. Anything else is taken to be Windows-1252 already.
