@@ -110,7 +110,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"computer", "kOmpjut@r", 1},
       {"olifant", "o:lifAnt", 0},
       {"kabouter", "ka:bAut@r", 1},
-      {"cadeau", "ka:do:", 1},
+      {"trottoir", "trOtwa:r", 1},
       {"zestig", "sEst@x", 0},
       {"twee\xEBntwintig", "twe:@ntwInt@x", 2},
       {"bee", "be:", 0},
