@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -76,9 +75,9 @@ bool AudioOutput::WriteHeader(uint32_t sampleCount) {
 bool AudioOutput::Write(const int16_t *samples, size_t count) {
   if (!ok_)
     return false;
-  std::vector<uint8_t> bytes;
-  AppendPcm(samples, count, bytes);
-  ok_ = std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size();
+  bytes_.clear();
+  AppendPcm(samples, count, bytes_);
+  ok_ = std::fwrite(bytes_.data(), 1, bytes_.size(), stream_) == bytes_.size();
   sampleCount_ += count;
   return ok_;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vocanto::tool {
 
@@ -34,8 +35,9 @@ private:
 
   std::FILE *stream_;
   AudioFormat format_;
-  std::string target_;    // empty for standard output
-  std::string temporary_; // the file being written
+  std::string target_;         // empty for standard output
+  std::string temporary_;      // the file being written
+  std::vector<uint8_t> bytes_; // a block's samples in file order, reused
   uint64_t sampleCount_ = 0;
   bool ok_ = true;
   bool finished_ = false;
