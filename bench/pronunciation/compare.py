@@ -44,6 +44,7 @@ ESPEAK_TO_OURS = {
     "r": ["r"], "ɾ": ["r"], "ʀ": ["r"], "ʁ": ["r"], "ɾr": ["r"],  # one r, however rolled
     "ʋ": ["ʋ"], "w": ["ʋ"], "j": ["j"], "ʲ": ["j"],  # -tje: tʲə is t j ə
     "ʔ": [],  # glottal onset of a vowel: no phoneme
+    "\u0303": [],  # nasal vowels of French loans (ɑ̃): counted as their oral vowel
 }
 ESPEAK_KEYS = sorted(ESPEAK_TO_OURS, key=len, reverse=True)
 
@@ -55,7 +56,7 @@ MAPPING_NOTES = [
     "  iː uː yː -> i u y: length of the tense high vowels is not phonemic in Dutch",
     "  ɵ -> ʏ (short u); ɛɪ -> ɛi, œy -> œy, ʌʊ -> ʌu; eʊ iʊ yʊ -> eː ʋ, i ʋ, y ʋ",
     "  ʋ, w -> ʋ;  r ɾ ʀ ʁ and ɾr -> r;  h -> ɦ;  g ɡ -> ɡ;  ɣ and x stay distinct",
-    "  ɲ -> n j;  tʲ -> t j (the -tje diminutive);  ʔ dropped",
+    "  ɲ -> n j;  tʲ -> t j (the -tje diminutive);  ʔ dropped; nasal ɑ̃ ɛ̃ ɔ̃ as ɑ ɛ ɔ",
     "  stress marks ˈ ˌ are read for the stress figure only; syllable dots and word spaces ignored",
     "  final -en: where the word is spelled with final 'en' or 'ën', espeak says ən and we say ə,",
     "    the n is not counted (standard Dutch drops it; we do so on purpose)",
