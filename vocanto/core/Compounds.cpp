@@ -397,7 +397,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             continue;
           bool longStem = b - a >= 4;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil).
-          if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem)
+          if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem &&
+              !IsParticle(word.substr(a, b - a)))
             continue;
           if (afterUnknown && !longStem)
             continue;

@@ -521,9 +521,11 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
       return Ph::Schwa;
     return closed ? Ph::E : Ph::Ee;
   }
+  std::string_view rest = text_.substr(unit.end);
+  if (!closed && u > 0 && rest == "den" && At(unit.begin - 1) == 'h') // -heden: he:.d@
+    return Ph::Ee;
   if (!closed)
     return Ph::Schwa;
-  std::string_view rest = text_.substr(unit.end);
   if (rest == "tje" || rest == "tjes" || rest == "pje" || rest == "pjes") // trommetje
     return Ph::Schwa;
   if (last)

@@ -62,7 +62,10 @@ int LatinVerbStress(std::string_view word) {
       bool digraph = stem.size() >= 3 && IsVowelLetter(stem[stem.size() - 3]);
       return !digraph && BaseLetter(c2) != 'e' ? at : -1;
     }
-    if (c1 == c2 || (c1 == 'd' && (c2 == 'n' || c2 == 'l' || c2 == 'r')))
+    // Doubled consonants are Dutch (timmeren, kletteren), but ss and ll Latin (passeren,
+    // installeren).
+    if ((c1 == c2 && c1 != 's' && c1 != 'l') ||
+        (c1 == 'd' && (c2 == 'n' || c2 == 'l' || c2 == 'r')))
       return -1;
     return HasVowel(stem) ? at : -1;
   }
