@@ -195,6 +195,21 @@ TEST(Prosody, HatPatternRisesOnTheFirstAccentOnly) {
   }
 }
 
+TEST(Prosody, ALongPhraseHasAHatForEachStretch) {
+  // Ten content words of two syllables, some four seconds: more than one rise and fall.
+  std::vector<Word> words(10, MakeWord("'ma:.n@n"));
+  const auto phones = Apply(MakePhrase(words, Boundary::Sentence));
+  int rises = 0, falls = 0;
+  for (const TimedPhone &p : phones)
+    if (p.phoneme == Phoneme::Aa) {
+      rises += Movement(p) >= 2.0f;
+      falls += Movement(p) <= -2.0f;
+    }
+  EXPECT_GE(rises, 2);
+  EXPECT_GE(falls, 2);
+  EXPECT_LE(rises + falls, 6) << "still hats, not an accent on every word";
+}
+
 TEST(Prosody, PhrasesThatEndNoSentenceStayUpWordByWordReadingFalls) {
   const Word word = MakeWord("'ka:s");
   const auto comma = Apply(MakePhrase({word}, Boundary::Comma));

@@ -32,6 +32,7 @@ constexpr float FinalFall = 2.5f;       // below the baseline at the end of a st
 constexpr float MinQuestionRise = 7.0f; // over the last stressed syllable of a question
 constexpr float QuestionTail = 3.0f;    // further up to the end of the question
 constexpr float ExclamationAccent = 1.25f;
+constexpr float MaxHatMs = 2000; // from a hat's first accent to its last, at tempo 1
 // However strong the tuning: accents of an octave at most, and the voice within an octave below
 // and an octave and a half above its median.
 constexpr float MaxAccent = 12.0f;
@@ -197,9 +198,12 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
   if (slots.empty())
     return;
 
-  // The hat pattern: a rise on the first accentable word, a fall on the last. A question rises
-  // from its last stressed syllable, accentable or not ("Kom je mee?"), else from its last vowel.
-  std::optional<size_t> firstAccent, lastAccent, lastStressed, lastVowel;
+  // The hat pattern: a rise on the first accentable word, a fall on the last. A long phrase
+  // gets a hat for each stretch of MaxHatMs, so that it does not hang on one high plateau. A
+  // question rises from its last stressed syllable, accentable or not ("Kom je mee?"), else
+  // from its last vowel.
+  std::vector<size_t> accents;
+  std::optional<size_t> lastStressed, lastVowel;
   for (size_t w = 0; w < phrase.words.size(); ++w) {
     const std::optional<size_t> nucleus = StressedNucleus(slots, w);
     if (!nucleus)
@@ -207,17 +211,24 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
     lastVowel = nucleus;
     if (slots[*nucleus].phone.stress == Stress::Primary)
       lastStressed = nucleus;
-    if (!phrase.words[w].accentable)
-      continue;
-    if (!firstAccent)
-      firstAccent = nucleus;
-    lastAccent = nucleus;
+    if (phrase.words[w].accentable)
+      accents.push_back(*nucleus);
   }
-  if (!lastStressed)
-    lastStressed = lastVowel;
-  if (firstAccent)
-    slots[*firstAccent].accented = slots[*lastAccent].accented = true;
+  if (!lastStressed || (!accents.empty() && *lastStressed < accents.back()))
+    lastStressed = accents.empty() ? lastVowel : accents.back();
 
+  Time(slots, phrase.boundary, tempo_);        // where the accents fall, before their lengthening
+  std::vector<std::pair<size_t, size_t>> hats; // first and last accent of each
+  for (size_t i = 0; i < accents.size();) {
+    size_t j = i;
+    while (j + 1 < accents.size() &&
+           slots[accents[j + 1]].start - slots[accents[i]].start <= MaxHatMs / tempo_)
+      ++j;
+    hats.push_back({accents[i], accents[j]});
+    i = j + 1;
+  }
+  for (const auto &[first, last] : hats)
+    slots[first].accented = slots[last].accented = true;
   Time(slots, phrase.boundary, tempo_);
 
   // Read word by word, each word is said as on its own: with the fall of a statement.
@@ -229,41 +240,57 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
                                                (phrase.exclamation ? ExclamationAccent : 1.0f));
 
   std::vector<Anchor> anchors;
-  if (firstAccent) {
-    const Slot &rise = slots[*firstAccent];
-    anchors.push_back({rise.start, 0});
-    anchors.push_back({End(rise), accent});
-  }
-  if (question && lastStressed) {
-    // Down from the accent to the last stressed syllable, which rises and keeps rising.
-    const Slot &last = slots[*lastStressed];
-    const float rise = std::max(accent, MinQuestionRise * rangeScale_);
-    if (firstAccent && *firstAccent == *lastStressed)
-      anchors.clear();
-    anchors.push_back({last.start, 0});
-    anchors.push_back({End(last), rise});
-    anchors.push_back({total, rise + QuestionTail * rangeScale_});
-  } else if (final && firstAccent) {
-    // The fall of the last accent; a single accent rises over its onset and falls in its vowel.
-    const Slot &fall = slots[*lastAccent];
-    if (*firstAccent == *lastAccent) {
-      size_t onset = *lastAccent;
+  // Anchors in time order, whatever the phones: a jump rather than a step back in time.
+  auto push = [&](float time, float value) {
+    anchors.push_back({anchors.empty() ? time : std::max(time, anchors.back().time), value});
+  };
+  // A whole hat: up on its first accent, down on its last; a single accent rises over its
+  // syllable's onset (or the phone before) and falls in its vowel.
+  auto riseAndFall = [&](size_t first, size_t last) {
+    const Slot &fall = slots[last];
+    if (first == last) {
+      size_t onset = last;
       while (onset > 0 && slots[onset - 1].word == fall.word &&
              slots[onset - 1].syllable == fall.syllable)
         --onset;
-      if (onset == *lastAccent && onset > 0)
+      if (onset == last && onset > 0)
         --onset;
-      anchors.clear();
-      anchors.push_back({slots[onset].start, onset == *lastAccent ? accent : 0.0f});
+      push(slots[onset].start, onset == last ? accent : 0.0f);
+    } else {
+      push(slots[first].start, 0);
+      push(End(slots[first]), accent);
     }
-    anchors.push_back({fall.start, accent});
-    anchors.push_back({End(fall), 0});
-    anchors.push_back({total, -FinalFall * rangeScale_});
+    push(fall.start, accent);
+    push(End(fall), 0);
+  };
+  for (size_t h = 0; h + 1 < hats.size(); ++h)
+    riseAndFall(hats[h].first, hats[h].second);
+  const std::optional<std::pair<size_t, size_t>> lastHat =
+      hats.empty() ? std::nullopt : std::optional(hats.back());
+
+  if (question && lastStressed) {
+    // Up on the last hat's first accent, down to the last stressed syllable, which rises and
+    // keeps rising.
+    if (lastHat && lastHat->first != *lastStressed) {
+      push(slots[lastHat->first].start, 0);
+      push(End(slots[lastHat->first]), accent);
+    }
+    const Slot &last = slots[*lastStressed];
+    const float rise = std::max(accent, MinQuestionRise * rangeScale_);
+    push(last.start, 0);
+    push(End(last), rise);
+    push(total, rise + QuestionTail * rangeScale_);
+  } else if (final && lastHat) {
+    riseAndFall(lastHat->first, lastHat->second);
+    push(total, -FinalFall * rangeScale_);
+  } else if (lastHat) {
+    // A phrase that does not end its sentence stays up after its last rise: more is to come.
+    push(slots[lastHat->first].start, 0);
+    push(End(slots[lastHat->first]), accent);
   } else if (final) {
-    anchors.push_back({0, 0});
-    anchors.push_back({total, -FinalFall * rangeScale_});
+    push(0, 0);
+    push(total, -FinalFall * rangeScale_);
   }
-  // A phrase that does not end its sentence stays up after its rise: more is to come.
 
   const float declination =
       std::min(DeclinationPerSecond * total / 1000.0f, MaxDeclination) * rangeScale_;
