@@ -245,9 +245,14 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
   size_t v = 0;
   while (v < rest.size() && !IsVowelLetter(rest[v]))
     ++v;
-  if (v == 0) // a vowel: only where a diaeresis or a long vowel shows the joint
+  if (v == 0) { // a vowel: where a diaeresis, a long vowel or a closed syllable shows the joint
+    size_t consonants = 1;
+    while (consonants < rest.size() && !IsVowelLetter(rest[consonants]))
+      ++consonants;
+    bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, ver|ander
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
-           (rest.size() > 1 && rest[0] == rest[1]);
+           (rest.size() > 1 && rest[0] == rest[1]) || (prefix == "ver" && closedFirst);
+  }
   if (!BeginsWithOnset(rest))
     return false;
   // An e syllable alone (beter, gevel, bezem) or an e before a full vowel (telefoon,

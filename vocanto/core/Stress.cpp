@@ -28,7 +28,8 @@ constexpr Ending Endings[] = {
     {"ote", false, true},    {"ode", false, true},   {"ose", false, true},    {"oon", false, true},
     {"one", false, true},    {"ees", false, true},   {"ese", false, true},    {"ijn", false, true},
     {"iaan", false, true},   {"ane", false, true},   {"eem", false, true},    {"iet", false, true},
-    {"oor", false, true},    {"air", false, true}};
+    {"oor", false, true},    {"air", false, true},   {"een", false, false},   {"eus", false, true},
+    {"euze", false, true}};
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -74,7 +75,27 @@ int LatinVerbStress(std::string_view word) {
 
 } // namespace
 
+StressedEnding FindEnding(std::string_view spelling);
+
+// Suffixes that leave the stress where it was (venijn|igst, kasteel|tje, abusiev|elijk).
+constexpr std::string_view NeutralSuffixes[] = {"igste",  "igst",  "ige",   "iger", "ig",   "heid",
+                                                "elijke", "elijk", "lijke", "lijk", "tjes", "tje",
+                                                "ingen",  "ing",   "baar",  "bare"};
+
 StressedEnding FindStressedEnding(std::string_view spelling) {
+  StressedEnding found = FindEnding(spelling);
+  if (found.position >= 0)
+    return found;
+  for (std::string_view suffix : NeutralSuffixes)
+    if (EndsWith(spelling, suffix) && spelling.size() > suffix.size() + 2) {
+      found = FindEnding(spelling.substr(0, spelling.size() - suffix.size()));
+      if (found.position >= 0)
+        return found;
+    }
+  return found;
+}
+
+StressedEnding FindEnding(std::string_view spelling) {
   // Matched on the letters without their marks (efficiënt, Italië).
   char letters[MaxMorphemeLetters];
   size_t size = spelling.size() < MaxMorphemeLetters ? spelling.size() : MaxMorphemeLetters;
@@ -118,6 +139,11 @@ StressedEnding FindStressedEnding(std::string_view spelling) {
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
           !((last == 'i' || last == 'u') && before.size() >= 2 &&
             !IsVowelLetter(before[before.size() - 2])))
+        continue;
+      // ... and at most two consonants (not lak|straat).
+      if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
+          !IsVowelLetter(last) && !IsVowelLetter(before[before.size() - 2]) &&
+          !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
       bool feminine = last == 's' || last == 'c' ||
