@@ -15,12 +15,12 @@ struct Coefficients {
 };
 
 Coefficients ResonatorCoefficients(float frequency, float bandwidth, float sampleRate) {
-  const double nyquist = 0.5 * sampleRate;
-  const double f = std::clamp(static_cast<double>(frequency), 0.0, nyquist * 0.98);
-  const double bw = std::max(static_cast<double>(bandwidth), 1.0);
-  const double t = 1.0 / sampleRate;
-  const double c = -std::exp(-2.0 * Pi * bw * t);
-  const double b = 2.0 * std::exp(-Pi * bw * t) * std::cos(2.0 * Pi * f * t);
+  const float f = std::clamp(frequency, 0.0f, 0.49f * sampleRate);
+  const float bw = std::max(bandwidth, 1.0f);
+  // The pole radius r = exp(-pi BW T): C = -r^2 (float is plenty; this runs every frame).
+  const float r = std::exp(-static_cast<float>(Pi) * bw / sampleRate);
+  const float b = 2.0f * r * std::cos(2.0f * static_cast<float>(Pi) * f / sampleRate);
+  const float c = -r * r;
   return {1.0 - b - c, b, c};
 }
 
@@ -54,10 +54,15 @@ void Resonator::SetUnitPeak(float frequency, float bandwidth, float sampleRate) 
   if (Unchanged(frequency, bandwidth, true))
     return;
   const Coefficients k = ResonatorCoefficients(frequency, bandwidth, sampleRate);
-  const double f = std::min(static_cast<double>(frequency), 0.49 * sampleRate);
-  a_ = static_cast<float>(Denominator(k.b, k.c, f, sampleRate));
   b_ = static_cast<float>(k.b);
   c_ = static_cast<float>(k.c);
+  // A = |1 - B e^-jw - C e^-2jw| at the centre, in float: this runs every frame too.
+  const float w =
+      2.0f * static_cast<float>(Pi) * std::min(frequency, 0.49f * sampleRate) / sampleRate;
+  const float cosw = std::cos(w), sinw = std::sin(w);
+  const float re = 1.0f - b_ * cosw - c_ * (2.0f * cosw * cosw - 1.0f);
+  const float im = b_ * sinw + c_ * 2.0f * sinw * cosw;
+  a_ = std::sqrt(re * re + im * im);
 }
 
 double Resonator::Gain(double frequency, double sampleRate) const {

@@ -20,6 +20,9 @@ constexpr int SilentAfterFrames = 90 * SampleRate / 1000 / FrameSamples;
 // Frames without frication after which the parallel branch (bandwidths of 200 Hz and more) is
 // silent and skipped.
 constexpr int ParallelRingFrames = 18 * SampleRate / 1000 / FrameSamples;
+// Frames without voicing or aspiration after which the cascade (F1 bandwidth 50 Hz and more)
+// has decayed by 40 dB and more: within frication, that is inaudible, and it is skipped.
+constexpr int CascadeRingFrames = 45 * SampleRate / 1000 / FrameSamples;
 
 float Db(float db) { return db <= 0 ? 0.0f : std::pow(10.0f, (db - 60.0f) / 20.0f); }
 
@@ -94,11 +97,9 @@ Synthesizer::Synthesizer(const VoiceSpec &voice, const Tuning &tuning, float vol
     : voice_(voice), tuning_(tuning),
       outputGain_(std::clamp(volume, 0.0f, 1.0f) * Calibration * 32767.0f),
       breath_(0.45f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {
-  // F6 and F7 of a uniform tract's series, scaled with it; without them the cascade's
-  // spectrum would fall away steeply above F5.
-  const float scale = voice.formantScale;
-  upper_[0].Set(std::min(5500.0f * scale, 0.42f * SampleRate), 350, SampleRate);
-  upper_[1].Set(std::min(6500.0f * scale, 0.45f * SampleRate), 450, SampleRate);
+  // F6 of a uniform tract's series, scaled with it: without it the cascade's spectrum would
+  // fall away steeply above F5.
+  sixth_.Set(std::min(5500.0f * voice.formantScale, 0.42f * SampleRate), 350, SampleRate);
 }
 
 void Synthesizer::VowelFormants(Phoneme phoneme, bool end, float *formants) const {
@@ -217,12 +218,19 @@ void Synthesizer::FlushFilters() {
   nasalPole_.Flush();
   for (Resonator &r : cascade_)
     r.Flush();
-  for (Resonator &r : upper_)
-    r.Flush();
+  sixth_.Flush();
   for (Resonator &r : parallel_)
     r.Flush();
   if (dcOutput_ > -1e-15f && dcOutput_ < 1e-15f)
     dcOutput_ = 0;
+}
+
+void Synthesizer::ResetCascade() {
+  nasalPole_.Reset();
+  nasalZero_.Reset();
+  for (Resonator &r : cascade_)
+    r.Reset();
+  sixth_.Reset();
 }
 
 void Synthesizer::ResetFilters() {
@@ -230,14 +238,13 @@ void Synthesizer::ResetFilters() {
   nasalZero_.Reset();
   for (Resonator &r : cascade_)
     r.Reset();
-  for (Resonator &r : upper_)
-    r.Reset();
+  sixth_.Reset();
   for (Resonator &r : parallel_)
     r.Reset();
   dcInput_ = dcOutput_ = 0;
 }
 
-template <bool WithParallel, bool WithNasal>
+template <bool WithCascade, bool WithNasal, bool WithParallel>
 void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t length, float f0,
                               float f0Step, int16_t *out) {
   // The filters run on local copies during the frame, so that their state stays in registers.
@@ -246,7 +253,7 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
   Resonator pole = nasalPole_;
   Antiresonator zero = nasalZero_;
   Resonator c1 = cascade_[0], c2 = cascade_[1], c3 = cascade_[2], c4 = cascade_[3],
-            c5 = cascade_[4], c6 = upper_[0], c7 = upper_[1];
+            c5 = cascade_[4], c6 = sixth_;
   Resonator p2 = parallel_[0], p3 = parallel_[1], p4 = parallel_[2], p5 = parallel_[3],
             p6 = parallel_[4];
   float dcInput = dcInput_, dcOutput = dcOutput_, lastNoise = lastNoise_;
@@ -262,15 +269,18 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
     av += avStep;
     ah += ahStep;
     af += afStep;
-    const float glottal = glottis.Next(f0, noise);
-    f0 += f0Step;
-    const float gate = glottis.NoiseGate();
     const float white = noise.Next();
-    // Voicing with its breath, and aspiration: through the cascade.
-    float x = av * (glottal + breath * gate * white) + ah * white;
-    if (WithNasal)
-      x = zero.Process(pole.Process(x));
-    x = c7.Process(c6.Process(c5.Process(c4.Process(c3.Process(c2.Process(c1.Process(x)))))));
+    float x = 0, gate = 1;
+    if (WithCascade) {
+      const float glottal = glottis.Next(f0, noise);
+      f0 += f0Step;
+      gate = glottis.NoiseGate();
+      // Voicing with its breath, and aspiration: through the cascade.
+      x = av * (glottal + breath * gate * white) + ah * white;
+      if (WithNasal)
+        x = zero.Process(pole.Process(x));
+      x = c6.Process(c5.Process(c4.Process(c3.Process(c2.Process(c1.Process(x))))));
+    }
     if (WithParallel) {
       // Frication, pulsed by the glottis when voiced, through the parallel branch with signs
       // alternating so that neighbouring resonators do not cancel between their peaks.
@@ -316,8 +326,7 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
   cascade_[2] = c3;
   cascade_[3] = c4;
   cascade_[4] = c5;
-  upper_[0] = c6;
-  upper_[1] = c7;
+  sixth_ = c6;
   if (WithParallel) {
     parallel_[0] = p2;
     parallel_[1] = p3;
@@ -416,11 +425,15 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
     const uint32_t length = std::min<uint32_t>(FrameSamples, n - frameStart);
     const float ms = (frameStart + length) * MsPerSample;
     TargetAt(cur, ms, params);
+    const bool lastFrame = frameStart + length >= n;
     for (int i = 0; i < ParamCount; ++i) {
-      const float in = inMs[i] > 0 ? Smooth(ms / inMs[i]) : 1.0f;
-      const float outWeight = outMs[i] > 0 ? Smooth((ms - (d - outMs[i])) / outMs[i])
-                                           : (frameStart + length >= n ? 1.0f : 0.0f);
-      params[i] += startDeviation[i] * (1.0f - in) + endDeviation[i] * outWeight;
+      // Only the parameters still leaving the last phone's values or already heading for the
+      // next one's move; the others sit on their targets.
+      if (ms < inMs[i])
+        params[i] += startDeviation[i] * (1.0f - Smooth(ms / inMs[i]));
+      if (outMs[i] > 0 ? ms > d - outMs[i] : lastFrame)
+        params[i] +=
+            endDeviation[i] * (outMs[i] > 0 ? Smooth((ms - (d - outMs[i])) / outMs[i]) : 1.0f);
     }
     int16_t *frame = samples + frameStart;
     const bool noSource = params[AV] == 0 && params[AH] == 0 && params[AF] == 0 &&
@@ -440,24 +453,34 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
     if (noFricationFrames_ == ParallelRingFrames + 1)
       for (Resonator &r : parallel_)
         r.Reset();
-    SetFilters(params);
+    // In a long voiceless fricative the cascade's ringing is soon far below the noise.
+    const bool noVoice =
+        params[AV] == 0 && params[AH] == 0 && current_[AV] == 0 && current_[AH] == 0;
+    noVoiceFrames_ = noVoice ? noVoiceFrames_ + 1 : 0;
+    const bool withCascade = noVoiceFrames_ <= CascadeRingFrames;
+    if (noVoiceFrames_ == CascadeRingFrames + 1)
+      ResetCascade();
+    if (withCascade)
+      SetFilters(params);
     if (withParallel)
       SetParallelFilters(params);
     // The nasal pole and zero cancel exactly when they coincide (and their states then agree).
     const bool withNasal =
         params[NasalPole] != params[NasalZero] || current_[NasalPole] != current_[NasalZero];
+    using FrameRenderer =
+        void (Synthesizer::*)(const float *, const float *, uint32_t, float, float, int16_t *);
+    static constexpr FrameRenderer renderers[2][2][2] = {
+        {{&Synthesizer::RenderFrame<false, false, false>,
+          &Synthesizer::RenderFrame<false, false, true>},
+         {&Synthesizer::RenderFrame<false, true, false>,
+          &Synthesizer::RenderFrame<false, true, true>}},
+        {{&Synthesizer::RenderFrame<true, false, false>,
+          &Synthesizer::RenderFrame<true, false, true>},
+         {&Synthesizer::RenderFrame<true, true, false>,
+          &Synthesizer::RenderFrame<true, true, true>}}};
     const float f0 = phone.pitchStart + pitchStep * frameStart;
-    if (withParallel) {
-      if (withNasal)
-        RenderFrame<true, true>(current_, params, length, f0, pitchStep, frame);
-      else
-        RenderFrame<true, false>(current_, params, length, f0, pitchStep, frame);
-    } else {
-      if (withNasal)
-        RenderFrame<false, true>(current_, params, length, f0, pitchStep, frame);
-      else
-        RenderFrame<false, false>(current_, params, length, f0, pitchStep, frame);
-    }
+    (this->*renderers[withCascade][withNasal && withCascade][withParallel])(
+        current_, params, length, f0, pitchStep, frame);
     FlushFilters();
     std::copy(params, params + ParamCount, current_);
   }

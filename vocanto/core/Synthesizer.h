@@ -75,10 +75,11 @@ private:
   void SetFilters(const float *params);
   void SetParallelFilters(const float *params);
   // Renders one frame: source amplitudes from the values from to those to, sample by sample.
-  template <bool WithParallel, bool WithNasal>
+  template <bool WithCascade, bool WithNasal, bool WithParallel>
   void RenderFrame(const float *from, const float *to, uint32_t length, float f0, float f0Step,
                    int16_t *out);
   void ResetFilters();
+  void ResetCascade();
   void FlushFilters();
 
   VoiceSpec voice_;
@@ -91,12 +92,13 @@ private:
   Resonator nasalPole_;
   Antiresonator nasalZero_;
   Resonator cascade_[FormantCount];
-  Resonator upper_[2]; // fixed poles above F5: the spectrum above 4 kHz of a real tract
+  Resonator sixth_;                   // a fixed F6: the spectrum above 4 kHz of a real tract
   Resonator parallel_[ParallelCount]; // F2-F6
   float dcInput_ = 0, dcOutput_ = 0;  // the output's DC blocker
   float lastNoise_ = 0;               // the noise generator's previous sample
   int quietFrames_ = 0;               // frames in a row without any source
   int noFricationFrames_ = 0;         // frames in a row without frication
+  int noVoiceFrames_ = 0;             // frames in a row without voicing or aspiration
 
   // Carried from one phone to the next.
   bool started_ = false;
