@@ -88,6 +88,21 @@ TEST_F(PerUserDataTest, PreferencesAndLexiconSurviveAReload) {
   EXPECT_EQ(engine->vocantoUserLexiconNextWord("zo'n", name, 100, name, 100), 0) << "the end";
 }
 
+TEST_F(PerUserDataTest, AnEmptyVoiceNameCreatesThePreferredVoice) {
+  ASSERT_TRUE(Reload());
+  auto speech = [&](const char *voiceName) {
+    VoiceChannel vc(*engine, voiceName);
+    EXPECT_NE(vc.channel, 0u) << voiceName;
+    engine->vocantoSetInputText(vc.channel, "Goedemorgen.");
+    return ReadSpeech(*engine, vc.channel);
+  };
+  EXPECT_EQ(speech(""), speech("Femke")) << "the first voice until one is preferred";
+  ASSERT_TRUE(IsTrue(engine->vocantoSetPreferredVoiceName("Joost")));
+  const Speech preferred = speech("");
+  EXPECT_EQ(preferred, speech("Joost"));
+  EXPECT_FALSE(preferred == speech("Femke"));
+}
+
 TEST_F(PerUserDataTest, LexiconEditsAreChecked) {
   ASSERT_TRUE(Reload());
   const std::string rules = Lookup("blub");

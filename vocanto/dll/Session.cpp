@@ -58,6 +58,9 @@ bool Session::Load() {
 }
 
 uint32_t Session::CreateVoice(const char *name) {
+  // An empty name asks for the user's preferred voice (the first voice until one is set).
+  if (name && !*name)
+    name = preferences_.voiceName.empty() ? Voices().front().name : preferences_.voiceName.c_str();
   const VoiceSpec *voice = name ? FindVoice(name) : nullptr;
   if (!voice || voices_.size() >= MaxVoices)
     return 0;

@@ -87,9 +87,9 @@ uint32_t __stdcall vocantoGetVoiceCount(void);
 /* The name of voice 1 to vocantoGetVoiceCount() into buffer (see "Texts handed out"); 0 for a
  * voice number of no voice (0, past the count) or when not ready. */
 int32_t __stdcall vocantoGetVoiceName(uint32_t voice, char *buffer, uint32_t capacity);
-/* A voice by its name (exact, as vocantoGetVoiceName gives it): its handle, 0 for a null or
- * unknown name, when 4 voices are alive already, or when not ready. Several live voices may
- * have one name. */
+/* A voice by its name (exact, as vocantoGetVoiceName gives it), or the preferred voice for ""
+ * (see vocantoSetPreferredVoiceName): its handle, 0 for a null or unknown name, when 4 voices
+ * are alive already, or when not ready. Several live voices may have one name. */
 VocantoHandle __stdcall vocantoCreateVoice(const char *voiceName);
 /* Deletes the voice: its handle fails from now on. Channels made on it live on, speaking with
  * it, until they are deleted. An unknown handle: nothing. */
@@ -175,7 +175,7 @@ VocantoBool __stdcall vocantoAbortSpeakToFile(void);
 int32_t __stdcall vocantoGetPreferredVoiceName(char *buffer, uint32_t capacity);
 /* Sets the preferred voice: a name as vocantoGetVoiceName gives it, or "" for the first voice.
  * False for a null or unknown name, when not ready, or when the preferences cannot be written
- * (the old one then stays). The engine keeps it for the host; it speaks with voices given. */
+ * (the old one then stays). vocantoCreateVoice("") creates it. */
 VocantoBool __stdcall vocantoSetPreferredVoiceName(const char *voiceName);
 /* The preferred tempo, volume and balance, which channels start with: -1 when not ready. Set:
  * false for a value out of range, when not ready, or when the preferences cannot be written. */
