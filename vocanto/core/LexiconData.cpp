@@ -670,6 +670,7 @@ constexpr LexiconEntry Entries[] = {
     {"honderden", "'hOn.d@r.d@"},
     {"duizenden", "'d9y.z@n.d@"},
     {"tientallen", "'tin.tA.l@"},
+    {"nulde", "'nYl.d@"},
     {"eerste", "'e:r.st@"},
     {"tweede", "'twe:.d@"},
     {"derde", "'dEr.d@"},
