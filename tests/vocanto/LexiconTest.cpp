@@ -1,5 +1,6 @@
 #include "vocanto/core/Lexicon.h"
 
+#include "vocanto/core/Numbers.h"
 #include "vocanto/core/Pronouncer.h"
 
 #include <gtest/gtest.h>
@@ -164,5 +165,23 @@ TEST(Lexicon, NumberWordsAreComposedOfTheNumerals) {
        {"", "twee", "huis", "tweedehands", "eenheid", "tienduizendpoot", "zesje", "duizendste"}) {
     std::vector<Phone> phones;
     EXPECT_EQ(LookupNumber(other, phones), std::string(other) == "duizendste") << other;
+  }
+}
+
+// Every number word the text analysis writes is one the lexicon has or composes.
+TEST(Lexicon, KnowsEveryNumberWordTheTextAnalysisWrites) {
+  std::set<std::string> words;
+  for (uint64_t n = 0; n < 1'000'000; n += n < 2'100 ? 1 : 997) {
+    NumberWords out;
+    AppendCardinal(n, out);
+    AppendOrdinal(n, out);
+    AppendYear(n, out);
+    for (const NumberWord &word : out)
+      if (word.numeric)
+        words.insert(word.spelling);
+  }
+  for (const std::string &word : words) {
+    std::vector<Phone> phones;
+    EXPECT_TRUE(LookupLexicon(word) || LookupNumber(word, phones)) << word;
   }
 }
