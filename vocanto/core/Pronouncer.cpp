@@ -151,6 +151,31 @@ size_t CutBefore(std::string_view letters, size_t limit) {
   return limit;
 }
 
+// Which stem of a compound carries the word's stress: the first, but the one after on-
+// (on|bedekt, on|draaglijk) and the last of an adjective in -ig or -lijk made of a compound
+// (vier|zijdig, hoog|waardig), as Dutch stresses them.
+template <typename Stem>
+size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
+  size_t first = 0;
+  while (first + 1 < count && stems[first].syllable < 0)
+    ++first;
+  if (count - first < 2)
+    return first;
+  // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
+  static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
+                                                    "lijk", "lijke", "lijker", "lijkst", "lijkste"};
+  bool adjective = false;
+  for (std::string_view end : adjectives)
+    adjective =
+        adjective || (word.size() > end.size() && word.substr(word.size() - end.size()) == end);
+  const Stem &last = stems[count - 1];
+  if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
+    return count - 1;
+  if (stems[first].spelling == "on" && stems[first + 1].syllable >= 0)
+    return first + 1;
+  return first;
+}
+
 } // namespace
 
 void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
@@ -176,9 +201,12 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 
   Part parts[MaxParts];
   size_t count = SplitCompound(letters, parts);
-  bool primaryGiven = false;
-  size_t firstStem = out.size(); // where the first stem begins
-  bool stemSeen = false;
+  struct Stem {
+    size_t begin, end;
+    int syllable; // stressed syllable of the part, -1 for none
+    std::string_view spelling;
+  } stems[MaxParts];
+  size_t stemCount = 0;
   for (size_t p = 0; p < count; ++p) {
     std::string_view spelling = letters.substr(parts[p].begin, parts[p].end - parts[p].begin);
     size_t begin = out.size();
@@ -192,17 +220,20 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
         out.push_back({phonemes[k], Stress::None, k == 0});
       continue;
     }
-    if (!stemSeen)
-      firstStem = begin;
-    stemSeen = true;
     int syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out);
-    if (syllable < 0)
-      continue;
-    MarkSyllableStress(out, begin, out.size(), syllable, primaryGiven ? Stress::Secondary : stress);
-    primaryGiven = true;
+    stems[stemCount++] = {begin, out.size(), syllable, spelling};
   }
-  if (!primaryGiven) // only schwas (de, te): the first syllable all the same
-    MarkSyllableStress(out, firstStem, out.size(), 0, stress);
+  if (stemCount == 0)
+    return;
+  size_t primary = PrimaryStem(stems, stemCount, letters);
+  if (stems[primary].syllable < 0) { // only schwas (de, te): the first syllable all the same
+    MarkSyllableStress(out, stems[0].begin, out.size(), 0, stress);
+    return;
+  }
+  for (size_t k = 0; k < stemCount; ++k)
+    if (stems[k].syllable >= 0)
+      MarkSyllableStress(out, stems[k].begin, stems[k].end, stems[k].syllable,
+                         k == primary ? stress : Stress::Secondary);
 }
 
 std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {

@@ -118,6 +118,13 @@ StressedEnding FindEnding(std::string_view spelling) {
     for (const Ending &ending : Endings) {
       if (!ending.inflects && !inflection.empty())
         continue;
+      // A lone n or d follows a vowel (-aden, -tied), -ij only its plural (partijen, not tijd).
+      char endingLast = ending.spelling.back();
+      if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast))
+        continue;
+      if (ending.spelling == "ij" && !inflection.empty() && inflection != "en" &&
+          inflection != "s" && inflection != "tje" && inflection != "tjes")
+        continue;
       // -ië, -iër (Italië, Belgiër) only with the diaeresis: plain -ie is handled below.
       if (ending.spelling == "ie" && !diaeresisIe)
         continue;
@@ -146,9 +153,11 @@ StressedEnding FindEnding(std::string_view spelling) {
           !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
-      bool feminine = last == 's' || last == 'c' ||
-                      (last == 'r' && before.size() >= 2 &&
-                       (before[before.size() - 2] == 'a' || before[before.size() - 2] == 'e'));
+      // prinses, proces, lerares, meesteres, adres
+      char beforeLast = before.size() >= 2 ? before[before.size() - 2] : '\0';
+      bool feminine =
+          (last == 's' && !IsVowelLetter(beforeLast)) || last == 'c' ||
+          (last == 'r' && (beforeLast == 'a' || beforeLast == 'e' || beforeLast == 'd'));
       if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && !feminine)
         continue;
       best.position = static_cast<int>(before.size());
