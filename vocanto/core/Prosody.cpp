@@ -10,8 +10,8 @@ namespace vocanto {
 
 namespace {
 
-// Duration rules: factors on the part of a phone's length above its minimum (Klatt 1979), with
-// the sizes of the Dutch effects Nooteboom (1972) measured.
+// Duration rules: factors on the part of a phone's length above its minimum (Klatt 1979), of
+// roughly the sizes of the Dutch effects Nooteboom (1972) reports.
 constexpr float UnstressedVowel = 0.6f;
 constexpr float UnstressedSchwa = 0.45f;
 constexpr float SecondaryStressVowel = 0.85f;
