@@ -61,7 +61,10 @@ TEST(Synthesizer, EveryPhoneOfEveryVoiceAtEveryTempoStaysBoundedAndPausesFallSil
           phones.push_back(Phone(Phoneme::Pause, 120 / tempo, 0));
       }
       phones.push_back(Phone(Phoneme::Pause, 300, 0));
-      const std::vector<int16_t> out = Render(voice, phones);
+      // Transitions as slow and as fast as the tuning allows go with the slow and fast tempo.
+      Tuning tuning;
+      tuning.transitionSpeed = tempo == 1.0f ? 1.0f : tempo * tempo;
+      const std::vector<int16_t> out = Render(voice, phones, 1.0f, tuning);
 
       size_t expected = 0;
       for (const TimedPhone &p : phones) {
@@ -93,14 +96,17 @@ TEST(Synthesizer, SameInputGivesTheSameSamplesInAnotherObjectEvenSideBySide) {
   EXPECT_EQ(Render(voice, phones), alone);
   // Two channels interleaved phone by phone share nothing: each gives what it gives alone.
   Synthesizer a(voice, Tuning{}, 1.0f), b(voice, Tuning{}, 1.0f);
-  std::vector<int16_t> outA, outB;
+  std::vector<int16_t> outA, outB = {7, -7}; // Render appends to what is there
   for (size_t i = 0; i < phones.size(); ++i) {
     const TimedPhone *next = i + 1 < phones.size() ? &phones[i + 1] : nullptr;
     a.Render(phones[i], next, outA);
     b.Render(phones[i], next, outB);
   }
   EXPECT_EQ(outA, alone);
-  EXPECT_EQ(outB, alone);
+  ASSERT_EQ(outB.size(), alone.size() + 2);
+  EXPECT_EQ(outB[0], 7);
+  EXPECT_EQ(outB[1], -7);
+  EXPECT_TRUE(std::equal(alone.begin(), alone.end(), outB.begin() + 2));
 }
 
 TEST(Synthesizer, VolumeScalesTheOutput) {

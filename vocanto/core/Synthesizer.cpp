@@ -195,8 +195,8 @@ void Synthesizer::TargetAt(const PhoneContext &c, float ms, float *p) const {
   if (c.phoneme == Phoneme::R) {
     // An alveolar tap or a short trill: one or two brief interruptions of the voice.
     float dip =
-        d < 65 ? Dip(ms, 0.5f * d, 14) : std::max(Dip(ms, 0.33f * d, 13), Dip(ms, 0.7f * d, 13));
-    p[AV] *= 1.0f - 0.8f * dip;
+        d < 65 ? Dip(ms, 0.5f * d, 16) : std::max(Dip(ms, 0.33f * d, 14), Dip(ms, 0.7f * d, 14));
+    p[AV] *= 1.0f - 0.92f * dip;
   }
 }
 
