@@ -30,7 +30,7 @@ constexpr LexiconEntry Entries[] = {
     {"dit", "'dIt"},
     {"door", "'do:r"},
     {"en", "'En"},
-    {"er", "@r"},
+    {"er", "'Er"}, // also the letter r when spelled out: the full form
     {"haar", "'ha:r"},
     {"hem", "'hEm"},
     {"hen", "'hEn"},
