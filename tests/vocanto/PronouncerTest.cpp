@@ -101,6 +101,14 @@ TEST(Pronouncer, SpellingRules) {
       {"werkdag", "'wErg.,dAx"},
       {"opvallen", "'Op.,vA.l@"},
       {"paasverhalen", "pa:s.f@r.'ha:.l@"},
+      {"migratiedebat", "'mi.Gra:.tsi.d@.bAt"},
+      // compound adjectives in -ig on their last stem, on- on the stem after it; an ending
+      // keeps its stress before a neutral suffix but not after three consonants
+      {"hoogwaardig", ",ho:x.'wa:r.d@x"},
+      {"slakachtig", "'slAk.,Ax.t@x"},
+      {"onbedekt", ",On.b@.'dEkt"},
+      {"venijnigst", "ve:.'nEi.n@xst"},
+      {"lakstraat", "'lAk.stra:t"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {

@@ -340,8 +340,17 @@ size_t Morpheme::SplitConsonant(size_t i) {
   }
   // -tie: ts after a vowel or n (natie, vakantie), s after another consonant (actie), t after
   // s (kwestie).
-  if (c == 't' && i > 0 && Is(i + 1, "ie") && !VowelAt(i + 3) &&
-      (i + 3 == text_.size() || Is(i + 3, "s")) && At(i - 1) != 's' && At(i - 1) != 't') {
+  // A consonant after -tie that begins no ending of its own begins the next part of a compound
+  // (migratie|debat, actie|groep), unlike -tiek, -tier, -tien, -tief, -tieve.
+  auto afterTie = [&](size_t k) {
+    if (k == text_.size())
+      return true;
+    char a = At(k);
+    return a == 's' || a == 'b' || a == 'd' || a == 'g' || a == 'h' || a == 'm' || a == 'p' ||
+           a == 'w' || a == 'z';
+  };
+  if (c == 't' && i > 0 && Is(i + 1, "ie") && !VowelAt(i + 3) && afterTie(i + 3) &&
+      At(i - 1) != 's' && At(i - 1) != 't') {
     if (VowelAt(i - 1) || At(i - 1) == 'n') {
       AddConsonant(i, i + 1, Ph::T, Ph::S);
       units_[count_ - 1].closes = false; // na.tsi: the vowel before stays long
@@ -427,7 +436,9 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // s between a single vowel letter and a vowel is a z (basis, fusie, organiseren).
   if (c == 's' && i > 0 && VowelAt(i - 1) && VowelAt(i + 1) && (i < 2 || !VowelAt(i - 2)))
     phoneme = Ph::Z;
-  if (next == c && c != 'c') { // a doubled consonant: one phoneme that closes the syllable
+  if (next == c && c != 'c' &&
+      !(c == 't' &&
+        At(i + 2) == 'h')) { // a doubled consonant: one phoneme that closes the syllable
     AddConsonant(i, i + 2, phoneme, Ph::Pause, true);
     return i + 2;
   }
