@@ -11,7 +11,7 @@ constexpr int FrameSamples = 64; // parameters are updated every frame, amplitud
 constexpr float MsPerSample = 1000.0f / SampleRate;
 constexpr float NasalBandwidth = 100;
 constexpr float ParallelBandwidth[ParallelCount] = {200, 300, 400, 600, 1000};
-// Scales the cascade's output (about 10 at a vowel's loudest) to a comfortable level.
+// Scales the mixed output to 16 bits: the loudest vowels peak near -6 dBFS, leaving headroom.
 constexpr float Calibration = 0.16f;
 constexpr float LimiterKnee = 0.8f, LimiterCeiling = 0.97f;
 // Frames without any source after which the output is exactly zero: the narrowest resonance
@@ -485,7 +485,6 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
     std::copy(params, params + ParamCount, current_);
   }
 
-  previous_ = phone.phoneme;
   previousWasVowel_ = IsVowel(phone.phoneme);
   if (previousWasVowel_)
     std::copy(current_ + F1, current_ + F1 + 3, previousVowel_);

@@ -105,7 +105,6 @@ private:
   float current_[ParamCount] = {}; // the values reached at the end of the last phone
   float inMs_[ParamCount] = {};    // how long the next phone takes to leave those values
   Phoneme expectedNext_ = Phoneme::Pause;
-  Phoneme previous_ = Phoneme::Pause;
   float previousVowel_[3] = {}; // F1-F3 at the end of the last phone, if it was a vowel
   bool previousWasVowel_ = false;
 };
