@@ -396,7 +396,8 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
       float share, total;
       if (i < FirstAmplitude) {
         share = rc / (rc + rn); // weight of the current phone's value at the joint
-        total = formantMs;
+        // The velum moves faster than the tongue: nasal coupling comes and goes in 30 ms.
+        total = (i == NasalPole || i == NasalZero) ? std::min(formantMs, 30.0f / speed) : formantMs;
       } else {
         share = 0.5f;
         total = amplitudeMs;
