@@ -157,6 +157,18 @@ public:
     forms_.erase(std::unique(forms_.begin(), forms_.end(),
                              [](const Form &a, const Form &b) { return a.spelling == b.spelling; }),
                  forms_.end());
+    for (const Form &form : forms_) {
+      int key = Key(form.spelling);
+      if (key >= 0 && form.spelling.size() > longest_[key])
+        longest_[key] = static_cast<uint8_t>(form.spelling.size());
+    }
+  }
+
+  // The length of the longest form that begins with the first two letters of text (0: none), so
+  // most places in a word need no search.
+  size_t Longest(std::string_view text) const {
+    int key = Key(text);
+    return key < 0 ? 0 : longest_[key];
   }
 
   // The form spelled so, or null.
@@ -167,6 +179,12 @@ public:
   }
 
 private:
+  static int Key(std::string_view text) {
+    if (text.size() < 2 || text[0] < 'a' || text[0] > 'z' || text[1] < 'a' || text[1] > 'z')
+      return -1;
+    return (text[0] - 'a') * 26 + (text[1] - 'a');
+  }
+
   void AddWithVariants(std::string_view stem) {
     forms_.push_back({std::string(stem), false});
     size_t n = stem.size();
@@ -189,6 +207,7 @@ private:
   }
 
   std::vector<Form> forms_;
+  uint8_t longest_[26 * 26] = {};
 };
 
 const StemTable &Table() {
@@ -396,7 +415,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig")
           continue;
         // Known stems (with linker or final tail).
-        for (size_t b = a + 2; b <= n && b - a <= 16; ++b) {
+        size_t longest = table.Longest(word.substr(a));
+        for (size_t b = a + 2; b <= n && b - a <= longest; ++b) {
           const Form *form = table.Find(word.substr(a, b - a));
           if (!form)
             continue;
@@ -414,7 +434,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool shortStem = b - a < 3; // op, af, in: never the last part
           auto tryTail = [&](std::string_view tail, bool final) {
             size_t c = b + tail.size();
-            if (c > n || word.substr(b, tail.size()) != tail || (final != (c == n)))
+            if (c > n || (final != (c == n)) || (!tail.empty() && word[b] != tail[0]) ||
+                word.substr(b, tail.size()) != tail)
               return;
             if (final && shortStem)
               return;

@@ -165,9 +165,12 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
                                                     "lijk", "lijke", "lijker", "lijkst", "lijkste"};
   bool adjective = false;
-  for (std::string_view end : adjectives)
-    adjective =
-        adjective || (word.size() > end.size() && word.substr(word.size() - end.size()) == end);
+  char lastLetter = word.back();
+  if (lastLetter == 'g' || lastLetter == 'e' || lastLetter == 'r' || lastLetter == 't' ||
+      lastLetter == 'k')
+    for (std::string_view end : adjectives)
+      adjective =
+          adjective || (word.size() > end.size() && word.substr(word.size() - end.size()) == end);
   const Stem &last = stems[count - 1];
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;

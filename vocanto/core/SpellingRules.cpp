@@ -219,6 +219,14 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::Ii, i, i + 3);
     return i + 3;
   }
+  if (Is(i, "ieu")) { // serieus, milieu: i, then eu
+    AddLetterVowel('i', i);
+    return i + 1;
+  }
+  if (Is(i, "air")) { // populair, militair
+    AddVowel(Ph::EE, i, i + 2);
+    return i + 2;
+  }
   if (Is(i, "eeu") && At(i + 3) == 'w') {
     AddVowel(Ph::Ee, i, i + 3);
     return i + 3;
@@ -308,6 +316,20 @@ size_t Morpheme::SplitConsonant(size_t i) {
   if (i == 0 && Is(i, "wr")) {
     AddConsonant(i, i + 1, Ph::V);
     return i + 1;
+  }
+  // The diminutive -sje keeps its s and j (huisje, meisje); sj elsewhere is one sound (sjaal).
+  if (Is(i, "sj") && i > 0 && (Is(i + 2, "e") || Is(i + 2, "es")) &&
+      (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
+    AddConsonant(i, i + 1, Ph::S);
+    AddConsonant(i + 1, i + 2, Ph::J);
+    return i + 2;
+  }
+  // ch of French words: branche, douche, machine.
+  if (Is(i, "ch") && i > 0 &&
+      ((Is(i + 2, "e") && (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) ||
+       Is(i + 2, "ine"))) {
+    AddConsonant(i, i + 2, Ph::Sh);
+    return i + 2;
   }
   for (const Pair &p : pairs)
     if (Is(i, p.spelling)) {

@@ -29,15 +29,21 @@ constexpr Ending Endings[] = {
     {"one", false, true},    {"ees", false, true},   {"ese", false, true},    {"ijn", false, true},
     {"iaan", false, true},   {"ane", false, true},   {"eem", false, true},    {"iet", false, true},
     {"oor", false, true},    {"air", false, true},   {"een", false, false},   {"eus", false, true},
-    {"euze", false, true}};
+    {"euz", false, true}};
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
                                             "ere", "st",  "ste", "t",   "te",  "ten", "d",
                                             "de",  "den", "je",  "jes", "tje", "tjes"};
 
+// Compared from the back: most tries fail on the last letter, with no call to memcmp.
 bool EndsWith(std::string_view s, std::string_view end) {
-  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+  if (s.size() < end.size())
+    return false;
+  for (size_t k = 1; k <= end.size(); ++k)
+    if (s[s.size() - k] != end[end.size() - k])
+      return false;
+  return true;
 }
 
 bool HasVowel(std::string_view s) {
@@ -50,7 +56,8 @@ bool HasVowel(std::string_view s) {
 // The Latin verbs in -eren are stressed on that e (studeren, organiseren); the Dutch ones in
 // -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren).
 int LatinVerbStress(std::string_view word) {
-  static constexpr std::string_view forms[] = {"eren", "erend", "erende", "erenden"};
+  static constexpr std::string_view forms[] = {"eren",    "erend", "erende",
+                                               "erenden", "ering", "eringen"}; // regering
   for (std::string_view form : forms) {
     if (!EndsWith(word, form))
       continue;
@@ -133,10 +140,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       size_t length = ending.spelling.size() + inflection.size();
       if (length <= bestLength || length >= morpheme.size())
         continue;
-      std::string_view tail = morpheme.substr(morpheme.size() - length);
-      if (tail.substr(0, ending.spelling.size()) != ending.spelling ||
-          tail.substr(ending.spelling.size()) != inflection)
-        continue;
+      if (!EndsWith(morpheme.substr(0, morpheme.size() - inflection.size()), ending.spelling))
+        continue; // (the inflection is known to end the word)
       std::string_view before = morpheme.substr(0, morpheme.size() - length);
       if (!HasVowel(before))
         continue;
