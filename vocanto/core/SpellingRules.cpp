@@ -514,7 +514,8 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     // -lijk: the ij of the suffix is a schwa (vriendelijk).
     if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
         Is(units_[u - 1].begin, "lijk") &&
-        (unit.end + 1 == text_.size() || At(unit.end + 1) == 's' || At(unit.end + 1) == 'e'))
+        (unit.end + size_t{1} == text_.size() || At(unit.end + 1) == 's' ||
+         At(unit.end + 1) == 'e'))
       return Ph::Schwa;
     return unit.phonemes[0];
   }
