@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+
 #include <vector>
 
 using namespace vocanto;
@@ -138,6 +140,8 @@ TEST(Pronouncer, AnyInputIsBounded) {
   EXPECT_TRUE(pronouncer.Pronounce("123 ?!").empty());
   EXPECT_EQ(Say(pronouncer, "pst"), "pe:.Es.'te:"); // no vowel: the letters' names
   ExpectWellFormed(pronouncer.Pronounce("'s"), "'s");
+  for (const char *letter : {"\xDF", "\xFE", "\xF0", "\xE6"}) // ß þ ð æ: letters all the same
+    ExpectWellFormed(pronouncer.Pronounce(letter), letter);
 
   std::string huge(10000, 'a');
   for (size_t i = 0; i < huge.size(); i += 3)
@@ -152,6 +156,25 @@ TEST(Pronouncer, AnyInputIsBounded) {
   ExpectWellFormed(pronouncer.Pronounce(everyByte), "every byte");
   std::string consonants(500, 'k');
   ExpectWellFormed(pronouncer.Pronounce(consonants), "500 k");
+}
+
+// Random strings of letters, marks, apostrophes and hyphens: well-formed whenever a letter is in
+// them (the sanitizers watch the rest).
+TEST(Pronouncer, RandomSpellingsAreWellFormed) {
+  static const char alphabet[] = "aeiouyaeioubcdfghjklmnpqrstvwxz'-\xE9\xEB\xEF\xF6\xFC\xE7\xE0";
+  Pronouncer pronouncer;
+  uint32_t state = 12345;
+  auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+  for (int i = 0; i < 3000; ++i) {
+    std::string word;
+    for (uint32_t n = next() % 30; n > 0; --n)
+      word += alphabet[next() % (sizeof alphabet - 1)];
+    std::vector<Phone> phones = pronouncer.Pronounce(word);
+    if (word.find_first_not_of("'-") != std::string::npos)
+      ExpectWellFormed(phones, word);
+    else
+      EXPECT_TRUE(phones.empty()) << word;
+  }
 }
 
 TEST(Pronouncer, AssimilatesAcrossWordJoints) {

@@ -296,8 +296,10 @@ std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {
     primaryGiven = true;
   }
   Assimilate(out, 0);
-  if (out.empty()) // letters the rules say nothing for: their names
+  if (out.empty()) // letters the rules say nothing for: their names, or a schwa (ß, þ)
     AppendLetterNames(word, Stress::Primary, out);
+  if (out.empty())
+    out.push_back({Ph::Schwa, Stress::Primary, true});
   bool stressed = false;
   for (const Phone &phone : out)
     stressed = stressed || phone.stress == Stress::Primary;
