@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vocanto {
 
@@ -89,6 +90,34 @@ float Dip(float ms, float centre, float width) {
   if (x <= -1 || x >= 1)
     return 0;
   return 0.5f + 0.5f * std::cos(3.14159265f * x);
+}
+
+// Rounds to the nearest integer through the float format itself: adding 1.5 * 2^23 leaves the
+// integer in the low mantissa bits (|v| < 2^22). Branch-free, so a frame converts in one sweep.
+int32_t RoundToInt(float v) {
+  const float shifted = v + 12582912.0f;
+  int32_t bits;
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return bits - 0x4B400000;
+}
+
+// Rounds a frame to 16 bits. A soft limiter above the knee keeps the peak below full scale; it
+// is seldom needed, so only a frame whose peak passes the knee takes the slow path.
+void WriteSamples(const float *samples, uint32_t length, float peak, int16_t *out) {
+  if (peak <= LimiterKnee * 32767.0f) {
+    for (uint32_t s = 0; s < length; ++s)
+      out[s] = static_cast<int16_t>(RoundToInt(samples[s]));
+    return;
+  }
+  constexpr float Room = LimiterCeiling - LimiterKnee;
+  for (uint32_t s = 0; s < length; ++s) {
+    const float magnitude = std::fabs(samples[s]) * (1.0f / 32767.0f);
+    float v = samples[s];
+    if (magnitude > LimiterKnee)
+      v = std::copysign(
+          (LimiterKnee + Room * std::tanh((magnitude - LimiterKnee) / Room)) * 32767.0f, v);
+    out[s] = static_cast<int16_t>(RoundToInt(v));
+  }
 }
 
 } // namespace
@@ -265,6 +294,8 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
               afStep = (to[AF] - af) * inverse;
   const float g2 = to[A2], g3 = to[A3], g4 = to[A4], g5 = to[A5], g6 = to[A6], gb = to[AB];
 
+  float mixed[FrameSamples];
+  float peak = 0;
   for (uint32_t s = 0; s < length; ++s) {
     av += avStep;
     ah += ahStep;
@@ -306,16 +337,10 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
     // Block DC (a one-pole high-pass near 17 Hz).
     dcOutput = x - dcInput + 0.995f * dcOutput;
     dcInput = x;
-    float v = dcOutput * gain;
-    // A soft limiter above the knee keeps the peak below full scale.
-    const float magnitude = std::fabs(v) * (1.0f / 32767.0f);
-    if (magnitude > LimiterKnee) {
-      const float room = LimiterCeiling - LimiterKnee;
-      const float limited = LimiterKnee + room * std::tanh((magnitude - LimiterKnee) / room);
-      v = std::copysign(limited * 32767.0f, v);
-    }
-    out[s] = static_cast<int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
+    mixed[s] = dcOutput * gain;
+    peak = std::max(peak, std::fabs(mixed[s]));
   }
+  WriteSamples(mixed, length, peak, out);
 
   glottis_ = glottis;
   noise_ = noise;
