@@ -283,7 +283,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     size_t consonants = w - v - 1;
     if (w == rest.size())
       return consonants >= 2;
-    bool schwaNext = rest[w] == 'e' && !IsVowelAt(rest, w + 1);
+    bool schwaNext = (rest[w] == 'e' && !IsVowelAt(rest, w + 1)) ||
+                     (rest[w] == 'i' && w + 1 < rest.size() && rest[w + 1] == 'g'); // be|vredigd
     if (consonants == 1 && !schwaNext)
       return false;
   }
