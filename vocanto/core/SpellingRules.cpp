@@ -560,7 +560,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     return Ph::Ee;
   if (!closed)
     return Ph::Schwa;
-  if (rest == "tje" || rest == "tjes" || rest == "pje" || rest == "pjes") // trommetje
+  // The -etje of a diminutive after a doubled consonant or ng (trommetje, ringetje),
+  // not the e of a stem before -tje (pamfletje).
+  bool diminutive = rest == "tje" || rest == "tjes" || rest == "pje" || rest == "pjes";
+  if (diminutive && u > 0 && (units_[u - 1].closes || units_[u - 1].phonemes[0] == Ph::Ng))
     return Ph::Schwa;
   if (last)
     return SchwaCoda(u) ? Ph::Schwa : Ph::E;
