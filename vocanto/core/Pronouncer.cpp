@@ -311,8 +311,8 @@ std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {
 void Pronouncer::Pronounce(Phrase &phrase) const {
   for (Word &word : phrase.words)
     word.phones = Pronounce(word.spelling);
-  // Across word joints: voiced before b and d (ik ben), voiceless after a voiceless obstruent
-  // (het vuur).
+  // Across word joints: a lone obstruent voiced before b and d (ik ben), as inside a word, and a
+  // fricative voiceless after a voiceless obstruent (het vuur).
   for (size_t w = 0; w + 1 < phrase.words.size(); ++w) {
     Word &left = phrase.words[w];
     Word &right = phrase.words[w + 1];
@@ -322,9 +322,10 @@ void Pronouncer::Pronounce(Phrase &phrase) const {
     Phone &start = right.phones.front();
     if (!IsObstruent(end.phoneme) || Info(end.phoneme).voiced || end.phoneme == Ph::H)
       continue;
-    if (start.phoneme == Ph::B || start.phoneme == Ph::D) {
-      for (size_t k = left.phones.size(); k-- > 0 && IsObstruent(left.phones[k].phoneme);)
-        left.phones[k].phoneme = Voiced(left.phones[k].phoneme);
+    size_t size = left.phones.size();
+    bool lone = size < 2 || !IsObstruent(left.phones[size - 2].phoneme);
+    if ((start.phoneme == Ph::B || start.phoneme == Ph::D) && lone) {
+      end.phoneme = Voiced(end.phoneme);
     } else if (start.phoneme == Ph::V || start.phoneme == Ph::Z || start.phoneme == Ph::Gh) {
       start.phoneme = Devoiced(start.phoneme);
     }
