@@ -11,7 +11,8 @@ namespace vocanto {
 class Resonator {
 public:
   // Frequencies at or above Nyquist are clamped just below it; bandwidths to at least 1 Hz.
-  // Setting the values already set costs nothing (steady stretches between transitions).
+  // Setting the values already set costs nothing (steady stretches between transitions); an
+  // object serves one sample rate.
   void Set(float frequency, float bandwidth, float sampleRate);
   // As Set, then the gain scaled so that the response at frequency is 1 (the parallel branch,
   // where each formant's amplitude is given by itself).
