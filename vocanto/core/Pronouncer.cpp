@@ -195,8 +195,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
     AppendLetterNames(letters, stress, out);
     return;
   }
-  if (letters.size() > MaxCompoundLetters) {
-    size_t cut = CutBefore(letters, MaxCompoundLetters);
+  if (letters.size() > MaxMorphemeLetters) {
+    size_t cut = CutBefore(letters, MaxMorphemeLetters);
     PronouncePiece(letters.substr(0, cut), false, stress, out);
     PronouncePiece(letters.substr(cut), wordEnd, Stress::Secondary, out);
     return;
