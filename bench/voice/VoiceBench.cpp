@@ -136,6 +136,7 @@ int Speed() {
                            "'hEi 'kAn 'nit 'xu:t 'v9yl@ 'zEx@n 'maxt @ 'Sa:l 'lAnt.";
   for (const VoiceSpec &voice : Voices()) {
     const std::vector<TimedPhone> phones = Transcribe(voice, text);
+    Render(voice, phones); // warm up: the first round pays for the memory it touches
     size_t samples = 0;
     const std::clock_t begin = std::clock(); // CPU time: other work on the machine counts less
     for (int round = 0; round < 20; ++round)
