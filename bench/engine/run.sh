@@ -38,7 +38,7 @@ tool=$root/build/tool/vocanto/tool/vocanto
 build_native() { "$root/scripts/vocanto" --help >/dev/null; }
 
 # The i686 command, built in a folder of its own so that it does not disturb other builds.
-winbuild=$root/build/chan-win
+winbuild=$root/build/bench-win
 winexe=$winbuild/bin/vocanto.exe
 build_windows() {
   cmake -S "$root" -B "$winbuild" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" \
@@ -73,7 +73,7 @@ speed() {
   echo "median: ours makes ${m}x as much audio per CPU second as espeak-ng (target >= 1.0x, aim 2x)"
   echo "last round, ours: $(awk -v a="$oa" -v c="$oc" 'BEGIN { printf "%.0f", a / (c < 0.01 ? 0.01 : c) }') s of audio per CPU second; espeak-ng: $(awk -v a="$ea" -v c="$ec" 'BEGIN { printf "%.0f", a / (c < 0.01 ? 0.01 : c) }')"
 
-  say "speed under Wine: the i686 build (build/chan-win/bin/vocanto.exe)"
+  say "speed under Wine: the i686 build (build/bench-win/bin/vocanto.exe)"
   if ! command -v wine >/dev/null || ! build_windows; then
     echo "skipped: no Wine or the Windows build failed (see $out/win-build.log)"
     return 0
