@@ -157,10 +157,15 @@ public:
     forms_.erase(std::unique(forms_.begin(), forms_.end(),
                              [](const Form &a, const Form &b) { return a.spelling == b.spelling; }),
                  forms_.end());
-    for (const Form &form : forms_) {
-      int key = Key(form.spelling);
-      if (key >= 0 && form.spelling.size() > longest_[key])
-        longest_[key] = static_cast<uint8_t>(form.spelling.size());
+    for (size_t i = 0; i < forms_.size(); ++i) {
+      int key = Key(forms_[i].spelling);
+      if (key < 0)
+        continue;
+      if (forms_[i].spelling.size() > longest_[key])
+        longest_[key] = static_cast<uint8_t>(forms_[i].spelling.size());
+      if (end_[key] == 0)
+        begin_[key] = static_cast<uint16_t>(i);
+      end_[key] = static_cast<uint16_t>(i + 1);
     }
   }
 
@@ -171,11 +176,15 @@ public:
     return key < 0 ? 0 : longest_[key];
   }
 
-  // The form spelled so, or null.
+  // The form spelled so, or null: searched among the forms of its first two letters only.
   const Form *Find(std::string_view spelling) const {
-    auto it = std::lower_bound(forms_.begin(), forms_.end(), spelling,
+    int key = Key(spelling);
+    if (key < 0)
+      return nullptr;
+    auto first = forms_.begin() + begin_[key], last = forms_.begin() + end_[key];
+    auto it = std::lower_bound(first, last, spelling,
                                [](const Form &f, std::string_view s) { return f.spelling < s; });
-    return it != forms_.end() && it->spelling == spelling ? &*it : nullptr;
+    return it != last && it->spelling == spelling ? &*it : nullptr;
   }
 
 private:
@@ -208,6 +217,7 @@ private:
 
   std::vector<Form> forms_;
   uint8_t longest_[26 * 26] = {};
+  uint16_t begin_[26 * 26] = {}, end_[26 * 26] = {}; // the forms of each first two letters
 };
 
 const StemTable &Table() {
