@@ -16,6 +16,10 @@ std::string Say(const Pronouncer &pronouncer, const std::string &word) {
   return ToNotation(pronouncer.Pronounce(word));
 }
 
+std::string SayByRules(const Pronouncer &pronouncer, const std::string &word) {
+  return ToNotation(pronouncer.PronounceByRules(word));
+}
+
 // Checks the shape every result must have: syllables begin with their first phone, one vowel
 // each at most, stress the same on all phones of a syllable, and one primary syllable (none
 // allowed for the engine lexicon's unstressed function words).
@@ -42,7 +46,7 @@ void ExpectWellFormed(const std::vector<Phone> &phones, const std::string &conte
 
 } // namespace
 
-// One or two words per spelling rule, none of them in the engine's lexicon, so the rules speak.
+// One or two words per spelling rule, said by the rules alone.
 TEST(Pronouncer, SpellingRules) {
   struct Case {
     const char *word;
@@ -114,11 +118,7 @@ TEST(Pronouncer, SpellingRules) {
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
-    if (LookupLexicon(c.word)) {
-      ADD_FAILURE() << c.word << " is in the lexicon: pick another word for the rule";
-      continue;
-    }
-    EXPECT_EQ(Say(pronouncer, c.word), c.expected) << c.word;
+    EXPECT_EQ(SayByRules(pronouncer, c.word), c.expected) << c.word;
   }
 }
 
@@ -235,6 +235,14 @@ TEST(UserLexicon, AddsRefusesFindsAndRemoves) {
 
   Pronouncer pronouncer(&lexicon);
   EXPECT_EQ(Say(pronouncer, "orvane"), "Or.'va:.n@");
+
+  // The user's word comes before the engine's lexicon, and that before the rules.
+  const std::vector<Phone> *engine = LookupLexicon("de");
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(Say(pronouncer, "de"), ToNotation(*engine));
+  ASSERT_TRUE(lexicon.Add("de", "'de:"));
+  EXPECT_EQ(Say(pronouncer, "de"), "'de:");
+  EXPECT_TRUE(lexicon.Remove("de"));
 
   ASSERT_TRUE(lexicon.Add("orvane", "'Or.va:n")); // replaces
   EXPECT_EQ(Say(pronouncer, "orvane"), "'Or.va:n");

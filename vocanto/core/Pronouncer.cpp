@@ -182,8 +182,8 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
 } // namespace
 
 void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
-                                std::vector<Phone> &out) const {
-  if (const std::vector<Phone> *known = EngineLexicon(letters)) {
+                                bool lexicons, std::vector<Phone> &out) const {
+  if (const std::vector<Phone> *known = lexicons ? EngineLexicon(letters) : nullptr) {
     for (Phone phone : *known) {
       if (phone.stress == Stress::Primary)
         phone.stress = stress;
@@ -197,8 +197,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
   }
   if (letters.size() > MaxMorphemeLetters) {
     size_t cut = CutBefore(letters, MaxMorphemeLetters);
-    PronouncePiece(letters.substr(0, cut), false, stress, out);
-    PronouncePiece(letters.substr(cut), wordEnd, Stress::Secondary, out);
+    PronouncePiece(letters.substr(0, cut), false, stress, lexicons, out);
+    PronouncePiece(letters.substr(cut), wordEnd, Stress::Secondary, lexicons, out);
     return;
   }
 
@@ -240,7 +240,15 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 }
 
 std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {
-  if (user_)
+  return PronounceWord(spelling, true);
+}
+
+std::vector<Phone> Pronouncer::PronounceByRules(std::string_view spelling) const {
+  return PronounceWord(spelling, false);
+}
+
+std::vector<Phone> Pronouncer::PronounceWord(std::string_view spelling, bool lexicons) const {
+  if (user_ && lexicons)
     if (const std::vector<Phone> *own = user_->Find(spelling))
       return *own;
 
@@ -274,7 +282,7 @@ std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {
   if (n == 0)
     return out;
   std::string_view word(letters, n);
-  if (const std::vector<Phone> *known = EngineLexicon(word))
+  if (const std::vector<Phone> *known = lexicons ? EngineLexicon(word) : nullptr)
     return *known;
 
   out.reserve(n + 8);
@@ -292,7 +300,7 @@ std::vector<Phone> Pronouncer::Pronounce(std::string_view spelling) const {
       SpellMorpheme(piece, last, out);
       continue;
     }
-    PronouncePiece(piece, last, primaryGiven ? Stress::Secondary : Stress::Primary, out);
+    PronouncePiece(piece, last, primaryGiven ? Stress::Secondary : Stress::Primary, lexicons, out);
     primaryGiven = true;
   }
   Assimilate(out, 0);

@@ -39,13 +39,17 @@ public:
   // Fills the phones of every word of the phrase, with the assimilations across word joints.
   void Pronounce(Phrase &phrase) const;
 
+  // The spelling rules alone, asking neither lexicon: what the rules make of a word.
+  std::vector<Phone> PronounceByRules(std::string_view spelling) const;
+
   static constexpr size_t MaxWordLetters = 160;
 
 private:
   // One piece of a word (between hyphens), appended with its stress: primary for the word's
   // first piece, secondary for the others.
-  void PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
+  void PronouncePiece(std::string_view letters, bool wordEnd, Stress stress, bool lexicons,
                       std::vector<Phone> &out) const;
+  std::vector<Phone> PronounceWord(std::string_view spelling, bool lexicons) const;
 
   const UserLexicon *user_;
 };
