@@ -308,8 +308,10 @@ constexpr int PrefixCost = 2;
 constexpr int UnknownCost = 10;
 constexpr int UnknownLetterCost = 4;
 constexpr int ParticleCost = 2;
-constexpr int LinkerCost = 5; // a linking letter is no cheaper than an unknown one (lengte|streep)
-                              // // op|vallen: a particle before any part
+// A linking letter is a little cheaper than an unknown one (volks|menigten, not volk|smenigten);
+// an s does not link after an e (lengte|streep).
+constexpr int LinkerCost = 3;
+// // op|vallen: a particle before any part
 constexpr int MinUnknownLetters = 4;
 
 struct Step {
@@ -455,6 +457,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // A linker must be followed by more; a stem part without one by a consonant or a
             // vowel of a known part (checked there).
             if (c < n && !CanCutBefore(word, c))
+              return;
+            if (!final && tail == "s" && word[b - 1] == 'e')
               return;
             int linkerCost = !final && !tail.empty() ? LinkerCost : 0;
             Step step{here.cost + prefixCost + linkerCost + (particle ? ParticleCost : KnownCost),
