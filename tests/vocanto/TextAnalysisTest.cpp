@@ -1,5 +1,7 @@
 #include "vocanto/core/TextAnalysis.h"
 
+#include "vocanto/core/Pronouncer.h"
+
 #include "tests/vocanto/support/Cp1252.h"
 #include "tests/vocanto/support/PhraseChecks.h"
 
@@ -27,8 +29,9 @@ std::string Mark(const Phrase &phrase) {
 // The phrases of a Windows-1252 text in UTF-8, each word with its stretch
 // ("word@position+length"), each phrase followed by its boundary: ~ cut, _ word, , comma,
 // ; clause, / line break, . sentence (with ? and !), // paragraph.
-std::string Read(const std::string &text, ReadingOptions options = {}, bool stretches = true) {
-  TextAnalysis analysis(options);
+std::string Read(const std::string &text, ReadingOptions options = {}, bool stretches = true,
+                 const UserLexicon *lexicon = nullptr) {
+  TextAnalysis analysis(options, lexicon);
   analysis.SetText(text.data(), text.size());
   std::string out;
   Phrase phrase;
@@ -218,6 +221,17 @@ TEST(TextAnalysis, OptionsChangeWhatIsSaid) {
   };
   for (const OptionCase &c : cases)
     EXPECT_EQ(Words(c.text, c.options), c.read) << c.text;
+}
+
+// A capital string the user's lexicon has is a word for the Pronouncer to find there; others
+// are spelled out as before.
+TEST(TextAnalysis, CapitalsInTheUserLexiconAreReadAsWords) {
+  UserLexicon lexicon;
+  ASSERT_TRUE(lexicon.Add("KLM", "'kE.l@m"));
+  ASSERT_TRUE(lexicon.Add("nos", "'nOs"));
+  const std::string text = Cp1252("De KLM, NOS en NS.");
+  EXPECT_EQ(Read(text, {}, false, &lexicon), "de klm , nos en en es .");
+  EXPECT_EQ(Read(text, {}, false), "de kaa el em , en oo es en en es .");
 }
 
 TEST(TextAnalysis, LongRunsAreCutIntoBoundedPhrasesAndPieces) {

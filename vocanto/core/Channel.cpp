@@ -5,7 +5,7 @@
 namespace vocanto {
 
 Channel::Channel(const VoiceSpec &voice, const ChannelSettings &settings)
-    : voice_(voice), settings_(settings), analysis_(settings.reading),
+    : voice_(voice), settings_(settings), analysis_(settings.reading, settings.lexicon),
       pronouncer_(settings.lexicon) {
   if (settings_.maxBlockSamples == 0)
     settings_.maxBlockSamples = 1;

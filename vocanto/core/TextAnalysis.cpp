@@ -1,6 +1,7 @@
 #include "vocanto/core/TextAnalysis.h"
 
 #include "vocanto/core/Abbreviations.h"
+#include "vocanto/core/Pronouncer.h"
 #include "vocanto/core/Windows1252.h"
 
 #include <algorithm>
@@ -135,7 +136,8 @@ void Finish(Phrase &phrase, Boundary boundary, bool question, bool exclamation) 
 
 } // namespace
 
-TextAnalysis::TextAnalysis(ReadingOptions options) : options_(options) {}
+TextAnalysis::TextAnalysis(ReadingOptions options, const UserLexicon *lexicon)
+    : options_(options), lexicon_(lexicon) {}
 
 void TextAnalysis::SetText(const char *text, size_t length) {
   text_ = reinterpret_cast<const unsigned char *>(text);
@@ -405,8 +407,9 @@ void TextAnalysis::ReadLetters() {
   // Capitals that are no word are spelled: no vowel (KLM), known (ANWB), or short (NOS) unless
   // a word we know or in a run of words in capitals (DE KAT IS ZIEK).
   const bool capitalsOnly = !piece && letters >= 2 && capitals == letters;
+  const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(spelling);
   const bool spell =
-      capitalsOnly && options_.spellOut != SpellOutMode::Never &&
+      capitalsOnly && !userWord && options_.spellOut != SpellOutMode::Never &&
       (!vowel || InList(SpelledAcronyms(), spelling) ||
        (letters <= 3 && !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling) &&
         !inCapitals_ && !CapitalWordAt(SkipSpace(end, false))));

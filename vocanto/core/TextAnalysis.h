@@ -16,6 +16,8 @@
 
 namespace vocanto {
 
+class UserLexicon;
+
 class TextAnalysis {
 public:
   // A phrase holds at most this many words; a longer run without punctuation is cut.
@@ -23,7 +25,9 @@ public:
   // A longer run of letters or digits is cut into pieces of at most this many characters.
   static constexpr size_t MaxPieceLength = 40;
 
-  explicit TextAnalysis(ReadingOptions options = {});
+  // A word in capitals that the user's lexicon has (KLM) is read as that word, not spelled out;
+  // the lexicon must outlive this object.
+  explicit TextAnalysis(ReadingOptions options = {}, const UserLexicon *lexicon = nullptr);
 
   // The text must stay alive and unchanged until the next SetText or the end of this object.
   void SetText(const char *text, size_t length);
@@ -73,6 +77,7 @@ private:
   void AddBoundary(Boundary boundary, bool question = false, bool exclamation = false);
 
   ReadingOptions options_;
+  const UserLexicon *lexicon_;
   const unsigned char *text_ = nullptr;
   size_t length_ = 0;
   size_t cursor_ = 0;
