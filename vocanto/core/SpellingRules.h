@@ -4,18 +4,15 @@
 #pragma once
 
 #include "vocanto/core/Speech.h"
+#include "vocanto/core/Windows1252.h"
 
 #include <string_view>
 #include <vector>
 
 namespace vocanto {
 
-// Windows-1252 letters. Lower case of a letter (accented ones included), or 0 for a non-letter.
-char LowerLetter(char c);
-// The letter without its accent or diaeresis (é -> e, ï -> i, ç -> c); other bytes unchanged.
-char BaseLetter(char c);
-bool IsVowelLetter(char c); // a e i o u y, with or without a mark
-bool HasDiaeresis(char c);  // ë ï ö ü ä: the letter starts a syllable of its own
+// ë ï ö ü ä (Windows-1252): the letter starts a syllable of its own.
+bool HasDiaeresis(char c);
 
 // Appends the phones of one morpheme (lower-case letters, no compound joint in it) to out, with
 // its syllables marked. wordEnd: nothing follows in the word (the final -en loses its n).

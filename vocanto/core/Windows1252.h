@@ -31,4 +31,14 @@ unsigned char BaseLetter(unsigned char c);
 // a e i o u y, with or without an accent.
 bool IsVowelLetter(unsigned char c);
 
+// The same for the chars of a spelling. A letter's lower case, or 0 for a byte that is no letter.
+inline char LowerLetter(char c) {
+  unsigned char b = static_cast<unsigned char>(c);
+  return IsLetter(b) ? static_cast<char>(ToLower(b)) : '\0';
+}
+inline char BaseLetter(char c) {
+  return static_cast<char>(BaseLetter(static_cast<unsigned char>(c)));
+}
+inline bool IsVowelLetter(char c) { return IsVowelLetter(static_cast<unsigned char>(c)); }
+
 } // namespace vocanto
