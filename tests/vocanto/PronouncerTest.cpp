@@ -84,6 +84,8 @@ TEST(Pronouncer, SpellingRules) {
       {"krabt", "'krApt"},
       // schwa suffixes: -en (its n dropped), -e, -el, -er, -lijk, -ig
       {"wandelen", "'wAn.d@.l@"},
+      {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
+      {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},
       {"vriendelijk", "'vrin.d@.l@k"},
       {"rustig", "'rY.st@x"},
@@ -92,6 +94,8 @@ TEST(Pronouncer, SpellingRules) {
       {"verleden", "v@r.'le:.d@"},
       {"bedekt", "b@.'dEkt"},
       {"beter", "'be:.t@r"},
+      {"verveling", "v@r.'ve:.lIN"}, // an e before -ing
+      {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
       // stressed endings
       {"prinses", "prIn.'sEs"},
       {"vriendin", "vrin.'dIn"},

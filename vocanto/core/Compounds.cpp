@@ -279,8 +279,12 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     while (consonants < rest.size() && !IsVowelLetter(rest[consonants]))
       ++consonants;
     bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, ver|ander
+    // oe, ou, au make no vowel with the prefix's letters, so they need no diaeresis
+    // (ge|oefend, ver|ouderd).
+    bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
+                   (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
-           (rest.size() > 1 && rest[0] == rest[1]) || (prefix == "ver" && closedFirst);
+           (rest.size() > 1 && rest[0] == rest[1]) || (prefix == "ver" && closedFirst) || digraph;
   }
   if (!BeginsWithOnset(rest))
     return false;
@@ -293,8 +297,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     size_t consonants = w - v - 1;
     if (w == rest.size())
       return consonants >= 2;
+    // be|vredigd; the suffix -ing too (ver|veling, be|weging)
     bool schwaNext = (rest[w] == 'e' && !IsVowelAt(rest, w + 1)) ||
-                     (rest[w] == 'i' && w + 1 < rest.size() && rest[w + 1] == 'g'); // be|vredigd
+                     (rest[w] == 'i' && w + 1 < rest.size() && rest[w + 1] == 'g') ||
+                     rest.substr(w) == "ing" || rest.substr(w) == "ingen";
     if (consonants == 1 && !schwaNext)
       return false;
   }

@@ -477,6 +477,12 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   default:
     return closed ? Ph::E : Ph::Ee;
   }
+  // The ë of a final -ën, -ër, -ës is a schwa (knieën, bacteriën, Belgiër), as an e there is.
+  if (!stressed && last && syllable > 0 && HasDiaeresis(text_[unit.begin])) {
+    std::string_view coda = text_.substr(unit.end);
+    if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "rs")
+      return Ph::Schwa;
+  }
   // After a single vowel letter an e is full (duel); after a long vowel a schwa (rijen, tuien).
   if (stressed || unit.accented || (u > 0 && units_[u - 1].letter != 0))
     return closed ? Ph::E : Ph::Ee;

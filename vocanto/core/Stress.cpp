@@ -107,6 +107,9 @@ StressedEnding FindEnding(std::string_view spelling) {
   char letters[MaxMorphemeLetters];
   size_t size = spelling.size() < MaxMorphemeLetters ? spelling.size() : MaxMorphemeLetters;
   bool diaeresisIe = size >= 2 && HasDiaeresis(spelling[size - 1]) && spelling[size - 2] == 'i';
+  // ... and its plural -iën (bacteriën, academiën)
+  bool diaeresisIen = size >= 3 && spelling[size - 1] == 'n' && HasDiaeresis(spelling[size - 2]) &&
+                      spelling[size - 3] == 'i';
   bool diaeresisIer = size >= 3 && HasDiaeresis(spelling[size - 2]) && spelling[size - 3] == 'i';
   for (size_t i = 0; i < size; ++i)
     letters[i] = BaseLetter(spelling[i]);
@@ -123,7 +126,8 @@ StressedEnding FindEnding(std::string_view spelling) {
     if (!EndsWith(morpheme, inflection))
       continue;
     for (const Ending &ending : Endings) {
-      if (!ending.inflects && !inflection.empty())
+      bool plural = ending.spelling == "ie" && ending.beforeEnding && inflection == "n";
+      if (!ending.inflects && !inflection.empty() && !(plural && diaeresisIen))
         continue;
       // A lone n or d follows a vowel (-aden, -tied), -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
@@ -133,7 +137,7 @@ StressedEnding FindEnding(std::string_view spelling) {
           inflection != "s" && inflection != "tje" && inflection != "tjes")
         continue;
       // -ië, -iër (Italië, Belgiër) only with the diaeresis: plain -ie is handled below.
-      if (ending.spelling == "ie" && !diaeresisIe)
+      if (ending.spelling == "ie" && !(plural ? diaeresisIen : diaeresisIe))
         continue;
       if (ending.spelling == "ier" && ending.beforeEnding != diaeresisIer)
         continue;
