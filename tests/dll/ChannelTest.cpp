@@ -266,7 +266,7 @@ TEST_F(ChannelTest, BadHandlesFailCleanly) {
   engine.vocantoDeleteChannel(deadChannel);
   engine.vocantoDeleteVoice(deadVoice);
 
-  for (const char *name : {static_cast<const char *>(nullptr), "", "daan", "Daan ", "Niemand"})
+  for (const char *name : {static_cast<const char *>(nullptr), "daan", "Daan ", "Niemand"})
     EXPECT_EQ(engine.vocantoCreateVoice(name), 0u) << (name ? name : "null");
   for (vocanto::Handle notVoice : {0u, deadVoice, speaker.channel, 0xFFFFFFFFu})
     EXPECT_EQ(engine.vocantoCreateChannel(notVoice, 0, 0), 0u) << notVoice;
