@@ -126,6 +126,25 @@ TEST(Pronouncer, SpellingRules) {
   }
 }
 
+// A compound's part that the engine's lexicon has is said as there (loanwords, with a plural -s),
+// its stress kept; a word the lexicon says with its n dropped or devoiced is not, before more.
+TEST(Pronouncer, CompoundPartsFromTheLexicon) {
+  struct Case {
+    const char *word;
+    const char *expected;
+  } cases[] = {
+      {"milieuteams", "mIl.'j2:.,tims"},
+      {"postroutes", "'pOst.,ru.t@s"},
+      {"hotelschip", "ho:.'tEl.,sxIp"},
+      {"kruidcake", "'kr9yt.,ke:k"},
+      {"binnenkamer", "'bI.n@N.,ka:.m@r"}, // binnen alone: 'bI.n@
+      {"eenheid", "'e:n.hEit"},            // een alone: @n
+  };
+  Pronouncer pronouncer;
+  for (const Case &c : cases)
+    EXPECT_EQ(Say(pronouncer, c.word), c.expected) << c.word;
+}
+
 TEST(Pronouncer, EveryResultIsWellFormed) {
   const char *words[] = {"maken",        "ziekenhuis", "onaangebroken",
                          "universiteit", "beter",      "ge\xEFnteresseerd",

@@ -97,7 +97,11 @@ constexpr std::string_view Stems[] = {
     "kroon", "troon", "route", "baan", "beroep", "steun", "plant", "struik", "karton", "metaal",
     "lood", "klei", "kolen", "beek", "hagel", "mist", "planeet", "natie", "woning", "flat", "villa",
     "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
-    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak"};
+    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak",
+    // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
+    "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
+    "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
+    "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
@@ -387,7 +391,8 @@ bool BeginsWithSuffix(std::string_view rest) {
 
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
-  parts[0] = Part{0, static_cast<uint8_t>(n > 255 ? 255 : n), PartKind::Stem};
+  const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
+  parts[0] = Part{0, whole, PartKind::Stem, whole};
   if (n < 5 || n > MaxCompoundLetters)
     return 1;
 
@@ -522,9 +527,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t at = n;
   while (at > 0 && count + 2 <= 2 * MaxParts) {
     const Step &step = best[at][u];
-    reversed[count++] = Part{step.coreBegin, static_cast<uint8_t>(at), PartKind::Stem};
+    reversed[count++] =
+        Part{step.coreBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd};
     if (step.coreBegin > step.from)
-      reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix};
+      reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix, step.coreBegin};
     if (step.unknown)
       u = 0;
     at = step.from;

@@ -142,6 +142,47 @@ void Assimilate(std::vector<Phone> &phones, size_t begin) {
   Degeminate(phones, begin);
 }
 
+// A stem part that the engine's lexicon has with its stress (a loanword inside a compound:
+// machine|model), or whose stem it has before a plural -s (post|route|s): appends its phones,
+// unstressed, and returns its stressed syllable; -2 when the lexicon has neither. Unstressed
+// entries (een, de) are weak forms of words alone, no parts. An entry says its word alone: with
+// its final n dropped (binnen) and its last obstruent devoiced (weg), so before another part
+// such a word is left to the rules.
+int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
+                      std::vector<Phone> &out) {
+  bool plural = false;
+  std::string_view spelling = part;
+  if (stem.size() + 1 == part.size() && part.back() == 's' && !EngineLexicon(part)) {
+    spelling = stem;
+    plural = true;
+  }
+  char end = spelling.back();
+  bool changedAlone = spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en";
+  changedAlone = changedAlone || end == 'b' || end == 'd' || end == 'g' || end == 'v' || end == 'z';
+  if (spelling.size() < 4 || (!last && changedAlone))
+    return -2;
+  const std::vector<Phone> *known = EngineLexicon(spelling);
+  if (!known)
+    return -2;
+  int syllable = -1, stressed = -2;
+  for (const Phone &phone : *known) {
+    syllable += phone.syllableStart ? 1 : 0;
+    if (phone.stress == Stress::Primary) {
+      stressed = syllable;
+      break;
+    }
+  }
+  if (stressed < 0)
+    return -2;
+  for (Phone phone : *known) {
+    phone.stress = Stress::None;
+    out.push_back(phone);
+  }
+  if (plural)
+    out.push_back({Ph::S, Stress::None, false});
+  return stressed;
+}
+
 // Long pieces (no word has them) are cut where a vowel meets a consonant, so every letter is
 // still said by the rules for morphemes.
 size_t CutBefore(std::string_view letters, size_t limit) {
@@ -223,7 +264,14 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
         out.push_back({phonemes[k], Stress::None, k == 0});
       continue;
     }
-    int syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out);
+    int syllable =
+        lexicons && count > 1
+            ? AppendLexiconPart(spelling,
+                                letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin),
+                                wordEnd && p + 1 == count, out)
+            : -2;
+    if (syllable == -2)
+      syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out);
     stems[stemCount++] = {begin, out.size(), syllable, spelling};
   }
   if (stemCount == 0)
