@@ -16,26 +16,28 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Debian packages the build and the tests need; installed only when missing.
-ensure_packages() {
-  local want=(cmake make python3 mingw-w64 g++ googletest wine wine32 wine64 xvfb imagemagick fonts-wine x11-utils sox clang libclang-rt-14-dev)
-  local missing=()
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    say "adding the i386 architecture (needed by 32-bit Wine)"
-    as_root dpkg --add-architecture i386
-    as_root apt-get update -qq
-  fi
-  local p
-  for p in "${want[@]}"; do
-    local q=$p
-    [ "$p" = wine32 ] && q=wine32:i386
-    dpkg-query -W -f='${Status}' "$q" 2>/dev/null | grep -q "ok installed" || missing+=("$q")
+# Installs those of the named Debian packages that are missing.
+install_missing_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
     say "installing: ${missing[*]}"
     as_root apt-get update -qq
     DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
+}
+
+# Debian packages the build and the tests need; installed only when missing.
+ensure_packages() {
+  local want=(cmake make python3 mingw-w64 g++ googletest wine wine32:i386 wine64 xvfb imagemagick fonts-wine x11-utils sox clang libclang-rt-14-dev)
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    say "adding the i386 architecture (needed by 32-bit Wine)"
+    as_root dpkg --add-architecture i386
+    as_root apt-get update -qq
+  fi
+  install_missing_packages "${want[@]}"
 }
 
 # A quiet 32-bit prefix of our own, with Wine's fonts (so "MS Sans Serif" is the

@@ -21,17 +21,8 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 cpu_seconds() { awk '{ printf "%.3f", $1 + $2 }' "$1"; }   # user + system from time -f "%U %S"
 audio_seconds() { soxi -D "$1"; }
 
-ensure_tools() {
-  local missing=()
-  for p in espeak-ng praat sox; do
-    command -v "$p" >/dev/null || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "installing: ${missing[*]}"
-    sudo_if() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-    sudo_if apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
-}
+# In a subshell: the shared set-up's other functions would clash with this script's own.
+ensure_tools() { (source "$root/scripts/common.sh" && install_missing_packages espeak-ng praat sox); }
 
 # The native command (Release, built by scripts/vocanto when its sources changed).
 tool=$root/build/tool/vocanto/tool/vocanto

@@ -18,15 +18,7 @@ if [ -z "$table" ] || [ ! -f "$table" ]; then
   exit 2
 fi
 
-missing=()
-for p in praat sox python3 cmake g++; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  say "installing: ${missing[*]}"
-  as_root apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+install_missing_packages praat sox python3 cmake g++
 
 out=$ORVANE_BUILD/bench-voice
 mkdir -p "$out/words" "$out/sentences"
