@@ -87,13 +87,16 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
       {"Noord-Holland - Zuid", "noord@0+5 holland@6+7 , zuid@16+4 ."},
       {"Hij zei: (ja) [nee]", "hij@0+3 zei@4+3 ; ja@10+2 ; nee@15+3 ."},
       // abbreviations: a final dot ends the sentence before a capital or the end, not else;
-      // a title's dot never does
+      // the dot of one that goes with what follows (a title, bijv., o.a.) never does
       {"Appels enz. Daarna peren enz. en bonen, enz.",
        "appels@0+6 enzovoort@7+4 . daarna@12+6 peren@19+5 enzovoort@25+4 en@30+2 bonen@33+5 , "
        "enzovoort@40+4 ."},
       {"Dhr. Jansen, d.w.z. mevr. De Vries",
        "de@0+4 heer@0+4 jansen@5+6 , dat@13+6 wil@13+6 zeggen@13+6 mevrouw@20+5 de@26+2 "
        "vries@29+5 ."},
+      {"Fruit, bijv. Appels of o.a. Peren. Klaar",
+       "fruit@0+5 , bijvoorbeeld@7+5 appels@13+6 of@20+2 onder@23+4 andere@23+4 peren@28+5 . "
+       "klaar@35+5 ."},
       // initials: their dots end no sentence, but for the last of small ones before a capital
       {"De V.S. en J.P. Balkenende, tot a.s. maandag of x.y. Daarna",
        "de@0+2 vee@3+1 es@5+1 en@8+2 jee@11+1 pee@13+1 balkenende@16+10 , tot@28+3 "

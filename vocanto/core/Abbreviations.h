@@ -11,7 +11,7 @@ namespace vocanto {
 
 enum class AbbreviationKind : uint8_t {
   Plain,     // read anywhere; a final dot may end the sentence
-  Title,     // before a name (dhr., dr.): its dot never ends a sentence by a capital after it
+  Leading,   // stands before what it goes with (dhr., bijv., nr.): its dot never ends a sentence
   Unit,      // a unit read anywhere (km, kg)
   NumberUnit // a unit read only after a number (m, g, l, u, min)
 };

@@ -443,8 +443,9 @@ bool TextAnalysis::ReadAbbreviation() {
   BeginToken(start, end);
   AddWords(abbreviation->spoken, true);
   cursor_ = end;
-  // "enz." at a sentence's end still ends it; a title's dot goes with the name after it.
-  if (abbreviation->written.back() == '.' && abbreviation->kind != AbbreviationKind::Title &&
+  // "enz." at a sentence's end still ends it; the dot of "dhr." or "bijv." goes with what
+  // follows, a name or an example, capital or not.
+  if (abbreviation->written.back() == '.' && abbreviation->kind != AbbreviationKind::Leading &&
       StartsSentence(end))
     AddBoundary(Boundary::Sentence);
   return true;
