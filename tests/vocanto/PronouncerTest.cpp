@@ -104,6 +104,12 @@ TEST(Pronouncer, SpellingRules) {
       {"juweel", "jy.'we:l"},
       {"rivier", "ri.'vir"},
       {"petitie", "pe:.'ti.tsi"},
+      // participles in -eerd: stressed there, their ge- a prefix even before e; the closed e
+      // just before -eer full; a past of a verb in gener- has no ge-
+      {"gereserveerd", "G@.re:.zEr.'ve:rt"},
+      {"geregisseerd", "G@.re:.GI.'se:rt"},
+      {"presenteren", "pre:.zEn.'te:.r@"},
+      {"generaliseerde", "Ge:.n@.ra:.li.'ze:r.d@"},
       // compounds: each part keeps its vowels and stress; voicing before b and d
       {"ziekenhuis", "'zi.k@n.,h9ys"},
       {"boekenkast", "'bu.k@N.,kAst"},

@@ -292,6 +292,14 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
   }
   if (!BeginsWithOnset(rest))
     return false;
+  // The participle of a verb in -eren (ge|regisseerd, ge|verifieerde, ge|separeerd); not the
+  // past of one that begins with gener- (generaliseerde, genereerden).
+  if (prefix == "ge" && rest.size() >= 7 && VowelGroups(rest) >= 3 && rest.substr(0, 3) != "ner") {
+    static constexpr std::string_view participles[] = {"eerd", "eerde", "eerden"};
+    for (std::string_view end : participles)
+      if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
+        return true;
+  }
   // An e syllable alone (beter, gevel, bezem) or an e before a full vowel (telefoon,
   // generaal) is no stem after a prefix; an e before a schwa is (vergeten, beneden).
   if (!knownStem && rest[v] == 'e' && !IsVowelAt(rest, v + 1)) {

@@ -91,7 +91,8 @@ private:
   size_t SplitVowel(size_t i);
   size_t SplitConsonant(size_t i);
   bool Closed(size_t nucleus, bool likelyStressed) const;
-  Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed) const;
+  Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed,
+             bool beforeLatinVerb) const;
   bool SchwaCoda(size_t unit) const;
 
   std::string_view text_;
@@ -437,7 +438,8 @@ bool Morpheme::SchwaCoda(size_t unit) const {
   return false;
 }
 
-Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool stressed) const {
+Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool stressed,
+                     bool beforeLatinVerb) const {
   const Unit &unit = units_[u];
   bool last = syllable == syllables - 1;
   if (!unit.letter) {
@@ -503,7 +505,11 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     return Ph::Schwa;
   if (last)
     return SchwaCoda(u) ? Ph::Schwa : Ph::E;
-  // A closed e inside the word is a schwa before n, l, r (volgende, wandelde, zaterdag).
+  // Just before the stressed -eer of a Latin verb a closed e is full (presenteren, reserveren,
+  // fermenteer); elsewhere inside the word a schwa before n, l, r (volgende, wandelde, zaterdag,
+  // and the first part of a compound not split: venster|gaten, order|formulier).
+  if (beforeLatinVerb)
+    return Ph::E;
   char coda = At(units_[u].end);
   return coda == 'n' || coda == 'l' || coda == 'r' ? Ph::Schwa : Ph::E;
 }
@@ -542,11 +548,15 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
     }
   }
 
+  std::string_view fromEnding =
+      ending.position >= 0 ? text_.substr(static_cast<size_t>(ending.position)) : "";
+  bool latinVerb = fromEnding.substr(0, 3) == "eer" || fromEnding.substr(0, 4) == "eren";
   SyllableShape shapes[MaxUnits];
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];
     bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
-    shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable);
+    shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable,
+                              latinVerb && s + 1 == stressedSyllable);
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;
   }

@@ -129,9 +129,11 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool plural = ending.spelling == "ie" && ending.beforeEnding && inflection == "n";
       if (!ending.inflects && !inflection.empty() && !(plural && diaeresisIen))
         continue;
-      // A lone n or d follows a vowel (-aden, -tied), -ij only its plural (partijen, not tijd).
+      // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
+      // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
-      if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast))
+      if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
+          !(inflection == "d" && ending.spelling == "eer"))
         continue;
       if (ending.spelling == "ij" && !inflection.empty() && inflection != "en" &&
           inflection != "s" && inflection != "tje" && inflection != "tjes")
