@@ -145,6 +145,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"kruidcake", "'kr9yt.,ke:k"},
       {"binnenkamer", "'bI.n@N.,ka:.m@r"}, // binnen alone: 'bI.n@
       {"eenheid", "'e:n.hEit"},            // een alone: @n
+      {"citroenkruid", "si.'truN.,kr9yt"}, // its -en a full vowel, kept before more
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -146,8 +146,8 @@ void Assimilate(std::vector<Phone> &phones, size_t begin) {
 // machine|model), or whose stem it has before a plural -s (post|route|s): appends its phones,
 // unstressed, and returns its stressed syllable; -2 when the lexicon has neither. Unstressed
 // entries (een, de) are weak forms of words alone, no parts. An entry says its word alone: with
-// its final n dropped (binnen) and its last obstruent devoiced (weg), so before another part
-// such a word is left to the rules.
+// its final n dropped (binnen, not citroen) and its last obstruent devoiced (weg), so before
+// another part such a word is left to the rules.
 int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
                       std::vector<Phone> &out) {
   bool plural = false;
@@ -157,12 +157,16 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
     plural = true;
   }
   char end = spelling.back();
-  bool changedAlone = spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en";
-  changedAlone = changedAlone || end == 'b' || end == 'd' || end == 'g' || end == 'v' || end == 'z';
-  if (spelling.size() < 4 || (!last && changedAlone))
+  bool devoicedAlone = end == 'b' || end == 'd' || end == 'g' || end == 'v' || end == 'z';
+  if (spelling.size() < 4 || (!last && devoicedAlone))
     return -2;
   const std::vector<Phone> *known = EngineLexicon(spelling);
-  if (!known)
+  if (!known || known->empty())
+    return -2;
+  // -en said as a schwa (binnen), not a full vowel and its n (citroen).
+  bool nDropped = spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en" &&
+                  known->back().phoneme == Ph::Schwa;
+  if (!last && nDropped)
     return -2;
   int syllable = -1, stressed = -2;
   for (const Phone &phone : *known) {
