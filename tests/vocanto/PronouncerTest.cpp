@@ -118,6 +118,10 @@ TEST(Pronouncer, SpellingRules) {
       {"opvallen", "'Op.,vA.l@"},
       {"paasverhalen", "pa:s.f@r.'ha:.l@"},
       {"migratiedebat", "'mi.Gra:.tsi.d@.bAt"},
+      {"teken", "'te:.k@"}, // te- is no prefix before a stem's ken
+      {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
+      {"waslijsten", "'wAs.,lEi.st@"},
+      {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       // compound adjectives in -ig on their last stem, on- on the stem after it; an ending
       // keeps its stress before a neutral suffix but not after three consonants
       {"hoogwaardig", ",ho:x.'wa:r.d@x"},

@@ -97,7 +97,8 @@ constexpr std::string_view Stems[] = {
     "kroon", "troon", "route", "baan", "beroep", "steun", "plant", "struik", "karton", "metaal",
     "lood", "klei", "kolen", "beek", "hagel", "mist", "planeet", "natie", "woning", "flat", "villa",
     "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
-    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak",
+    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "schepen",
+    "bodem", "schat", "klap", "was",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
