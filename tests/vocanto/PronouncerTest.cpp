@@ -117,7 +117,12 @@ TEST(Pronouncer, SpellingRules) {
       {"werkdag", "'wErg.,dAx"},
       {"opvallen", "'Op.,vA.l@"},
       {"paasverhalen", "pa:s.f@r.'ha:.l@"},
-      {"migratiedebat", "'mi.Gra:.tsi.d@.bAt"},
+      {"migratiedebat", "mI.'Gra:.tsi.,de:.bAt"},
+      // a noun in -tie before another part, not before the inflection of -tiek, -tief
+      {"productieketen", "pro:.'dYk.si.,ke:.t@"},
+      {"instructieles", "In.'strYk.si.,lEs"},
+      {"kritieken", "kri.'ti.k@"},
+      {"positievere", "po:.zi.'ti.v@.r@"},
       {"teken", "'te:.k@"}, // te- is no prefix before a stem's ken
       {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
       {"waslijsten", "'wAs.,lEi.st@"},

@@ -389,6 +389,16 @@ bool StressedEndingStem(std::string_view stem) {
   return false;
 }
 
+// What may follow the stem of an adjective or noun in -iek, -ief, -iel (kritieke, actiever).
+bool IsAdjectiveInflection(std::string_view rest) {
+  static constexpr std::string_view inflections[] = {"",  "e",  "en",  "er", "ere", "ers",
+                                                     "s", "st", "ste", "je", "jes", "elijk"};
+  for (std::string_view i : inflections)
+    if (rest == i)
+      return true;
+  return false;
+}
+
 // Suffixes that are no part of their own (vaar|lijker is no compound).
 bool BeginsWithSuffix(std::string_view rest) {
   static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "schap", "zaam", "loos"};
@@ -495,6 +505,32 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             tryTail(tail, false);
           for (std::string_view tail : FinalTails)
             tryTail(tail, true);
+        }
+        // A noun in -tie or -sie that the lexicon lacks, before another part (productie|keten,
+        // televisie|serie): such nouns are frequent first parts, and what follows their e is
+        // a part of its own unless it makes -tien, -tier or an inflected -tiek, -tief, -tiel
+        // (kritieken, positievere, essentiele).
+        if (p == std::size(Prefixes) || unknownAfterPrefix) {
+          for (size_t b = a + 5; b + 3 <= n; ++b) {
+            std::string_view ending = word.substr(b - 3, 3);
+            if (ending != "tie" && ending != "sie")
+              continue;
+            char next = word[b];
+            if (IsVowelLetter(next) || next == 'n' || next == 'r' ||
+                !BeginsWithOnset(word.substr(b)))
+              continue;
+            if ((next == 'k' || next == 'f' || next == 'v' || next == 'l') &&
+                IsAdjectiveInflection(word.substr(b + 1)))
+              continue;
+            Step step{here.cost + prefixCost + KnownCost + UnknownLetterCost,
+                      static_cast<uint8_t>(i),
+                      static_cast<uint8_t>(a),
+                      static_cast<uint8_t>(b),
+                      false,
+                      false,
+                      true};
+            relax(b, u, step);
+          }
         }
         // One part not in the lexicon, next to known ones of some length.
         if (u == 0 && unknownAfterPrefix) {
