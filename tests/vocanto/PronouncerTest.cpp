@@ -84,6 +84,8 @@ TEST(Pronouncer, SpellingRules) {
       {"krabt", "'krApt"},
       // schwa suffixes: -en (its n dropped), -e, -el, -er, -lijk, -ig
       {"wandelen", "'wAn.d@.l@"},
+      {"oerkreten", "'ur.kre:.t@"},      // after the stress an e after kr, dr, sl is a stem's
+      {"secretarie", "sE.kr@.ta:.'ri"},  // ... before it a schwa
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
       {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},

@@ -92,7 +92,7 @@ private:
   size_t SplitConsonant(size_t i);
   bool Closed(size_t nucleus, bool likelyStressed) const;
   Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed,
-             bool beforeLatinVerb) const;
+             bool beforeLatinVerb, bool afterStress) const;
   bool SchwaCoda(size_t unit) const;
 
   std::string_view text_;
@@ -439,7 +439,7 @@ bool Morpheme::SchwaCoda(size_t unit) const {
 }
 
 Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool stressed,
-                     bool beforeLatinVerb) const {
+                     bool beforeLatinVerb, bool afterStress) const {
   const Unit &unit = units_[u];
   bool last = syllable == syllables - 1;
   if (!unit.letter) {
@@ -496,6 +496,15 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   std::string_view rest = text_.substr(unit.end);
   if (!closed && u > 0 && rest == "den" && At(unit.begin - 1) == 'h') // -heden: he:.d@
     return Ph::Ee;
+  // After the stress, an open e after an obstruent and a liquid, with a syllable after it,
+  // begins a stem of its own (oer|kreten, braad|sleden, wandel|dreven, bruik|lenen): the schwa
+  // of a suffix follows one consonant. Before the stress it is a schwa (secretarie, plezier).
+  if (afterStress && !closed && !last && u >= 3 && units_[u - 1].single && units_[u - 2].single) {
+    Ph first = units_[u - 2].phonemes[0], second = units_[u - 1].phonemes[0];
+    bool obstruent = IsObstruent(first) || first == Ph::S;
+    if (obstruent && (second == Ph::L || second == Ph::R))
+      return Ph::Ee;
+  }
   if (!closed)
     return Ph::Schwa;
   // The -etje of a diminutive after a doubled consonant or ng (trommetje, ringetje),
@@ -556,7 +565,7 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
     size_t u = nuclei[s];
     bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
     shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable,
-                              latinVerb && s + 1 == stressedSyllable);
+                              latinVerb && s + 1 == stressedSyllable, s > stressedSyllable);
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;
   }
