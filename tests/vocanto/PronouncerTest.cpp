@@ -103,6 +103,10 @@ TEST(Pronouncer, SpellingRules) {
       {"vriendin", "vrin.'dIn"},
       {"bakkerij", "bA.k@.'rEi"},
       {"studeren", "sty.'de:.r@"},
+      {"protesteren", "pro:.tE.'ste:.r@"}, // -steren Latin after a short vowel only
+      {"fluisteren", "'fl9y.st@.r@"},
+      {"hamsteren", "'hAm.st@.r@"},
+      {"teisteren", "'tEi.st@.r@"}, // no te- before an i: ei
       {"juweel", "jy.'we:l"},
       {"rivier", "ri.'vir"},
       {"petitie", "pe:.'ti.tsi"},

@@ -280,6 +280,9 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
   while (v < rest.size() && !IsVowelLetter(rest[v]))
     ++v;
   if (v == 0) { // a vowel: where a diaeresis, a long vowel or a closed syllable shows the joint
+    // ... but an e and an i make ei (teisteren, beitel); ge|ijkt is spelled so.
+    if (prefix.back() == 'e' && rest[0] == 'i' && !(rest.size() > 1 && rest[1] == 'j'))
+      return false;
     size_t consonants = 1;
     while (consonants < rest.size() && !IsVowelLetter(rest[consonants]))
       ++consonants;

@@ -75,6 +75,11 @@ int LatinVerbStress(std::string_view word) {
     if ((c1 == c2 && c1 != 's' && c1 != 'l') ||
         (c1 == 'd' && (c2 == 'n' || c2 == 'l' || c2 == 'r')))
       return -1;
+    // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
+    // short one Latin (protesteren, investeren).
+    if (c1 == 't' && c2 == 's' && stem.size() >= 4 &&
+        (!IsVowelLetter(stem[stem.size() - 3]) || IsVowelLetter(stem[stem.size() - 4])))
+      return -1;
     return HasVowel(stem) ? at : -1;
   }
   return -1;
