@@ -129,7 +129,10 @@ TEST(Pronouncer, SpellingRules) {
       {"instructieles", "In.'strYk.si.,lEs"},
       {"kritieken", "kri.'ti.k@"},
       {"positievere", "po:.zi.'ti.v@.r@"},
-      {"teken", "'te:.k@"}, // te- is no prefix before a stem's ken
+      {"actieruimte", "'Ak.si.,r9ym.t@"},
+      {"armetierigheid", "Ar.m@.'ti.r@x.,hEit"},
+      {"artiesten", "Ar.'ti.st@"}, // -iest, not -tie
+      {"teken", "'te:.k@"},        // te- is no prefix before a stem's ken
       {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
       {"waslijsten", "'wAs.,lEi.st@"},
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},

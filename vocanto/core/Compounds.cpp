@@ -392,10 +392,11 @@ bool StressedEndingStem(std::string_view stem) {
   return false;
 }
 
-// What may follow the stem of an adjective or noun in -iek, -ief, -iel (kritieke, actiever).
+// What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig).
 bool IsAdjectiveInflection(std::string_view rest) {
-  static constexpr std::string_view inflections[] = {"",  "e",  "en",  "er", "ere", "ers",
-                                                     "s", "st", "ste", "je", "jes", "elijk"};
+  static constexpr std::string_view inflections[] = {"",    "e",     "en", "er",  "ere",
+                                                     "ers", "s",     "st", "ste", "je",
+                                                     "jes", "elijk", "ig", "ige", "igheid"};
   for (std::string_view i : inflections)
     if (rest == i)
       return true;
@@ -511,18 +512,18 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         }
         // A noun in -tie or -sie that the lexicon lacks, before another part (productie|keten,
         // televisie|serie): such nouns are frequent first parts, and what follows their e is
-        // a part of its own unless it makes -tien, -tier or an inflected -tiek, -tief, -tiel
-        // (kritieken, positievere, essentiele).
+        // a part of its own unless it makes -tien, -tiest or an inflected -tiek, -tief, -tiel,
+        // -tier (kritieken, positievere, essentiele, kwartieren).
         if (p == std::size(Prefixes) || unknownAfterPrefix) {
           for (size_t b = a + 5; b + 3 <= n; ++b) {
             std::string_view ending = word.substr(b - 3, 3);
             if (ending != "tie" && ending != "sie")
               continue;
             char next = word[b];
-            if (IsVowelLetter(next) || next == 'n' || next == 'r' ||
-                !BeginsWithOnset(word.substr(b)))
+            if (IsVowelLetter(next) || next == 'n' || !BeginsWithOnset(word.substr(b)) ||
+                (ending[0] == 't' && word.substr(b, 2) == "st")) // artiest
               continue;
-            if ((next == 'k' || next == 'f' || next == 'v' || next == 'l') &&
+            if ((next == 'k' || next == 'f' || next == 'v' || next == 'l' || next == 'r') &&
                 IsAdjectiveInflection(word.substr(b + 1)))
               continue;
             Step step{here.cost + prefixCost + KnownCost + UnknownLetterCost,

@@ -294,13 +294,13 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // -tie: ts after a vowel or n (natie, vakantie), s after another consonant (actie), t after
   // s (kwestie).
   // A consonant after -tie that begins no ending of its own begins the next part of a compound
-  // (migratie|debat, actie|groep), unlike -tiek, -tier, -tien, -tief, -tieve.
+  // (migratie|debat, actie|groep), unlike -tiek, -tier, -tien, -tief, -tieve, -tiest.
   auto afterTie = [&](size_t k) {
     if (k == text_.size())
       return true;
     char a = At(k);
-    return a == 's' || a == 'b' || a == 'd' || a == 'g' || a == 'h' || a == 'm' || a == 'p' ||
-           a == 'w' || a == 'z';
+    return (a == 's' && At(k + 1) != 't') || a == 'b' || a == 'd' || a == 'g' || a == 'h' ||
+           a == 'm' || a == 'p' || a == 'w' || a == 'z';
   };
   if (c == 't' && i > 0 && Is(i + 1, "ie") && !VowelAt(i + 3) && afterTie(i + 3) &&
       At(i - 1) != 's' && At(i - 1) != 't') {
