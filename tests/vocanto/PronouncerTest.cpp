@@ -140,6 +140,7 @@ TEST(Pronouncer, SpellingRules) {
       // keeps its stress before a neutral suffix but not after three consonants
       {"hoogwaardig", ",ho:x.'wa:r.d@x"},
       {"slakachtig", "'slAk.,Ax.t@x"},
+      {"vliegtuig", "'vlix.,t9yx"}, // no -ig after a vowel
       {"onbedekt", ",On.b@.'dEkt"},
       {"venijnigst", "ve:.'nEi.n@xst"},
       {"lakstraat", "'lAk.stra:t"},

@@ -213,9 +213,12 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   char lastLetter = word.back();
   if (lastLetter == 'g' || lastLetter == 'e' || lastLetter == 'r' || lastLetter == 't' ||
       lastLetter == 'k')
-    for (std::string_view end : adjectives)
-      adjective =
-          adjective || (word.size() > end.size() && word.substr(word.size() - end.size()) == end);
+    for (std::string_view end : adjectives) {
+      size_t at = word.size() - end.size();
+      // -ig after a consonant: vlieg|tuig and stof|zuig have no -ig
+      adjective = adjective || (word.size() > end.size() + 1 && word.substr(at) == end &&
+                                (end[0] != 'i' || !IsVowelLetter(word[at - 1])));
+    }
   const Stem &last = stems[count - 1];
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;
