@@ -98,6 +98,12 @@ TEST(Pronouncer, SpellingRules) {
       {"beter", "'be:.t@r"},
       {"verveling", "v@r.'ve:.lIN"}, // an e before -ing
       {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
+      {"geuit", "G@.'9yt"},          // ... nor ui; but e, i, u make one vowel with its e
+      {"beukerij", "b2:.k@.'rEi"},
+      {"teenbotje", "'te:n.bO.tj@"},
+      {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)
+      {"veroverd", "v@r.'o:.v@rt"},
+      {"berekenden", "b@.'re:.k@n.d@"},
       // stressed endings
       {"prinses", "prIn.'sEs"},
       {"vriendin", "vrin.'dIn"},

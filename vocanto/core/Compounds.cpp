@@ -97,8 +97,8 @@ constexpr std::string_view Stems[] = {
     "kroon", "troon", "route", "baan", "beroep", "steun", "plant", "struik", "karton", "metaal",
     "lood", "klei", "kolen", "beek", "hagel", "mist", "planeet", "natie", "woning", "flat", "villa",
     "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
-    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "schepen",
-    "bodem", "schat", "klap", "was",
+    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
+    "schepen", "bodem", "schat", "klap", "was",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -276,21 +276,32 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     return false;
   if (prefix == "her" && rest[0] == 'r') // herrie
     return false;
+  // te- before one syllable only if that is a stem (te|kort, te|recht; not testers)
+  if (prefix == "te" && !knownStem && VowelGroups(rest) < 2)
+    return false;
   size_t v = 0;
   while (v < rest.size() && !IsVowelLetter(rest[v]))
     ++v;
   if (v == 0) { // a vowel: where a diaeresis, a long vowel or a closed syllable shows the joint
-    // ... but an e and an i make ei (teisteren, beitel); ge|ijkt is spelled so.
-    if (prefix.back() == 'e' && rest[0] == 'i' && !(rest.size() > 1 && rest[1] == 'j'))
+    // ... but an e and an e, i or u make one vowel (teenbotje, teisteren, beukerij); ge|ijkt
+    // and ge|uit are spelled so.
+    char second = rest.size() > 1 ? rest[1] : '\0';
+    if (prefix.back() == 'e' &&
+        ((rest[0] == 'e' && !HasDiaeresis(rest[0])) || (rest[0] == 'i' && second != 'j') ||
+         (rest[0] == 'u' && second != 'i')))
       return false;
+    // ver|over|d, ver|onder|stellen: a particle of its own after the prefix
+    if (prefix == "ver" && (rest.substr(0, 4) == "over" || rest.substr(0, 5) == "onder"))
+      return true;
     size_t consonants = 1;
     while (consonants < rest.size() && !IsVowelLetter(rest[consonants]))
       ++consonants;
     bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, ver|ander
-    // oe, ou, au make no vowel with the prefix's letters, so they need no diaeresis
-    // (ge|oefend, ver|ouderd).
+    // oe, ou, au, ui make no vowel with the prefix's letters, so they need no diaeresis
+    // (ge|oefend, ver|ouderd, ge|uit).
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
+    digraph = digraph || (rest[0] == 'u' && second == 'i');
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
            (rest.size() > 1 && rest[0] == rest[1]) || (prefix == "ver" && closedFirst) || digraph;
   }
