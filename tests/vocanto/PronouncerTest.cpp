@@ -116,6 +116,10 @@ TEST(Pronouncer, SpellingRules) {
       {"juweel", "jy.'we:l"},
       {"rivier", "ri.'vir"},
       {"petitie", "pe:.'ti.tsi"},
+      {"hero\xEFne", "he:.ro:.'i.n@"}, // the diaeresis marks the ending's vowel
+      {"project", "pro:.'jEkt"},
+      {"effecten", "E.'fEk.t@"},
+      {"rebellen", "re:.'bE.l@"}, // -ellen: the stressed -el of a loan
       // participles in -eerd: stressed there, their ge- a prefix even before e; the closed e
       // just before -eer full; a past of a verb in gener- has no ge-
       {"gereserveerd", "G@.re:.zEr.'ve:rt"},

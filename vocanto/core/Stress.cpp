@@ -15,21 +15,27 @@ struct Ending {
 
 // Endings that draw the stress to themselves, or to the syllable just before them.
 constexpr Ending Endings[] = {
-    {"teit", false, true},   {"eer", false, true},  {"ier", false, true},    {"aal", false, true},
-    {"eel", false, true},    {"ief", false, true},  {"iev", false, true},    {"iek", false, true},
-    {"ist", false, true},    {"iest", false, true}, {"isme", false, true},   {"ant", false, true},
-    {"ent", false, true},    {"aat", false, true},  {"eur", false, true},    {"ein", false, true},
-    {"ette", false, true},   {"ade", false, true},  {"ine", false, true},    {"age", false, false},
-    {"ages", false, false},  {"eau", false, true},  {"ij", false, true},     {"in", false, false},
-    {"innen", false, false}, {"es", false, false},  {"essen", false, false}, {"esse", false, false},
-    {"uur", false, true},    {"ure", false, true},  {"tie", true, true},     {"sie", true, true},
-    {"isch", true, true},    {"ium", true, true},   {"ie", true, false},     {"ier", true, false},
-    {"ica", true, true},     {"ide", false, true},  {"ale", false, true},    {"abel", false, true},
-    {"ibel", false, true},   {"ate", false, true},  {"ote", false, true},    {"ode", false, true},
-    {"ose", false, true},    {"oon", false, true},  {"one", false, true},    {"ees", false, true},
-    {"ese", false, true},    {"ijn", false, true},  {"iaan", false, true},   {"ane", false, true},
-    {"eem", false, true},    {"iet", false, true},  {"oor", false, true},    {"air", false, true},
-    {"een", false, false},   {"eus", false, true},  {"euz", false, true}};
+    {"teit", false, true},      {"eer", false, true},    {"ier", false, true},
+    {"aal", false, true},       {"eel", false, true},    {"ief", false, true},
+    {"iev", false, true},       {"iek", false, true},    {"ist", false, true},
+    {"ect", false, true},       {"ellen", false, false}, {"elletje", false, false},
+    {"elletjes", false, false}, {"iest", false, true},   {"isme", false, true},
+    {"ant", false, true},       {"ent", false, true},    {"aat", false, true},
+    {"eur", false, true},       {"ein", false, true},    {"ette", false, true},
+    {"ade", false, true},       {"ine", false, true},    {"age", false, false},
+    {"ages", false, false},     {"eau", false, true},    {"ij", false, true},
+    {"in", false, false},       {"innen", false, false}, {"es", false, false},
+    {"essen", false, false},    {"esse", false, false},  {"uur", false, true},
+    {"ure", false, true},       {"tie", true, true},     {"sie", true, true},
+    {"isch", true, true},       {"ium", true, true},     {"ie", true, false},
+    {"ier", true, false},       {"ica", true, true},     {"ide", false, true},
+    {"ale", false, true},       {"abel", false, true},   {"ibel", false, true},
+    {"ate", false, true},       {"ote", false, true},    {"ode", false, true},
+    {"ose", false, true},       {"oon", false, true},    {"one", false, true},
+    {"ees", false, true},       {"ese", false, true},    {"ijn", false, true},
+    {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
+    {"iet", false, true},       {"oor", false, true},    {"air", false, true},
+    {"een", false, false},      {"eus", false, true},    {"euz", false, true}};
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -158,8 +164,11 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       // An ending that begins with a vowel follows a consonant (not mooier), or an i or u
       // after one (officieel, individueel).
+      // A diaeresis shows the joint of its own (heroïne, egoïst).
       char last = before.back();
+      bool marked = HasDiaeresis(spelling[before.size()]);
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
+          !marked &&
           !((last == 'i' || last == 'u') && before.size() >= 2 &&
             !IsVowelLetter(before[before.size() - 2])))
         continue;
