@@ -175,6 +175,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"binnenkamer", "'bI.n@N.,ka:.m@r"}, // binnen alone: 'bI.n@
       {"eenheid", "'e:n.hEit"},            // een alone: @n
       {"citroenkruid", "si.'truN.,kr9yt"}, // its -en a full vowel, kept before more
+      {"modelbouw", "mo:.'dEl.,bAu"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

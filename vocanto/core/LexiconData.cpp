@@ -1034,6 +1034,14 @@ constexpr LexiconEntry Entries[] = {
     {"gitaar", "Gi.'ta:r"},
     {"viool", "vi.'o:l"},
     // Loanwords and learned words whose stress or letters the rules would misread
+    // (the stressed -el of loans, which the spelling shows only in a plural -ellen)
+    {"model", "mo:.'dEl"},
+    {"kapel", "ka:.'pEl"},
+    {"karamel", "ka:.ra:.'mEl"},
+    {"pastel", "pAs.'tEl"},
+    {"rebel", "r@.'bEl"},
+    {"parallel", "pa:.ra:.'lEl"},
+    {"lavendel", "la:.'vEn.d@l"},
     {"algemeen", ",Al.G@.'me:n"},
     {"artikel", "Ar.'ti.k@l"},
     {"balkon", "bAl.'kOn"},
