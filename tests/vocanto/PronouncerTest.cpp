@@ -78,6 +78,8 @@ TEST(Pronouncer, SpellingRules) {
       {"luxe", "'lYk.s@"},
       {"gratie", "'Gra:.tsi"},
       {"actie", "'Ak.si"},
+      {"justitiabel", "jY.sti.tsi.'a:.b@l"}, // ti before a vowel as in -tie
+      {"functioneel", "fYNk.si.o:.'ne:l"},
       {"vrijage", "vrEi.'a:.Z@"},
       // final devoicing, within a word and at its end
       {"hond", "'hOnt"},

@@ -312,6 +312,22 @@ size_t Morpheme::SplitConsonant(size_t i) {
       AddConsonant(i, i + 1, Ph::S);
     return i + 1;
   }
+  // ti before a, o, u or the e of -eel is said so too (justitiabel, initiatief, ratio,
+  // functioneel, essentieel), but not in anti- (antiautoritair), after s or t (Christiaan) or in
+  // a final -tion (station).
+  bool tiVowel = Is(i + 1, "i") && Plain(i + 1) && VowelAt(i + 2) &&
+                 (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel")) &&
+                 !(Is(i + 2, "on") && (i + 4 == text_.size() || Is(i + 4, "s")));
+  if (c == 't' && i > 0 && tiVowel && At(i - 1) != 's' && At(i - 1) != 't' &&
+      !(i == 2 && Is(0, "ant"))) {
+    if (VowelAt(i - 1) || At(i - 1) == 'n') {
+      AddConsonant(i, i + 1, Ph::T, Ph::S);
+      units_[count_ - 1].closes = false;
+      units_[count_ - 1].light = true;
+    } else
+      AddConsonant(i, i + 1, Ph::S);
+    return i + 1;
+  }
   Ph phoneme = Ph::Pause;
   switch (c) {
   case 'b':
