@@ -93,6 +93,7 @@ TEST(Pronouncer, SpellingRules) {
       {"kinderen", "'kIn.d@.r@"},
       {"vriendelijk", "'vrin.d@.l@k"},
       {"rustig", "'rY.st@x"},
+      {"beschadigd", "b@.'sxa:.d@xt"},
       // unstressed prefixes, and words that only look like them
       {"gezond", "G@.'zOnt"},
       {"verleden", "v@r.'le:.d@"},

@@ -475,11 +475,12 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   case 'u':
     return closed ? Ph::Y : Ph::Yy;
   case 'i': {
-    // -ig (and -ige, -igen): a schwa. -isch: a long i.
+    // -ig (and -ige, -igen, the verb's -igd, -igt): a schwa. -isch: a long i.
     bool finalG = false;
     if (u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh) {
       static constexpr std::string_view after[] = {
-          "", "e", "en", "er", "ere", "ers", "st", "ste", "sten", "heid", "heden", "lijk", "lijke"};
+          "",      "e",    "en",    "er", "ere", "ers", "st", "ste", "sten", "heid",
+          "heden", "lijk", "lijke", "d",  "de",  "den", "t",  "te",  "ten"}; // be|schadigd
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;
