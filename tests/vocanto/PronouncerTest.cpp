@@ -149,6 +149,8 @@ TEST(Pronouncer, SpellingRules) {
       {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
       {"waslijsten", "'wAs.,lEi.st@"},
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
+      {"plantensap", "'plAn.t@n.,sAp"},
+      {"katerstede", "'ka:.t@r.,ste:.d@"},
       // compound adjectives in -ig on their last stem, on- on the stem after it; an ending
       // keeps its stress before a neutral suffix but not after three consonants
       {"hoogwaardig", ",ho:x.'wa:r.d@x"},
