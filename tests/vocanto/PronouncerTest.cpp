@@ -135,6 +135,9 @@ TEST(Pronouncer, SpellingRules) {
       {"zakdoek", "'zAg.,duk"},
       {"werkdag", "'wErg.,dAx"},
       {"opvallen", "'Op.,vA.l@"},
+      {"uitstel", "'9yt.,stEl"}, // a particle takes no linking s
+      {"afspraak", "'Af.,spra:k"},
+      {"openblijft", "'o:.p@n.,blEift"},
       {"paasverhalen", "pa:s.f@r.'ha:.l@"},
       {"migratiedebat", "mI.'Gra:.tsi.,de:.bAt"},
       // a noun in -tie before another part, not before the inflection of -tiek, -tief

@@ -67,8 +67,8 @@ constexpr std::string_view Stems[] = {
     "stoot", "denk", "zoek", "vind", "ken", "hoor", "zie", "kom", "ga", "sta", "zit", "leg", "lig",
     "hang", "val", "rust", "woon", "werk", "aan", "af", "bij", "door", "in", "mee", "na", "om",
     "onder", "op", "over", "toe", "uit", "voor", "samen", "tegen", "achter", "neer", "rond", "mis",
-    "boven", "buiten", "binnen", "midden", "on", "daar", "hier", "waar", "elk", "ieder", "niet",
-    "alle",
+    "boven", "buiten", "binnen", "midden", "on", "open", "daar", "hier", "waar", "elk", "ieder",
+    "niet", "alle",
     // second parts that behave as stems in a compound
     "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
     "weg", "man", "vrouw",
@@ -108,7 +108,7 @@ constexpr std::string_view Stems[] = {
 // (op|vallen, uit|geven), though they are short.
 constexpr std::string_view Particles[] = {"aan",    "af",   "uit",  "op",    "door", "mee",
                                           "toe",    "voor", "over", "onder", "weg",  "samen",
-                                          "achter", "neer", "mis",  "om",    "on"};
+                                          "achter", "neer", "mis",  "om",    "on",   "open"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -504,6 +504,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (c < n && !CanCutBefore(word, c))
               return;
             if (!final && tail == "s" && word[b - 1] == 'e')
+              return;
+            // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen).
+            if (!final && !tail.empty() && particle)
               return;
             int linkerCost = !final && !tail.empty() ? LinkerCost : 0;
             Step step{here.cost + prefixCost + linkerCost + (particle ? ParticleCost : KnownCost),
