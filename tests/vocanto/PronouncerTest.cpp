@@ -112,6 +112,8 @@ TEST(Pronouncer, SpellingRules) {
       {"vriendin", "vrin.'dIn"},
       {"bakkerij", "bA.k@.'rEi"},
       {"studeren", "sty.'de:.r@"},
+      {"opereren", "o:.p@.'re:.r@"}, // -eren after e: Latin after a syllable only
+      {"leveren", "'le:.v@.r@"},
       {"protesteren", "pro:.tE.'ste:.r@"}, // -steren Latin after a short vowel only
       {"fluisteren", "'fl9y.st@.r@"},
       {"hamsteren", "'hAm.st@.r@"},

@@ -72,9 +72,12 @@ int LatinVerbStress(std::string_view word) {
       return -1;
     char c1 = stem[stem.size() - 1], c2 = stem[stem.size() - 2];
     int at = static_cast<int>(stem.size());
-    if (IsVowelLetter(c2)) { // one consonant after a vowel: a single vowel letter, not e
+    // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
+    // (opereren, tolereren; not leveren, peperen).
+    if (IsVowelLetter(c2)) {
       bool digraph = stem.size() >= 3 && IsVowelLetter(stem[stem.size() - 3]);
-      return !digraph && BaseLetter(c2) != 'e' ? at : -1;
+      bool e = BaseLetter(c2) == 'e';
+      return !digraph && (!e || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
     }
     // Doubled consonants are Dutch (timmeren, kletteren), but ss and ll Latin (passeren,
     // installeren).
