@@ -140,6 +140,8 @@ TEST(Pronouncer, SpellingRules) {
       {"uitstel", "'9yt.,stEl"}, // a particle takes no linking s
       {"afspraak", "'Af.,spra:k"},
       {"openblijft", "'o:.p@n.,blEift"},
+      {"opgetrokken", "'Op.G@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
+      {"ingestreken", "'In.G@.,stre:.k@"},
       {"paasverhalen", "pa:s.f@r.'ha:.l@"},
       {"migratiedebat", "mI.'Gra:.tsi.,de:.bAt"},
       // a noun in -tie before another part, not before the inflection of -tiek, -tief

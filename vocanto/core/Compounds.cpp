@@ -387,6 +387,23 @@ bool BeginsWithPrefix(std::string_view rest) {
   return false;
 }
 
+// An unknown part that begins with a particle and ge- is a participle cut there
+// (op|ge|trokken, in|ge|streken), not op|get|rokken.
+bool BeginsWithParticiple(std::string_view rest) {
+  auto before = [&](std::string_view particle) {
+    return rest.size() > particle.size() + 2 && rest.substr(0, particle.size()) == particle &&
+           rest.substr(particle.size(), 2) == "ge" &&
+           CanFollowPrefix("ge", rest.substr(particle.size() + 2));
+  };
+  for (std::string_view p : Particles)
+    if (before(p))
+      return true;
+  for (std::string_view p : BeforePrefix)
+    if (before(p))
+      return true;
+  return false;
+}
+
 // Stems that, after a part the lexicon lacks, are more likely a stressed ending of one word
 // (reclameer, vegetaal, materieel).
 bool StressedEndingStem(std::string_view stem) {
@@ -556,7 +573,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                         (p < std::size(Prefixes) && here.beforePrefix);
           if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))
             continue;
-          if (p == std::size(Prefixes) && BeginsWithPrefix(word.substr(a)))
+          if (p == std::size(Prefixes) &&
+              (BeginsWithPrefix(word.substr(a)) || BeginsWithParticiple(word.substr(a))))
             continue;
           if (i > 0 && BeginsWithSuffix(word.substr(a)))
             continue;
