@@ -68,6 +68,9 @@ TEST(Pronouncer, SpellingRules) {
       {"leeuw", "'le:w"},
       {"ruw", "'ryw"},
       {"trumeau", "try.'mo:"},
+      {"mais", "'mAjs"}, // ai of loans, before n as in English
+      {"trainer", "'tre:.n@r"},
+      {"na\xEF" "ef", "na:.'if"},
       // consonants: ch, sch, -isch, ng, nk, c, x, -tie
       {"lachen", "'lA.x@"},
       {"school", "'sxo:l"},

@@ -182,6 +182,17 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddConsonant(i + 1, i + 2, Ph::J);
     return i + 2;
   }
+  // ai of loans: before n the English vowel (trainer, container), else a j after a (mais,
+  // chai, daiquiri); a diaeresis keeps two vowels (naïef).
+  if (Is(i, "ai") && Plain(i + 1) && !VowelAt(i + 2)) {
+    if (At(i + 2) == 'n') {
+      AddVowel(Ph::Ee, i, i + 2);
+      return i + 2;
+    }
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i + 1, i + 2, Ph::J);
+    return i + 2;
+  }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
     AddLetterVowel('i', i);
     return i + 1;
