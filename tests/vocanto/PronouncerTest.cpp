@@ -70,7 +70,9 @@ TEST(Pronouncer, SpellingRules) {
       {"trumeau", "try.'mo:"},
       {"mais", "'mAjs"}, // ai of loans, before n as in English
       {"trainer", "'tre:.n@r"},
-      {"na\xEF" "ef", "na:.'if"},
+      {"na\xEF"
+       "ef",
+       "na:.'if"},
       // consonants: ch, sch, -isch, ng, nk, c, x, -tie
       {"lachen", "'lA.x@"},
       {"school", "'sxo:l"},
@@ -142,6 +144,7 @@ TEST(Pronouncer, SpellingRules) {
       {"opvallen", "'Op.,vA.l@"},
       {"uitstel", "'9yt.,stEl"}, // a particle takes no linking s
       {"afspraak", "'Af.,spra:k"},
+      {"voorstelling", "'vo:r.,stE.lIN"},
       {"openblijft", "'o:.p@n.,blEift"},
       {"opgetrokken", "'Op.G@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
       {"ingestreken", "'In.G@.,stre:.k@"},
