@@ -119,6 +119,7 @@ TEST(Pronouncer, SpellingRules) {
       {"studeren", "sty.'de:.r@"},
       {"opereren", "o:.p@.'re:.r@"}, // -eren after e: Latin after a syllable only
       {"leveren", "'le:.v@.r@"},
+      {"vergadering", "v@r.'Ga:.d@.rIN"},  // a Dutch verb of a word in -er
       {"protesteren", "pro:.tE.'ste:.r@"}, // -steren Latin after a short vowel only
       {"fluisteren", "'fl9y.st@.r@"},
       {"hamsteren", "'hAm.st@.r@"},

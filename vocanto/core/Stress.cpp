@@ -73,7 +73,12 @@ int LatinVerbStress(std::string_view word) {
     char c1 = stem[stem.size() - 1], c2 = stem[stem.size() - 2];
     int at = static_cast<int>(stem.size());
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
-    // (opereren, tolereren; not leveren, peperen).
+    // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
+    // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
+    static constexpr std::string_view dutchStems[] = {"gad", "mag", "ham", "sob", "wat", "schat"};
+    for (std::string_view dutch : dutchStems)
+      if (EndsWith(stem, dutch))
+        return -1;
     if (IsVowelLetter(c2)) {
       bool digraph = stem.size() >= 3 && IsVowelLetter(stem[stem.size() - 3]);
       bool e = BaseLetter(c2) == 'e';
