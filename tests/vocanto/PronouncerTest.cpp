@@ -136,6 +136,7 @@ TEST(Pronouncer, SpellingRules) {
       {"gereserveerd", "G@.re:.zEr.'ve:rt"},
       {"geregisseerd", "G@.re:.GI.'se:rt"},
       {"presenteren", "pre:.zEn.'te:.r@"},
+      {"presentatie", "pre:.zEn.'ta:.tsi"},
       {"generaliseerde", "Ge:.n@.ra:.li.'ze:r.d@"},
       // compounds: each part keeps its vowels and stress; voicing before b and d
       {"ziekenhuis", "'zi.k@n.,h9ys"},

@@ -542,9 +542,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     return Ph::Schwa;
   if (last)
     return SchwaCoda(u) ? Ph::Schwa : Ph::E;
-  // Just before the stressed -eer of a Latin verb a closed e is full (presenteren, reserveren,
-  // fermenteer); elsewhere inside the word a schwa before n, l, r (volgende, wandelde, zaterdag,
-  // and the first part of a compound not split: venster|gaten, order|formulier).
+  // Just before the stressed -eer of a Latin verb or its -atie a closed e is full (presenteren,
+  // reserveren, fermenteer, presentatie); elsewhere inside the word a schwa before n, l, r
+  // (volgende, wandelde, zaterdag, and the first part of a compound not split: venster|gaten,
+  // order|formulier).
   if (beforeLatinVerb)
     return Ph::E;
   char coda = At(units_[u].end);
@@ -587,7 +588,10 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
 
   std::string_view fromEnding =
       ending.position >= 0 ? text_.substr(static_cast<size_t>(ending.position)) : "";
-  bool latinVerb = fromEnding.substr(0, 3) == "eer" || fromEnding.substr(0, 4) == "eren";
+  // ... and the nouns in -atie made of them (presentatie, concentratie)
+  bool latinVerb = fromEnding.substr(0, 3) == "eer" || fromEnding.substr(0, 4) == "eren" ||
+                   (ending.beforeEnding && fromEnding.substr(0, 3) == "tie" &&
+                    ending.position > 0 && At(static_cast<size_t>(ending.position) - 1) == 'a');
   SyllableShape shapes[MaxUnits];
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];
