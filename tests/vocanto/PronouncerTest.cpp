@@ -147,6 +147,7 @@ TEST(Pronouncer, SpellingRules) {
       {"uitstel", "'9yt.,stEl"}, // a particle takes no linking s
       {"afspraak", "'Af.,spra:k"},
       {"voorstelling", "'vo:r.,stE.lIN"},
+      {"omstreken", "'Om.,stre:.k@"},
       {"openblijft", "'o:.p@n.,blEift"},
       {"opgetrokken", "'Op.G@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
       {"ingestreken", "'In.G@.,stre:.k@"},
