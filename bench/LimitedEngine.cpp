@@ -3,7 +3,7 @@
 // ORVANE_BENCH_BLOCKS, read at vocantoInitialize; no limit when it is unset). A run on 1 MB texts
 // then ends after as many blocks as one on 1 KB texts. The ten calls the program makes go
 // through; the other exports are there (the program binds all 42) and do nothing.
-#include "engine/VOcantoExports.h"
+#include "engine/VOcantoCalls.h"
 
 #include <windows.h>
 
@@ -26,16 +26,7 @@ private:
 
 struct RealEngine {
   HMODULE module = nullptr;
-  vocanto::InitializeFn initialize = nullptr;
-  vocanto::CloseFn close = nullptr;
-  vocanto::GetVoiceCountFn getVoiceCount = nullptr;
-  vocanto::GetVoiceNameFn getVoiceName = nullptr;
-  vocanto::CreateVoiceFn createVoice = nullptr;
-  vocanto::CreateChannelFn createChannel = nullptr;
-  vocanto::SetInputTextFn setInputText = nullptr;
-  vocanto::GetPhoneFn getPhone = nullptr;
-  vocanto::DeleteChannelFn deleteChannel = nullptr;
-  vocanto::DeleteVoiceFn deleteVoice = nullptr;
+  vocanto::Calls calls;
 };
 
 // The one state of this library: the real engine and the blocks each channel has delivered.
@@ -52,10 +43,6 @@ Proxy &TheProxy() {
   return proxy;
 }
 
-template <typename Function> void Bind(HMODULE module, const char *name, Function &function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 bool LoadReal(RealEngine &real) {
   HMODULE self = nullptr;
   GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
@@ -68,22 +55,11 @@ bool LoadReal(RealEngine &real) {
   real.module = LoadLibraryA((folder + "VOCREAL.DLL").c_str());
   if (!real.module)
     return false;
-  Bind(real.module, "vocantoInitialize", real.initialize);
-  Bind(real.module, "vocantoClose", real.close);
-  Bind(real.module, "vocantoGetVoiceCount", real.getVoiceCount);
-  Bind(real.module, "vocantoGetVoiceName", real.getVoiceName);
-  Bind(real.module, "vocantoCreateVoice", real.createVoice);
-  Bind(real.module, "vocantoCreateChannel", real.createChannel);
-  Bind(real.module, "vocantoSetInputText", real.setInputText);
-  Bind(real.module, "vocantoGetPhone", real.getPhone);
-  Bind(real.module, "vocantoDeleteChannel", real.deleteChannel);
-  Bind(real.module, "vocantoDeleteVoice", real.deleteVoice);
-  return real.initialize && real.close && real.getVoiceCount && real.getVoiceName &&
-         real.createVoice && real.createChannel && real.setInputText && real.getPhone &&
-         real.deleteChannel && real.deleteVoice;
+  real.calls.BindFrom(real.module);
+  return !real.calls.MissingProgramCall();
 }
 
-const RealEngine &Real() { return TheProxy().real; }
+const vocanto::Calls &Real() { return TheProxy().real.calls; }
 
 } // namespace
 
@@ -93,26 +69,28 @@ extern "C" vocanto::Bool32 __stdcall vocantoInitialize() {
     return 0;
   if (const char *limit = std::getenv("ORVANE_BENCH_BLOCKS"))
     proxy.limit = std::strtoul(limit, nullptr, 10);
-  return proxy.real.initialize();
+  return proxy.real.calls.vocantoInitialize();
 }
 
-extern "C" void __stdcall vocantoClose() { Real().close(); }
+extern "C" void __stdcall vocantoClose() { Real().vocantoClose(); }
 
-extern "C" uint32_t __stdcall vocantoGetVoiceCount() { return Real().getVoiceCount(); }
+extern "C" uint32_t __stdcall vocantoGetVoiceCount() { return Real().vocantoGetVoiceCount(); }
 
 extern "C" int32_t __stdcall vocantoGetVoiceName(uint32_t voice, char *buffer, uint32_t capacity) {
-  return Real().getVoiceName(voice, buffer, capacity);
+  return Real().vocantoGetVoiceName(voice, buffer, capacity);
 }
 
 extern "C" vocanto::Handle __stdcall vocantoCreateVoice(const char *name) {
-  return Real().createVoice(name);
+  return Real().vocantoCreateVoice(name);
 }
 
-extern "C" void __stdcall vocantoDeleteVoice(vocanto::Handle voice) { Real().deleteVoice(voice); }
+extern "C" void __stdcall vocantoDeleteVoice(vocanto::Handle voice) {
+  Real().vocantoDeleteVoice(voice);
+}
 
 extern "C" vocanto::Handle __stdcall vocantoCreateChannel(vocanto::Handle voice, uint32_t a,
                                                           uint32_t b) {
-  const vocanto::Handle channel = Real().createChannel(voice, a, b);
+  const vocanto::Handle channel = Real().vocantoCreateChannel(voice, a, b);
   Proxy &proxy = TheProxy();
   Lock lock(proxy.section);
   proxy.delivered[channel] = 0;
@@ -125,7 +103,7 @@ extern "C" void __stdcall vocantoDeleteChannel(vocanto::Handle channel) {
     Lock lock(proxy.section);
     proxy.delivered.erase(channel);
   }
-  proxy.real.deleteChannel(channel);
+  proxy.real.calls.vocantoDeleteChannel(channel);
 }
 
 extern "C" void __stdcall vocantoSetInputText(vocanto::Handle channel, const char *text) {
@@ -134,7 +112,7 @@ extern "C" void __stdcall vocantoSetInputText(vocanto::Handle channel, const cha
     Lock lock(proxy.section);
     proxy.delivered[channel] = 0;
   }
-  proxy.real.setInputText(channel, text);
+  proxy.real.calls.vocantoSetInputText(channel, text);
 }
 
 extern "C" vocanto::Bool32 __stdcall vocantoGetPhone(vocanto::Handle channel, uint32_t *ignored,
@@ -146,7 +124,8 @@ extern "C" vocanto::Bool32 __stdcall vocantoGetPhone(vocanto::Handle channel, ui
     if (proxy.delivered[channel]++ >= proxy.limit)
       return 0;
   }
-  return proxy.real.getPhone(channel, ignored, blockSize, block, textPosition, textLength);
+  return proxy.real.calls.vocantoGetPhone(channel, ignored, blockSize, block, textPosition,
+                                          textLength);
 }
 
 // Every export the program binds but never calls (the .def file names them all after this one).

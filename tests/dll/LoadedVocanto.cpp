@@ -13,12 +13,8 @@ std::string VocantoDllPath() {
 }
 
 LoadedVocanto::LoadedVocanto() : module_(LoadLibraryA(VocantoDllPath().c_str())) {
-  if (!module_)
-    return;
-#define DLLTEST_BIND_CALL(name, type)                                                              \
-  name = reinterpret_cast<type>(reinterpret_cast<void (*)()>(GetProcAddress(module_, #name)));
-  VOCANTO_EXPORTS(DLLTEST_BIND_CALL)
-#undef DLLTEST_BIND_CALL
+  if (module_)
+    BindFrom(module_);
 }
 
 LoadedVocanto::~LoadedVocanto() {

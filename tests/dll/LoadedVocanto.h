@@ -2,7 +2,7 @@
 // and the small helpers the tests share: reading a channel's speech, an initialised engine.
 #pragma once
 
-#include "engine/VOcantoExports.h"
+#include "engine/VOcantoCalls.h"
 
 #include "TestFolder.h"
 
@@ -18,7 +18,7 @@ namespace dlltest {
 // The built library's path as Windows sees it.
 std::string VocantoDllPath();
 
-class LoadedVocanto {
+class LoadedVocanto : public vocanto::Calls {
 public:
   // Loads the library (FreeLibrary when the owner goes); a call it lacks stays null.
   LoadedVocanto();
@@ -27,10 +27,6 @@ public:
   LoadedVocanto &operator=(const LoadedVocanto &) = delete;
 
   HMODULE Module() const { return module_; }
-
-#define DLLTEST_DECLARE_CALL(name, type) type name = nullptr;
-  VOCANTO_EXPORTS(DLLTEST_DECLARE_CALL)
-#undef DLLTEST_DECLARE_CALL
 
 private:
   HMODULE module_ = nullptr;

@@ -9,14 +9,6 @@ namespace {
 constexpr uint32_t kNameCapacity = 100;
 constexpr uint32_t kPanes = 4;
 
-template <typename Function> Function Bind(HMODULE module, const char *name) {
-  auto address =
-      reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-  if (!address)
-    throw std::runtime_error(std::string("the engine has no ") + name);
-  return address;
-}
-
 } // namespace
 
 std::string VocantoDllPath() {
@@ -34,18 +26,11 @@ VocantoLibrary::VocantoLibrary(const std::string &dllPath) {
     throw std::runtime_error("cannot load " + dllPath + " (error " +
                              std::to_string(GetLastError()) + ")");
   try {
-    auto initialize = Bind<vocanto::InitializeFn>(module_, "vocantoInitialize");
-    close = Bind<vocanto::CloseFn>(module_, "vocantoClose");
-    getVoiceCount = Bind<vocanto::GetVoiceCountFn>(module_, "vocantoGetVoiceCount");
-    getVoiceName = Bind<vocanto::GetVoiceNameFn>(module_, "vocantoGetVoiceName");
-    createVoice = Bind<vocanto::CreateVoiceFn>(module_, "vocantoCreateVoice");
-    createChannel = Bind<vocanto::CreateChannelFn>(module_, "vocantoCreateChannel");
-    setInputText = Bind<vocanto::SetInputTextFn>(module_, "vocantoSetInputText");
-    getPhone = Bind<vocanto::GetPhoneFn>(module_, "vocantoGetPhone");
-    deleteChannel = Bind<vocanto::DeleteChannelFn>(module_, "vocantoDeleteChannel");
-    deleteVoice = Bind<vocanto::DeleteVoiceFn>(module_, "vocantoDeleteVoice");
-    if (!vocanto::IsTrue(initialize())) {
-      close = nullptr; // the program does not close an engine that did not start
+    BindFrom(module_);
+    if (const char *missing = MissingProgramCall())
+      throw std::runtime_error(std::string("the engine has no ") + missing);
+    if (!vocanto::IsTrue(vocantoInitialize())) {
+      vocantoClose = nullptr; // the program does not close an engine that did not start
       throw std::runtime_error("vocantoInitialize reported false");
     }
   } catch (...) {
@@ -55,14 +40,14 @@ VocantoLibrary::VocantoLibrary(const std::string &dllPath) {
 }
 
 VocantoLibrary::~VocantoLibrary() {
-  if (close)
-    close();
+  if (vocantoClose)
+    vocantoClose();
   FreeLibrary(module_);
 }
 
 std::string VocantoLibrary::VoiceName(uint32_t voice) const {
   char buffer[kNameCapacity + 1] = {};
-  const int32_t length = getVoiceName(voice, buffer, kNameCapacity);
+  const int32_t length = vocantoGetVoiceName(voice, buffer, kNameCapacity);
   if (length <= 0)
     return {};
   const size_t kept = std::min<size_t>(static_cast<size_t>(length), kNameCapacity);
@@ -70,7 +55,7 @@ std::string VocantoLibrary::VoiceName(uint32_t voice) const {
 }
 
 std::vector<std::string> VocantoLibrary::PaneVoices() const {
-  const uint32_t count = getVoiceCount();
+  const uint32_t count = vocantoGetVoiceCount();
   std::vector<std::string> names;
   for (uint32_t pane = 0; pane < kPanes && count > 0; ++pane)
     names.push_back(VoiceName(pane % count + 1));
@@ -79,25 +64,25 @@ std::vector<std::string> VocantoLibrary::PaneVoices() const {
 
 VocantoChannel::VocantoChannel(const VocantoLibrary &engine, const std::string &voiceName)
     : engine_(engine) {
-  voice_ = engine.createVoice(voiceName.c_str());
+  voice_ = engine.vocantoCreateVoice(voiceName.c_str());
   if (!voice_)
     throw std::runtime_error("the engine refused the voice " + voiceName);
-  channel_ = engine.createChannel(voice_, 0, 0);
+  channel_ = engine.vocantoCreateChannel(voice_, 0, 0);
   if (!channel_) {
-    engine.deleteVoice(voice_);
+    engine.vocantoDeleteVoice(voice_);
     throw std::runtime_error("the engine refused a channel for " + voiceName);
   }
 }
 
 VocantoChannel::~VocantoChannel() {
-  engine_.deleteChannel(channel_);
-  engine_.deleteVoice(voice_);
+  engine_.vocantoDeleteChannel(channel_);
+  engine_.vocantoDeleteVoice(voice_);
 }
 
 bool VocantoChannel::Next(Block &block) const {
   uint32_t ignored = 0;
-  return vocanto::IsTrue(engine_.getPhone(channel_, &ignored, &block.size, &block.samples,
-                                          &block.start, &block.length));
+  return vocanto::IsTrue(engine_.vocantoGetPhone(channel_, &ignored, &block.size, &block.samples,
+                                                 &block.start, &block.length));
 }
 
 } // namespace e2e

@@ -1,8 +1,8 @@
-// Our engine, VOCANTO.DLL, loaded into the test or benchmark process itself: the calls the
-// program makes, bound by name, and the voice names read as the program reads them.
+// Our engine, VOCANTO.DLL, loaded into the test or benchmark process itself: its calls bound by
+// name, and the voice names read as the program reads them.
 #pragma once
 
-#include "engine/VOcantoExports.h"
+#include "engine/VOcantoCalls.h"
 
 #include <windows.h>
 
@@ -15,10 +15,10 @@ namespace e2e {
 // variable ORVANE_E2E_VOCANTO_DLL when that is set: a harness can be tried on another engine.
 std::string VocantoDllPath();
 
-class VocantoLibrary {
+class VocantoLibrary : public vocanto::Calls {
 public:
   // Loads and binds; vocantoInitialize is called, vocantoClose when the owner goes. Throws when
-  // the library cannot be loaded, lacks a call or refuses to start.
+  // the library cannot be loaded, lacks a call the program makes or refuses to start.
   explicit VocantoLibrary(const std::string &dllPath = VocantoDllPath());
   ~VocantoLibrary();
   VocantoLibrary(const VocantoLibrary &) = delete;
@@ -29,16 +29,6 @@ public:
   std::string VoiceName(uint32_t voice) const;
   // The voices the program gives panes 1 to 4 (voice (k mod count) + 1).
   std::vector<std::string> PaneVoices() const;
-
-  vocanto::CloseFn close = nullptr;
-  vocanto::GetVoiceCountFn getVoiceCount = nullptr;
-  vocanto::GetVoiceNameFn getVoiceName = nullptr;
-  vocanto::CreateVoiceFn createVoice = nullptr;
-  vocanto::CreateChannelFn createChannel = nullptr;
-  vocanto::SetInputTextFn setInputText = nullptr;
-  vocanto::GetPhoneFn getPhone = nullptr;
-  vocanto::DeleteChannelFn deleteChannel = nullptr;
-  vocanto::DeleteVoiceFn deleteVoice = nullptr;
 
 private:
   HMODULE module_ = nullptr;
@@ -53,7 +43,9 @@ public:
   VocantoChannel &operator=(const VocantoChannel &) = delete;
 
   // The text must stay alive while the channel speaks it.
-  void SetText(const std::string &text) const { engine_.setInputText(channel_, text.c_str()); }
+  void SetText(const std::string &text) const {
+    engine_.vocantoSetInputText(channel_, text.c_str());
+  }
 
   struct Block {
     const int16_t *samples = nullptr;

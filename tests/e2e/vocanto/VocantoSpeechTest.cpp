@@ -113,7 +113,7 @@ TEST_F(VocantoSpeechTest, ShowsFourOfItsVoicesWithoutAMessageAndClosesCleanly) {
   std::vector<std::string> voices;
   {
     VocantoLibrary engine(engineDll_);
-    ASSERT_GE(engine.getVoiceCount(), 4u) << "voices of the engine";
+    ASSERT_GE(engine.vocantoGetVoiceCount(), 4u) << "voices of the engine";
     voices = engine.PaneVoices();
   }
   ASSERT_EQ(4u, voices.size());
