@@ -9,10 +9,7 @@ ensure_packages
 ensure_prefix --virtual-desktop
 
 say "building the program, the engine and the benchmark"
-cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD" \
-  -DCMAKE_TOOLCHAIN_FILE="$ORVANE_ROOT/cmake/i686-w64-mingw32.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$ORVANE_BUILD" -j"$(nproc)" --target VocantoBench Orvane vocanto_dll
+build_windows VocantoBench Orvane vocanto_dll
 
 say "running the benchmark of Orvane on our engine"
 start_xvfb

@@ -8,10 +8,7 @@ ensure_packages
 ensure_prefix --virtual-desktop
 
 say "building the program, the test engine and the benchmark"
-cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD" \
-  -DCMAKE_TOOLCHAIN_FILE="$ORVANE_ROOT/cmake/i686-w64-mingw32.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$ORVANE_BUILD" -j"$(nproc)" --target RunBench Orvane testengine_full
+build_windows RunBench Orvane testengine_full
 
 say "running the benchmark (about a minute)"
 start_xvfb

@@ -96,11 +96,11 @@ stop_xvfb() {
   fi
 }
 
-# Cross build of the Windows programs (and their tests) into $ORVANE_BUILD;
-# the programs land in $ORVANE_BUILD/bin.
+# Cross build of the Windows programs (and their tests) into $ORVANE_BUILD, or
+# of the named targets only; the programs land in $ORVANE_BUILD/bin.
 build_windows() {
   cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$ORVANE_ROOT/cmake/i686-w64-mingw32.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$ORVANE_BUILD" -j"$(nproc)"
+  cmake --build "$ORVANE_BUILD" -j"$(nproc)" ${1:+--target "$@"}
 }
