@@ -137,6 +137,14 @@ constexpr Prefix Prefixes[] = {{"be", {Phoneme::B, Phoneme::Schwa}, 2},
 
 bool IsVowelAt(std::string_view s, size_t i) { return i < s.size() && IsVowelLetter(s[i]); }
 
+// The number of letters before the first vowel letter from `from` on, counted from `from`.
+size_t ConsonantsBefore(std::string_view s, size_t from = 0) {
+  size_t v = from;
+  while (v < s.size() && !IsVowelLetter(s[v]))
+    ++v;
+  return v - from;
+}
+
 int VowelGroups(std::string_view s) {
   int groups = 0;
   for (size_t i = 0; i < s.size(); ++i)
@@ -247,9 +255,7 @@ bool IsParticle(std::string_view s) {
 
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
 bool BeginsWithOnset(std::string_view rest) {
-  size_t v = 0;
-  while (v < rest.size() && !IsVowelLetter(rest[v]))
-    ++v;
+  const size_t v = ConsonantsBefore(rest);
   if (v <= 1)
     return v < rest.size();
   if (v > 4)
@@ -280,9 +286,7 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
   // te- before one syllable only if that is a stem (te|kort, te|recht; not testers)
   if (prefix == "te" && !knownStem && VowelGroups(rest) < 2)
     return false;
-  size_t v = 0;
-  while (v < rest.size() && !IsVowelLetter(rest[v]))
-    ++v;
+  const size_t v = ConsonantsBefore(rest);
   if (v == 0) { // a vowel: where a diaeresis, a long vowel or a closed syllable shows the joint
     // ... but an e and an e, i or u make one vowel (teenbotje, teisteren, beukerij); ge|ijkt
     // and ge|uit are spelled so.
@@ -294,9 +298,7 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     // ver|over|d, ver|onder|stellen: a particle of its own after the prefix
     if (prefix == "ver" && (rest.substr(0, 4) == "over" || rest.substr(0, 5) == "onder"))
       return true;
-    size_t consonants = 1;
-    while (consonants < rest.size() && !IsVowelLetter(rest[consonants]))
-      ++consonants;
+    const size_t consonants = 1 + ConsonantsBefore(rest, 1);
     bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, ver|ander
     // oe, ou, au, ui make no vowel with the prefix's letters, so they need no diaeresis
     // (ge|oefend, ver|ouderd, ge|uit).
@@ -341,12 +343,11 @@ constexpr int KnownCost = 10;
 constexpr int PrefixCost = 2;
 constexpr int UnknownCost = 10;
 constexpr int UnknownLetterCost = 4;
-constexpr int ParticleCost = 2;
+constexpr int ParticleCost = 2; // op|vallen: a particle before any part
 // A linking letter is a little cheaper than an unknown one (volks|menigten, not volk|smenigten);
 // an s does not link after an e (lengte|streep).
 constexpr int LinkerCost = 3;
-// // op|vallen: a particle before any part
-constexpr int MinUnknownLetters = 4;
+constexpr int MinUnknownLetters = 4; // the shortest part the lexicon lacks (3 after a prefix)
 
 struct Step {
   int cost = -1; // -1: not reachable
@@ -408,9 +409,7 @@ bool BeginsWithParticiple(std::string_view rest) {
 // Stems that, after a part the lexicon lacks, are more likely a stressed ending of one word
 // (reclameer, vegetaal, materieel).
 bool StressedEndingStem(std::string_view stem) {
-  size_t v = 0;
-  while (v < stem.size() && !IsVowelLetter(stem[v]))
-    ++v;
+  const size_t v = ConsonantsBefore(stem);
   if (v == 0 || v > 2)
     return false;
   static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
