@@ -84,30 +84,40 @@ class Transcription:
         return 0 if sum(p in VOWELS for p in self.phonemes) == 1 else None
 
 
-def parse_espeak(ipa):
+def read_transcription(text, stress_mark, ignored, keys, phonemes_of, unknown):
+    """Reads text longest key first: phonemes_of(key, i) gives a key's phonemes at index i,
+    unknown(c) what an unknown character counts as; the stress mark sets the stressed vowel,
+    the ignored characters (other marks, syllable dots, spaces) are skipped."""
     phonemes, stress, i = [], None, 0
-    while i < len(ipa):
-        c = ipa[i]
-        if c == "ˈ":
+    while i < len(text):
+        c = text[i]
+        if c == stress_mark:
             if stress is None:
                 stress = sum(p in VOWELS for p in phonemes)
             i += 1
             continue
-        if c in "ˌ. -_|ˑ":
+        if c in ignored:
             i += 1
             continue
-        for key in ESPEAK_KEYS:
-            if ipa.startswith(key, i):
-                mapped = ESPEAK_TO_OURS[key]
-                if key == "ɔː" and ipa[i + 2:i + 3] in ("r", "ɾ", "ʀ", "ʁ"):
-                    mapped = ["oː"]
-                phonemes.extend(mapped)
+        for key in keys:
+            if text.startswith(key, i):
+                phonemes.extend(phonemes_of(key, i))
                 i += len(key)
                 break
         else:
-            phonemes.append(c)  # unknown: kept, so it counts
+            phonemes.append(unknown(c))
             i += 1
     return Transcription(phonemes, stress)
+
+
+def parse_espeak(ipa):
+    def phonemes_of(key, i):
+        if key == "ɔː" and ipa[i + 2:i + 3] in ("r", "ɾ", "ʀ", "ʁ"):
+            return ["oː"]
+        return ESPEAK_TO_OURS[key]
+
+    # an unknown symbol is kept, so it counts
+    return read_transcription(ipa, "ˈ", "ˌ. -_|ˑ", ESPEAK_KEYS, phonemes_of, lambda c: c)
 
 
 class OurNotation:
@@ -118,26 +128,8 @@ class OurNotation:
         self.symbols = sorted(table, key=len, reverse=True)
 
     def parse(self, notation):
-        phonemes, stress, i = [], None, 0
-        while i < len(notation):
-            c = notation[i]
-            if c == "'":
-                if stress is None:
-                    stress = sum(p in VOWELS for p in phonemes)
-                i += 1
-                continue
-            if c in ",. _":
-                i += 1
-                continue
-            for symbol in self.symbols:
-                if notation.startswith(symbol, i):
-                    phonemes.append(self.ipa[symbol])
-                    i += len(symbol)
-                    break
-            else:
-                phonemes.append("?" + c)
-                i += 1
-        return Transcription(phonemes, stress)
+        return read_transcription(notation, "'", ",. _", self.symbols,
+                                  lambda symbol, i: [self.ipa[symbol]], lambda c: "?" + c)
 
 
 def align(ref, hyp):
