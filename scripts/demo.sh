@@ -18,13 +18,11 @@ rm -f "$demo"/Memo?.raw "$demo"/Memo?.wav "$demo/mix.wav" "$demo/orvane-window.p
   "$demo/speaking.flag" "$demo/shot.flag" "$demo/demo-run.log"
 
 rm -f "$demo/engine/VOCANTO.DLL"
-if [ -f "$ORVANE_BUILD/bin/VOCANTO.DLL" ]; then
-  cp "$ORVANE_BUILD/bin/VOCANTO.DLL" "$demo/engine/"
-else
-  say "the speech engine VOCANTO.DLL is not built yet: the demo runs on the project's"
-  say "test engine, whose voices speak a short tone per word instead of Dutch"
-  cp "$ORVANE_BUILD/tests/engines/full/VOCANTO.DLL" "$demo/engine/"
+if [ ! -f "$ORVANE_BUILD/bin/VOCANTO.DLL" ]; then
+  say "the build made no speech engine ($ORVANE_BUILD/bin/VOCANTO.DLL): see its messages above"
+  exit 1
 fi
+cp "$ORVANE_BUILD/bin/VOCANTO.DLL" "$demo/engine/"
 # As an installer would: the engine's folder in the one registry value.
 wine reg add 'HKLM\Software\Vocanto\TTS' /v Path /t REG_SZ /d "$(winepath -w "$demo/engine")" /f >/dev/null 2>&1
 
