@@ -4,6 +4,7 @@
 // display; see README.md.
 #include "BareLoop.h"
 #include "Breakdown.h"
+#include "OptionPairs.h"
 #include "Paths.h"
 #include "ProgramRun.h"
 #include "Stopwatch.h"
@@ -124,26 +125,18 @@ void PrintBreakdown(const Workload &small, const Workload &large, const Breakdow
 
 Options ParseOptions(int argc, char **argv) {
   Options options;
-  for (int i = 1; i < argc; i += 2) {
-    if (i + 1 >= argc)
-      throw std::invalid_argument(std::string("no value after ") + argv[i]);
-    const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--program") {
+  ForEachOptionPair(argc, argv, [&](const std::string &name, const std::string &value) {
+    if (name == "--program")
       options.Program = value;
-      continue;
-    }
-    const int number = std::atoi(value.c_str());
-    if (number <= 0)
-      throw std::invalid_argument("bad value for " + name + ": " + value);
-    if (name == "--runs")
-      options.ProgramRuns = number;
+    else if (name == "--runs")
+      options.ProgramRuns = static_cast<int>(PositiveNumber(name, value));
     else if (name == "--small-blocks")
-      options.SmallBlocksPerPane = static_cast<uint32_t>(number);
+      options.SmallBlocksPerPane = PositiveNumber(name, value);
     else if (name == "--large-blocks")
-      options.LargeBlocksPerPane = static_cast<uint32_t>(number);
+      options.LargeBlocksPerPane = PositiveNumber(name, value);
     else
       throw std::invalid_argument("unknown option " + name);
-  }
+  });
   return options;
 }
 

@@ -9,6 +9,7 @@
 // Runs under Wine with a display; bench/run.sh provides one.
 #include "EngineLoop.h"
 #include "MemoryProbe.h"
+#include "OptionPairs.h"
 #include "Paths.h"
 #include "PlatformCosts.h"
 #include "ProgramRun.h"
@@ -219,30 +220,23 @@ void MeasureMemory(const Options &options) {
 
 Options ParseOptions(int argc, char **argv) {
   Options options;
-  for (int i = 1; i < argc; i += 2) {
-    if (i + 1 >= argc)
-      throw std::invalid_argument(std::string("no value after ") + argv[i]);
-    const std::string name = argv[i], value = argv[i + 1];
+  ForEachOptionPair(argc, argv, [&](const std::string &name, const std::string &value) {
     if (name == "--program") {
       options.Program = value;
     } else if (name == "--only") {
       if (value != "demo" && value != "scale" && value != "memory")
         throw std::invalid_argument("--only takes demo, scale or memory");
       options.Only = value;
+    } else if (name == "--runs") {
+      options.Runs = static_cast<int>(PositiveNumber(name, value));
+    } else if (name == "--scale-blocks") {
+      options.ScaleBlocks = PositiveNumber(name, value);
+    } else if (name == "--memory-blocks") {
+      options.MemoryBlocks = PositiveNumber(name, value);
     } else {
-      const int number = std::atoi(value.c_str());
-      if (number <= 0)
-        throw std::invalid_argument("bad value for " + name + ": " + value);
-      if (name == "--runs")
-        options.Runs = number;
-      else if (name == "--scale-blocks")
-        options.ScaleBlocks = static_cast<uint32_t>(number);
-      else if (name == "--memory-blocks")
-        options.MemoryBlocks = static_cast<uint32_t>(number);
-      else
-        throw std::invalid_argument("unknown option " + name);
+      throw std::invalid_argument("unknown option " + name);
     }
-  }
+  });
   return options;
 }
 
