@@ -52,6 +52,8 @@ MAPPING_NOTES = [
     "espeak-ng IPA -> our phonemes (written in our IPA; `scripts/vocanto --notation`):",
     "  vowel length counts: a/aː, e/eː, o/oː, ø/øː stay distinct (a bare 'a' matches nothing of ours)",
     "  ɪː -> eː and ɔː before r -> oː: espeak's allophones of /eː/ and /oː/ before r (meer, door)",
+    "  ɪ before r -> eː where the word is spelled with as many 'eer' and no other 'ir' (arceer):",
+    "    espeak's short form of the same /eː/ before r; a spelled i before r (kirren) keeps its ɪ",
     "  ɔː not before r -> ɔː (zone), ɛː -> ɛː, œː -> œː: our loanword vowels",
     "  iː uː yː -> i u y: length of the tense high vowels is not phonemic in Dutch",
     "  ɵ -> ʏ (short u); ɛɪ -> ɛi, œy -> œy, ʌʊ -> ʌu; eʊ iʊ yʊ -> eː ʋ, i ʋ, y ʋ",
@@ -108,6 +110,19 @@ def read_transcription(text, stress_mark, ignored, keys, phonemes_of, unknown):
             phonemes.append(unknown(c))
             i += 1
     return Transcription(phonemes, stress)
+
+
+def lowered_ee_before_r(word, ref):
+    """espeak-ng's ɪ before r where the spelling has ee there (arceer ɑrsˈɪr) is its short form
+    of /eː/ before r, the same phoneme as its ɪː; where the word spells an i before r (kirren)
+    the ɪ is /ɪ/. Returns whether any ɪ was read as eː."""
+    at = [k for k in range(len(ref.phonemes) - 1)
+          if ref.phonemes[k] == "ɪ" and ref.phonemes[k + 1] == "r"]
+    if not at or len(at) > word.count("eer") or re.search(r"(?<![eai])ir", word):
+        return False
+    for k in at:
+        ref.phonemes[k] = "eː"
+    return True
 
 
 def parse_espeak(ipa):
@@ -206,7 +221,7 @@ def evaluate(name, words, tool, notation, out_dir):
 
     ref_total = errors = identical = same_stress = compared = 0
     identical_but_voicing = simple_words = simple_same_stress = 0
-    foreign = en_dropped = 0
+    foreign = en_dropped = ee_lowered = 0
     confusions = collections.Counter()
     examples = collections.defaultdict(list)
     rows = []
@@ -217,6 +232,7 @@ def evaluate(name, words, tool, notation, out_dir):
             continue
         ref = parse_espeak(ref_ipa)
         hyp = notation.parse(our_notation)
+        ee_lowered += lowered_ee_before_r(word, ref)
         if (word.endswith(("en", "ën")) and ref.phonemes[-2:] == ["ə", "n"]
                 and hyp.phonemes[-1:] == ["ə"]):
             ref.phonemes.pop()
@@ -253,7 +269,7 @@ def evaluate(name, words, tool, notation, out_dir):
 
     print(f"\n== {name}: {len(words)} words, {compared} compared "
           f"({foreign} read as another language by espeak-ng, left out; "
-          f"final -en n not counted in {en_dropped})")
+          f"final -en n not counted in {en_dropped}; ɪ before spelled eer read as eː in {ee_lowered})")
     print(f"  phoneme error rate      {per:6.2f} %   target <= {TARGET_PER:.0f} %   "
           f"{verdict(per <= TARGET_PER)}   ({errors} edits / {ref_total} reference phonemes)")
     print(f"  identical phonemes      {ident:6.2f} %   target >= {TARGET_IDENTICAL:.0f} %  "
