@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The voice benchmark: the twelve Dutch monophthongs of every voice measured by LPC against the
 # published means, each voice's median f0 and spectral centroid over a text, a spectrogram of a
-# sentence per voice, and the synthesiser's speed. Prints the figures; writes the audio and the
-# pictures to build/bench-voice/. Not a test: it exits 1 when a target is missed.
+# sentence per voice (copied to docs/), and the engine's speed per voice. Prints the figures;
+# writes the audio and the pictures to build/bench-voice/. Not a test: it exits 1 when a target
+# is missed.
 #   bench/voice/run.sh [FORMANT_TABLE.tsv]
 # The table is dutch-vowel-formants.tsv, given as the argument or found in $ORVANE_SHARED_DATA.
-# Speaks through the whole engine (scripts/vocanto) when it is there, else straight through
-# the synthesiser with a plain prosody of its own.
+# Speaks through the whole engine (scripts/vocanto, built on first use).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -22,57 +22,37 @@ install_missing_packages praat sox python3 cmake g++
 
 out=$ORVANE_BUILD/bench-voice
 mkdir -p "$out/words" "$out/sentences"
-say "building the benchmark's renderer"
-cmake -S "$here" -B "$out/build" -DCMAKE_BUILD_TYPE=Release >"$out/build.log" 2>&1
-cmake --build "$out/build" -j2 >>"$out/build.log" 2>&1 || { cat "$out/build.log" >&2; exit 3; }
-bench=$out/build/voicebench
-
 engine=$root/scripts/vocanto
-if [ -x "$engine" ] && "$engine" --voices >/dev/null 2>&1; then
-  mode=engine
-else
-  mode=direct
-fi
+"$engine" --voices >/dev/null
 
 sentence="De zon schijnt vandaag over het hele land."
 text="Het is vandaag mooi weer in Nederland. De zon schijnt en de mensen fietsen naar het strand. \
 Zij drinken koffie op een terras, en de kinderen zwemmen in de zee. Is het morgen ook zo warm?"
-# Transcriptions of the same, for the direct path.
-sentenceSampa="d@ 'zOn 'sxEint vAn'da:x 'o:v@r @t 'he:l@ 'lAnt"
-textSampa="@t 'Is vAn'da:x 'mo:i 'we:r In 'ne:d@rlAnt. d@ 'zOn 'sxEint En d@ 'mEns@ 'fits@ na:r @t \
-'strAnt. zEi 'drINk@ 'kOfi Op @n t@'rAs, En d@ 'kInd@r@ 'zwEm@ In d@ 'ze:. Is @t 'mOrG@ 'o:k 'zo: 'wArm"
 
 words=$out/words.txt
 list=$out/measure-list.txt
 : >"$list"
-if [ $mode = engine ]; then
-  say "speaking through the engine (scripts/vocanto)"
-  : >"$words"
-  while IFS=$'\t' read -r voice sex _; do
-    for word in paat pat peet pet piet pit poot pot poet puut peut put; do
-      wav=$out/words/${voice}_$word.wav
-      "$engine" -v "$voice" -w "$wav" "$word"
-      middle=$("$engine" -v "$voice" --timing "$word" | awk -F'\t' '$5 == "V" { printf "%.4f", ($1 + $2) / 2; exit }')
-      echo "$voice $sex $word $wav $middle" >>"$words"
-    done
-    "$engine" -v "$voice" -w "$out/sentences/$voice-sentence.wav" "$sentence"
-    "$engine" -v "$voice" -w "$out/sentences/$voice-text.wav" "$text"
-  done < <("$engine" --voices)
-else
-  say "speaking straight through the synthesiser (no scripts/vocanto yet)"
-  "$bench" words "$out/words" >"$words"
-  for voice in $(awk '{ print $1 }' "$words" | uniq); do
-    "$bench" say "$voice" "$out/sentences/$voice-sentence.wav" "$sentenceSampa"
-    "$bench" say "$voice" "$out/sentences/$voice-text.wav" "$textSampa"
+say "speaking through the engine (scripts/vocanto)"
+: >"$words"
+while IFS=$'\t' read -r voice sex _; do
+  for word in paat pat peet pet piet pit poot pot poet puut peut put; do
+    wav=$out/words/${voice}_$word.wav
+    "$engine" -v "$voice" -w "$wav" "$word"
+    middle=$("$engine" -v "$voice" --timing "$word" | awk -F'\t' '$5 == "V" { printf "%.4f", ($1 + $2) / 2; exit }')
+    echo "$voice $sex $word $wav $middle" >>"$words"
   done
-fi
+  "$engine" -v "$voice" -w "$out/sentences/$voice-sentence.wav" "$sentence"
+  "$engine" -v "$voice" -w "$out/sentences/$voice-text.wav" "$text"
+done < <("$engine" --voices)
 
 # Praat's formant ceiling: 5000 Hz for men, 5500 Hz for women.
 awk '{ printf "formants\t%s\t%s\t%s\n", $4, $5, ($2 == "f" ? 5500 : 5000) }' "$words" >>"$list"
+mkdir -p "$root/docs"
 for voice in $(awk '{ print $1 }' "$words" | uniq); do
   printf 'voice\t%s\n' "$out/sentences/$voice-text.wav" >>"$list"
   sox "$out/sentences/$voice-sentence.wav" -n spectrogram -x 1200 -y 513 -z 90 \
     -t "$voice: $sentence" -o "$out/$voice-spectrogram.png"
+  cp "$out/$voice-spectrogram.png" "$root/docs/voice-${voice,,}-spectrogram.png"
 done
 praat --run "$here/measure.praat" "$list" >"$out/measurements.txt"
 
@@ -80,27 +60,22 @@ status=0
 echo
 python3 "$here/report.py" "$table" "$words" "$out/measurements.txt" || status=1
 
+# A long text, so that starting the process weighs little; CPU time (user + system).
+long=$out/speed-text.txt
+for _ in $(seq 16); do echo "$text"; done >"$long"
 echo
-echo "Speed of the synthesiser alone (the renderer's own prosody, 20 rounds per voice):"
-"$bench" speed
-if [ $mode = engine ]; then
-  # A long text, so that starting the process weighs little; CPU time (user + system).
-  long=$out/speed-text.txt
-  for _ in $(seq 16); do echo "$text"; done >"$long"
-  echo
-  echo "The whole engine on $(wc -w <"$long") words (scripts/vocanto --profile), espeak-ng for scale:"
-  for voice in $("$engine" --voices | cut -f1); do
-    printf '  %-9s ' "$voice"
-    "$engine" -v "$voice" --profile -f "$long" -w "$out/profile.wav" 2>&1 |
-      awk '/audio per second of work/ { printf "%6.0f x real time\n", $NF }'
-  done
-  if command -v espeak-ng >/dev/null; then
-    TIMEFORMAT='%U %S'
-    cpu=$({ time espeak-ng -v nl -f "$long" -w "$out/espeak.wav" 2>/dev/null; } 2>&1)
-    seconds=$(soxi -D "$out/espeak.wav")
-    echo "$cpu" | awk -v a="$seconds" '{ printf "  espeak-ng %6.0f x real time (whole process)\n", a / ($1 + $2) }'
-  fi
+echo "The whole engine on $(wc -w <"$long") words (scripts/vocanto --profile), espeak-ng for scale:"
+for voice in $("$engine" --voices | cut -f1); do
+  printf '  %-9s ' "$voice"
+  "$engine" -v "$voice" --profile -f "$long" -w "$out/profile.wav" 2>&1 |
+    awk '/audio per second of work/ { printf "%6.0f x real time\n", $NF }'
+done
+if command -v espeak-ng >/dev/null; then
+  TIMEFORMAT='%U %S'
+  cpu=$({ time espeak-ng -v nl -f "$long" -w "$out/espeak.wav" 2>/dev/null; } 2>&1)
+  seconds=$(soxi -D "$out/espeak.wav")
+  echo "$cpu" | awk -v a="$seconds" '{ printf "  espeak-ng %6.0f x real time (whole process)\n", a / ($1 + $2) }'
 fi
 echo
-echo "Audio and spectrograms: $out"
+echo "Audio and spectrograms: $out (the spectrograms copied to docs/)"
 exit $status
