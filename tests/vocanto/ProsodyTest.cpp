@@ -184,6 +184,20 @@ TEST(Prosody, QuestionRisesAndStatementFallsOnTheLastStressedSyllable) {
   }
 }
 
+TEST(Prosody, AQuestionOpeningWithAQuestionWordFallsAsAStatementDoes) {
+  Phrase statement =
+      MakePhrase({MakeWord("'wa:r", false), MakeWord("'wo:n"), MakeWord("j@", false)});
+  Phrase question = statement;
+  question.question = question.questionWord = true;
+  const auto falling = Apply(statement), asked = Apply(question);
+  ASSERT_EQ(falling.size(), asked.size());
+  for (size_t i = 0; i < falling.size(); ++i) {
+    EXPECT_EQ(falling[i].pitchStart, asked[i].pitchStart) << i;
+    EXPECT_EQ(falling[i].pitchEnd, asked[i].pitchEnd) << i;
+  }
+  EXPECT_LE(Movement(asked[Find(asked, Phoneme::Oo)]), -1.5f) << "falls on woon";
+}
+
 TEST(Prosody, HatPatternRisesOnTheFirstAccentOnly) {
   const auto phones =
       Apply(MakePhrase({MakeWord("'ma:n"), MakeWord("'lo:pt"), MakeWord("'tys"), MakeWord("'bOs")},

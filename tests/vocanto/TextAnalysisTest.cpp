@@ -20,7 +20,7 @@ std::string Mark(const Phrase &phrase) {
   const char *marks[] = {"~", "_", ",", ";", "/", ".", "//"};
   std::string mark = marks[static_cast<int>(phrase.boundary)];
   if (phrase.question)
-    mark += "?";
+    mark += phrase.questionWord ? "?w" : "?";
   if (phrase.exclamation)
     mark += "!";
   return mark;
@@ -28,7 +28,8 @@ std::string Mark(const Phrase &phrase) {
 
 // The phrases of a Windows-1252 text in UTF-8, each word with its stretch
 // ("word@position+length"), each phrase followed by its boundary: ~ cut, _ word, , comma,
-// ; clause, / line break, . sentence (with ? and !), // paragraph.
+// ; clause, / line break, . sentence (with ? and !; ?w a question that opens with a question
+// word), // paragraph.
 std::string Read(const std::string &text, ReadingOptions options = {}, bool stretches = true,
                  const UserLexicon *lexicon = nullptr) {
   TextAnalysis analysis(options, lexicon);
@@ -84,6 +85,11 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
       {", , Ja,, (nee).", "ja@4+2 ; nee@10+3 ."},
       // typographic quotes and dashes; a hyphen within a word joins, between words pauses
       {"„Ja”, zei ze. ‘Nee’ – toch?", "ja@1+2 , zei@6+3 ze@10+2 . nee@15+3 , toch@22+4 .?"},
+      // a question that opens with a question word is marked so (it falls), across its
+      // phrases; a lone question word is not
+      {"Waar, vraag ik, woon je? Woon je hier? Wat? Hoe laat",
+       "waar@0+4 , vraag@6+5 ik@12+2 , woon@16+4 je@21+2 .?w woon@25+4 je@30+2 hier@33+4 .? "
+       "wat@39+3 .? hoe@44+3 laat@48+4 ."},
       {"Noord-Holland - Zuid", "noord@0+5 holland@6+7 , zuid@16+4 ."},
       {"Hij zei: (ja) [nee]", "hij@0+3 zei@4+3 ; ja@10+2 ; nee@15+3 ."},
       // abbreviations: a final dot ends the sentence before a capital or the end, not else;

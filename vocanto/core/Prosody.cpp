@@ -234,7 +234,7 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
   // Read word by word, each word is said as on its own: with the fall of a statement.
   const bool final = phrase.sentenceEnd || phrase.boundary >= Boundary::Sentence ||
                      phrase.boundary == Boundary::Word;
-  const bool question = phrase.question && final;
+  const bool question = phrase.question && !phrase.questionWord && final;
   const float total = End(slots.back());
   const float accent = std::min(MaxAccent, voice_.pitchRange * rangeScale_ * accentScale_ *
                                                (phrase.exclamation ? ExclamationAccent : 1.0f));

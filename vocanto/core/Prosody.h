@@ -4,7 +4,8 @@
 // context rules multiply the part above the minimum (stress, position in the phrase and word,
 // clusters). Pitch follows the Dutch intonation model of 't Hart, Collier and Cohen (1990): a
 // declining baseline per phrase, an accent-lending rise on the first accentable word and a fall
-// on the last (the "hat pattern"), a final fall for statements and a final rise for questions.
+// on the last (the "hat pattern"), a final fall for statements and a final rise for questions
+// (a question that opens with a question word falls, as a statement does).
 #pragma once
 
 #include "vocanto/core/Options.h"

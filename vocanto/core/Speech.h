@@ -58,8 +58,10 @@ enum class Boundary : uint8_t {
 struct Phrase {
   std::vector<Word> words;
   Boundary boundary = Boundary::Sentence;
-  bool question = false;    // the sentence ends in ?: its last phrase rises
-  bool sentenceEnd = false; // the last phrase of its sentence
+  bool question = false;     // the sentence ends in ?: its last phrase rises ...
+  bool questionWord = false; // ... unless the sentence opens with a question word (Waar woon
+                             // je?): such a question falls, as a statement does
+  bool sentenceEnd = false;  // the last phrase of its sentence
   bool exclamation = false;
 };
 

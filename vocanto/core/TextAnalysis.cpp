@@ -71,6 +71,15 @@ const List &Conjunctions() {
   return list;
 }
 
+// Words that open a question that falls (Waar woon je?, Hoe laat is het?).
+const List &QuestionWords() {
+  static const List list = Sorted(
+      {"wie",     "wat",     "waar",   "wanneer",  "waarom",   "hoe",         "welk",    "welke",
+       "hoeveel", "hoelang", "hoezo",  "wiens",    "waarheen", "waarvandaan", "waarmee", "waarover",
+       "waarop",  "waaraan", "waarin", "waarvoor", "waardoor", "waaruit",     "waarnaar"});
+  return list;
+}
+
 // A run of this many words is cut before a conjunction.
 constexpr size_t SoftPhraseWords = 18;
 
@@ -131,6 +140,7 @@ void Finish(Phrase &phrase, Boundary boundary, bool question, bool exclamation) 
   phrase.boundary = boundary;
   phrase.sentenceEnd = boundary >= Boundary::Sentence;
   phrase.question = phrase.sentenceEnd && question;
+  phrase.questionWord = false;
   phrase.exclamation = phrase.sentenceEnd && exclamation;
 }
 
@@ -149,6 +159,15 @@ void TextAnalysis::SetText(const char *text, size_t length) {
   lastWord_.clear();
   inCapitals_ = false;
   phoneEnd_ = SIZE_MAX;
+  sentenceWords_ = 0;
+  opensWithQuestionWord_ = false;
+}
+
+void TextAnalysis::EndSentence(Phrase &phrase) {
+  // A lone question word ("Wat?", "Waarom?") asks to hear it again: it rises.
+  phrase.questionWord = phrase.question && opensWithQuestionWord_ && sentenceWords_ > 1;
+  sentenceWords_ = 0;
+  opensWithQuestionWord_ = false;
 }
 
 bool TextAnalysis::NextPhrase(Phrase &phrase) {
@@ -167,6 +186,7 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
         if (phrase.words.empty())
           return false;
         Finish(phrase, std::max(closing, Boundary::Sentence), question, exclamation);
+        EndSentence(phrase);
         return true;
       }
       ReadToken();
@@ -185,6 +205,8 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
     }
     if (closed) {
       Finish(phrase, closing, question, exclamation);
+      if (phrase.sentenceEnd)
+        EndSentence(phrase);
       return true;
     }
     // A long run is cut where a sentence would pause: before a conjunction, or at the limit.
@@ -195,6 +217,8 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
              false, false);
       return true;
     }
+    if (sentenceWords_++ == 0)
+      opensWithQuestionWord_ = InList(QuestionWords(), event.word.spelling);
     phrase.words.push_back(std::move(event.word));
     ++nextEvent_;
   }

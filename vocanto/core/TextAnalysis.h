@@ -75,6 +75,8 @@ private:
   void AddWords(std::string_view words, bool accentable, bool spellOut = false);
   void AddNumberWords(const NumberWords &words);
   void AddBoundary(Boundary boundary, bool question = false, bool exclamation = false);
+  // The sentence's last phrase is done: whether its question opens with a question word.
+  void EndSentence(Phrase &phrase);
 
   ReadingOptions options_;
   const UserLexicon *lexicon_;
@@ -89,6 +91,8 @@ private:
   bool inCapitals_ = false;    // the last word was written in capitals and read as a word
   size_t phoneEnd_ = SIZE_MAX; // where the last number read as a phone number ended
   NumberWords numberWords_;    // scratch space, kept to spare allocations
+  size_t sentenceWords_ = 0;   // words of the sentence read so far
+  bool opensWithQuestionWord_ = false;
 };
 
 } // namespace vocanto
