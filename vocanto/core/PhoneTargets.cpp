@@ -169,12 +169,12 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   // Fricatives: locus, k, spectrum, AV, AF.
   set(Ph::F, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 0, 52, 100, 60));
   set(Ph::V, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 50, 42, 80, 50));
-  set(Ph::S, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 0, 58, 110, 65));
-  set(Ph::Z, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 50, 52, 85, 55));
+  set(Ph::S, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 0, 54, 110, 65));
+  set(Ph::Z, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 50, 49, 85, 55));
   set(Ph::Sh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 0, 57, 115, 70));
   set(Ph::Zh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 50, 52, 90, 55));
-  set(Ph::X, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 0, 60, 110, 70));
-  set(Ph::Gh, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 48, 56, 85, 55));
+  set(Ph::X, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 0, 63, 110, 70));
+  set(Ph::Gh, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 48, 58, 85, 55));
   // h: aspiration through the next vowel's own formants, F1 damped.
   PhoneTarget h = Fricative({500, 1500, 2500}, 1.0f, NoFrication, 0, 0, 65, 40);
   h.aspiration = 53;
