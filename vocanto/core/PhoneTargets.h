@@ -14,7 +14,6 @@ namespace vocanto {
 
 constexpr int FormantCount = 5;  // F1-F5 in the cascade branch
 constexpr int ParallelCount = 5; // A2-A6 in the parallel branch
-constexpr int UpperFormants = 3; // fixed F6-F8 after them, the same for every phone
 
 struct PhoneTarget {
   float formant[FormantCount];   // Hz, a man's vocal tract

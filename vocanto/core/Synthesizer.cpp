@@ -14,7 +14,6 @@ constexpr float NasalBandwidth = 100;
 constexpr float ParallelBandwidth[ParallelCount] = {200, 300, 400, 600, 1000};
 // Scales the mixed output to 16 bits: the loudest vowels peak near -6 dBFS, leaving headroom.
 constexpr float Calibration = 0.16f;
-constexpr float UpperBandwidths[] = {350, 500, 700}; // Hz, F6-F8
 constexpr float LimiterKnee = 0.8f, LimiterCeiling = 0.97f;
 // Frames without any source after which the output is exactly zero: the narrowest resonance
 // (50 Hz) has decayed by far more than the 16-bit range in that time (about 90 ms).
@@ -127,12 +126,9 @@ Synthesizer::Synthesizer(const VoiceSpec &voice, const Tuning &tuning, float vol
     : voice_(voice), tuning_(tuning),
       outputGain_(std::clamp(volume, 0.0f, 1.0f) * Calibration * 32767.0f),
       breath_(0.45f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {
-  // F6-F8 of a uniform tract's series (odd multiples of 500 Hz for a man), scaled with it:
-  // without the poles above F5 the cascade's spectrum would fall away steeply there, and the
-  // voice would sound muffled.
-  for (int i = 0; i < UpperFormants; ++i)
-    upper_[i].Set(std::min((5500.0f + 1000.0f * i) * voice.formantScale, 0.45f * SampleRate),
-                  UpperBandwidths[i], SampleRate);
+  // F6 of a uniform tract's series, scaled with it: without it the cascade's spectrum would
+  // fall away steeply above F5.
+  sixth_.Set(std::min(5500.0f * voice.formantScale, 0.42f * SampleRate), 350, SampleRate);
 }
 
 void Synthesizer::VowelFormants(Phoneme phoneme, bool end, float *formants) const {
@@ -251,8 +247,7 @@ void Synthesizer::FlushFilters() {
   nasalPole_.Flush();
   for (Resonator &r : cascade_)
     r.Flush();
-  for (Resonator &r : upper_)
-    r.Flush();
+  sixth_.Flush();
   for (Resonator &r : parallel_)
     r.Flush();
   if (dcOutput_ > -1e-15f && dcOutput_ < 1e-15f)
@@ -264,8 +259,7 @@ void Synthesizer::ResetCascade() {
   nasalZero_.Reset();
   for (Resonator &r : cascade_)
     r.Reset();
-  for (Resonator &r : upper_)
-    r.Reset();
+  sixth_.Reset();
 }
 
 void Synthesizer::ResetFilters() {
@@ -273,8 +267,7 @@ void Synthesizer::ResetFilters() {
   nasalZero_.Reset();
   for (Resonator &r : cascade_)
     r.Reset();
-  for (Resonator &r : upper_)
-    r.Reset();
+  sixth_.Reset();
   for (Resonator &r : parallel_)
     r.Reset();
   dcInput_ = dcOutput_ = 0;
@@ -289,8 +282,7 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
   Resonator pole = nasalPole_;
   Antiresonator zero = nasalZero_;
   Resonator c1 = cascade_[0], c2 = cascade_[1], c3 = cascade_[2], c4 = cascade_[3],
-            c5 = cascade_[4], c6 = upper_[0], c7 = upper_[1],
-            c8 = upper_[2];
+            c5 = cascade_[4], c6 = sixth_;
   Resonator p2 = parallel_[0], p3 = parallel_[1], p4 = parallel_[2], p5 = parallel_[3],
             p6 = parallel_[4];
   float dcInput = dcInput_, dcOutput = dcOutput_, lastNoise = lastNoise_;
@@ -319,7 +311,6 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
       if (WithNasal)
         x = zero.Process(pole.Process(x));
       x = c6.Process(c5.Process(c4.Process(c3.Process(c2.Process(c1.Process(x))))));
-      x = c8.Process(c7.Process(x));
     }
     if (WithParallel) {
       // Frication, pulsed by the glottis when voiced, through the parallel branch with signs
@@ -360,9 +351,7 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
   cascade_[2] = c3;
   cascade_[3] = c4;
   cascade_[4] = c5;
-  upper_[0] = c6;
-  upper_[1] = c7;
-  upper_[2] = c8;
+  sixth_ = c6;
   if (WithParallel) {
     parallel_[0] = p2;
     parallel_[1] = p3;

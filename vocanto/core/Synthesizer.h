@@ -92,7 +92,7 @@ private:
   Resonator nasalPole_;
   Antiresonator nasalZero_;
   Resonator cascade_[FormantCount];
-  Resonator upper_[UpperFormants];    // fixed F6-F8: the spectrum above 4 kHz of a real tract
+  Resonator sixth_;                   // a fixed F6: the spectrum above 4 kHz of a real tract
   Resonator parallel_[ParallelCount]; // F2-F6
   float dcInput_ = 0, dcOutput_ = 0;  // the output's DC blocker
   float lastNoise_ = 0;               // the noise generator's previous sample
