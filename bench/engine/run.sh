@@ -122,6 +122,22 @@ intonation() {
   done
   echo "statements falling: $falls of $total; questions rising >= 3 semitones: $rises of $total"
 
+  # Questions that open with a question word fall, as statements do.
+  local wh=("Waar woon je?" "Hoe laat begint de film?" "Wanneer komt de trein?") whFalls=0 whTotal=0
+  printf '%-28s %-6s %10s\n' "question word" voice change
+  for s in "${wh[@]}"; do
+    for v in "${voices[@]}"; do
+      local wav="$out/tone-wh.wav" span change
+      "$tool" -v "$v" -w "$wav" "$s"
+      span=$("$tool" -v "$v" --timing "$s" | awk -F'\t' '$4 == "'"'"'" && $5 == "V" { s = $1; e = $2 } END { print s, e }')
+      change=$(praat --run "$here/intonation.praat" "$wav" $span)
+      printf '%-28s %-6s %+10s\n' "$s" "$v" "$change"
+      whTotal=$((whTotal + 1))
+      awk -v x="$change" 'BEGIN { exit !(x + 0 < 0) }' && whFalls=$((whFalls + 1))
+    done
+  done
+  echo "questions with a question word falling: $whFalls of $whTotal"
+
   "$tool" -v Femke -w "$out/statement.wav" "Je komt morgen."
   "$tool" -v Femke -w "$out/question.wav" "Je komt morgen?"
   praat --run "$here/contours.praat" "$out/statement.wav" "$out/question.wav" \
