@@ -124,6 +124,16 @@ TEST(Pronouncer, SpellingRules) {
       {"fluisteren", "'fl9y.st@.r@"},
       {"hamsteren", "'hAm.st@.r@"},
       {"teisteren", "'tEi.st@.r@"}, // no te- before an i: ei
+      // a Dutch vowel pair before -eren is Dutch, two vowels of two syllables, ou and ai Latin;
+      // the ou of a Latin verb French; rd Latin, nd and ld Dutch
+      {"weigeren", "'wEi.G@.r@"},
+      {"mijmeren", "'mEi.m@.r@"},
+      {"functioneren", "fYNk.si.o:.'ne:.r@"},
+      {"souperen", "su.'pe:.r@"},
+      {"entraineren", "En.tre:.'ne:.r@"},
+      {"louteren", "'lAu.t@.r@"},
+      {"torderen", "tOr.'de:.r@"},
+      {"schilderen", "'sxIl.d@.r@"},
       {"juweel", "jy.'we:l"},
       {"rivier", "ri.'vir"},
       {"petitie", "pe:.'ti.tsi"},

@@ -598,6 +598,9 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
     bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
     shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable,
                               latinVerb && s + 1 == stressedSyllable, s > stressedSyllable);
+    // A Latin verb's ou is French (souperen, rouleren, tourneren).
+    if (latinVerb && s < stressedSyllable && shapes[s].vowel == Ph::Au && Is(units_[u].begin, "ou"))
+      shapes[s].vowel = Ph::Uu;
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;
   }

@@ -59,6 +59,17 @@ bool HasVowel(std::string_view s) {
   return false;
 }
 
+// Two vowel letters that spell one Dutch vowel: aa ee oo uu ie oe eu ui ei au.
+bool IsDutchVowelPair(char first, char second) {
+  static constexpr std::string_view pairs[] = {"aa", "ee", "oo", "uu", "ie",
+                                               "oe", "eu", "ui", "ei", "au"};
+  char pair[2] = {BaseLetter(first), BaseLetter(second)};
+  for (std::string_view p : pairs)
+    if (p == std::string_view(pair, 2))
+      return true;
+  return false;
+}
+
 // The Latin verbs in -eren are stressed on that e (studeren, organiseren); the Dutch ones in
 // -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren).
 int LatinVerbStress(std::string_view word) {
@@ -75,19 +86,25 @@ int LatinVerbStress(std::string_view word) {
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
-    static constexpr std::string_view dutchStems[] = {"gad", "mag", "ham", "sob", "wat", "schat"};
+    static constexpr std::string_view dutchStems[] = {"gad", "mag", "ham",  "sob",
+                                                      "wat", "schat", "lout", "schoud"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
     if (IsVowelLetter(c2)) {
-      bool digraph = stem.size() >= 3 && IsVowelLetter(stem[stem.size() - 3]);
+      // A Dutch long vowel or diphthong before it is Dutch (weigeren, piekeren, huiveren); the
+      // French ou and ai (souperen, entraineren) and two vowels of two syllables (functioneren)
+      // are not.
+      bool digraph = stem.size() >= 3 && IsDutchVowelPair(stem[stem.size() - 3], c2);
       bool e = BaseLetter(c2) == 'e';
       return !digraph && (!e || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
     }
     // Doubled consonants are Dutch (timmeren, kletteren), but ss and ll Latin (passeren,
     // installeren).
-    if ((c1 == c2 && c1 != 's' && c1 != 'l') ||
-        (c1 == 'd' && (c2 == 'n' || c2 == 'l' || c2 == 'r')))
+    if (c2 == 'j' && stem.size() >= 3 && stem[stem.size() - 3] == 'i') // mijmeren
+      return -1;
+    // nd and ld are Dutch (veranderen, schilderen), rd Latin (torderen, bombarderen).
+    if ((c1 == c2 && c1 != 's' && c1 != 'l') || (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
     // short one Latin (protesteren, investeren).
