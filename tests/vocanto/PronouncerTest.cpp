@@ -177,6 +177,13 @@ TEST(Pronouncer, SpellingRules) {
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},
+      // a closed syllable of three letters the stems lack begins a compound, but not before a
+      // stem with an ending of a vowel (bun|gelde, wor|stelende)
+      {"lakstraat", "'lAk.,stra:t"},
+      {"bidprentjes", "'bIt.,prEn.tj@s"},
+      {"minteken", "'mIn.,te:.k@"},
+      {"bungelde", "'bYN.@l.d@"},
+      {"worstelende", "'wOr.st@.l@n.d@"},
       // compound adjectives in -ig on their last stem, on- on the stem after it; an ending
       // keeps its stress before a neutral suffix but not after three consonants
       {"hoogwaardig", ",ho:x.'wa:r.d@x"},
@@ -184,7 +191,7 @@ TEST(Pronouncer, SpellingRules) {
       {"vliegtuig", "'vlix.,t9yx"}, // no -ig after a vowel
       {"onbedekt", ",On.b@.'dEkt"},
       {"venijnigst", "ve:.'nEi.n@xst"},
-      {"lakstraat", "'lAk.stra:t"},
+      {"akstraat", "'Ak.stra:t"}, // no stressed -aat after three consonants
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {

@@ -516,6 +516,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               return;
             if (form->beforeVowel && (tail.empty() ? !IsVowelAt(word, b) : !IsVowelLetter(tail[0])))
               return;
+            // After a short first part the lexicon lacks, a stem before an ending of a vowel is
+            // more likely a suffix of one word (bun|gelde, wor|stelende, een|heid are no
+            // compounds).
+            if (afterUnknown && i == 3 &&
+                ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
+              return;
             // A linker must be followed by more; a stem part without one by a consonant or a
             // vowel of a known part (checked there).
             if (c < n && !CanCutBefore(word, c))
@@ -582,7 +588,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
-            if (b < a + shortest || !vowel || !CanCutBefore(word, b))
+            // A closed syllable of three letters begins a word as a part of its own (bid|prentjes,
+            // eet|tentjes); what follows an unknown part is a known stem of some length.
+            bool closedFirst = a == 0 && b == 3 && b < n && !IsVowelLetter(word[2]) &&
+                               IsVowelLetter(word[1]) && word[1] != 'y'; // not cyc|loon
+            if ((b < a + shortest && !closedFirst) || !vowel || !CanCutBefore(word, b))
               continue;
             Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),
                       static_cast<uint8_t>(i),
