@@ -177,6 +177,10 @@ TEST(Pronouncer, SpellingRules) {
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},
+      // a known stem keeps its stress before a diminutive, not a stressed ending made with it
+      {"morgentje", "'mOr.G@n.tj@"},
+      {"torentjes", "'to:.r@n.tj@s"},
+      {"hotelletje", "ho:.'tE.l@.tj@"},
       // a closed syllable of three letters the stems lack begins a compound, but not before a
       // stem with an ending of a vowel (bun|gelde, wor|stelende)
       {"lakstraat", "'lAk.,stra:t"},

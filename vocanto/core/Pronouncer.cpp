@@ -187,6 +187,17 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
   return stressed;
 }
 
+// The diminutive endings: they leave a known stem's stress where it is. (An inflection's e may
+// be part of a stressed ending whose stem is spelled apart: tomat|en, soldat|en.)
+bool Diminutive(std::string_view tail) {
+  static constexpr std::string_view endings[] = {"je",   "jes", "tje",  "tjes", "etje",
+                                                 "etjes", "pje", "pjes", "tjie"};
+  for (std::string_view ending : endings)
+    if (tail == ending)
+      return true;
+  return false;
+}
+
 // Long pieces (no word has them) are cut where a vowel meets a consonant, so every letter is
 // still said by the rules for morphemes.
 size_t CutBefore(std::string_view letters, size_t limit) {
@@ -277,8 +288,17 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
                                 letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin),
                                 wordEnd && p + 1 == count, out)
             : -2;
-    if (syllable == -2)
-      syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out);
+    if (syllable == -2) {
+      // A known stem before a diminutive keeps its own stress (morgen|tje has no stressed
+      // -ent); a stem's doubled last consonant may show one (hotell|etje, the -el of a loan).
+      size_t stemLetters = parts[p].stemEnd - parts[p].begin;
+      bool doubled = stemLetters >= 2 && spelling[stemLetters - 1] == spelling[stemLetters - 2] &&
+                     !IsVowelLetter(spelling[stemLetters - 1]);
+      bool neutral = parts[p].stemEnd < parts[p].end && !doubled &&
+                     Diminutive(spelling.substr(stemLetters));
+      syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out,
+                               neutral ? stemLetters : std::string_view::npos);
+    }
     stems[stemCount++] = {begin, out.size(), syllable, spelling};
   }
   if (stemCount == 0)
