@@ -177,6 +177,13 @@ TEST(Pronouncer, SpellingRules) {
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},
+      // a stem of a long vowel's doubled letters after a long stem or a particle, not after a
+      // short stem or a linking letter
+      {"halfuurtje", "'hAlf.,yr.tj@"},
+      {"hangoortjes", "'hAN.,o:r.tj@s"},
+      {"natuur", "na:.'tyr"},
+      {"statuur", "sta:.'tyr"},
+      {"testritjes", "'tEst.,rI.tj@s"},
       // a known stem keeps its stress before a diminutive, not a stressed ending made with it
       {"morgentje", "'mOr.G@n.tj@"},
       {"torentjes", "'to:.r@n.tj@s"},

@@ -99,7 +99,7 @@ constexpr std::string_view Stems[] = {
     "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
     "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
     "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
-    "stelsel", "distel", "streek", "sprong",
+    "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -358,6 +358,7 @@ struct Step {
   bool particle = false;
   bool knownLong = false;    // a known stem of four letters or more
   bool beforePrefix = false; // a short stem that may stand before a prefix
+  bool linked = false;       // a stem's form before a vowel, or a linking letter after it
 };
 
 } // namespace
@@ -496,8 +497,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (!form)
             continue;
           bool longStem = b - a >= 4;
-          // A stem that begins with a vowel after another is long (huis|arts, not verf|uil).
-          if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem &&
+          // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
+          // a long vowel's doubled letters after a long stem or a particle with no linking
+          // letter (half|uur, on|oog; not nat|uur, stat|uur).
+          bool longVowel = b - a == 3 && word[a] == word[a + 1] && !here.linked &&
+                           (here.knownLong || here.particle);
+          if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
               !IsParticle(word.substr(a, b - a)))
             continue;
           if (afterUnknown && !longStem)
@@ -539,7 +544,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       false,
                       particle,
                       longStem,
-                      StandsBeforePrefix(word.substr(a, b - a))};
+                      StandsBeforePrefix(word.substr(a, b - a)),
+                      form->beforeVowel || !tail.empty()};
             relax(c, u, step);
           };
           for (std::string_view tail : Linkers)
