@@ -184,6 +184,10 @@ TEST(Pronouncer, SpellingRules) {
       {"natuur", "na:.'tyr"},
       {"statuur", "sta:.'tyr"},
       {"testritjes", "'tEst.,rI.tj@s"},
+      // a known stem made with a prefix keeps it unstressed; verder has none
+      {"beroepsleven", "b@.'rups.,le:.v@"},
+      {"calciumverlies", "'kAl.si.Ym.v@r.,lis"},
+      {"verder", "'vEr.d@r"},
       // a known stem keeps its stress before a diminutive, not a stressed ending made with it
       {"morgentje", "'mOr.G@n.tj@"},
       {"torentjes", "'to:.r@n.tj@s"},

@@ -441,6 +441,16 @@ bool BeginsWithSuffix(std::string_view rest) {
   return false;
 }
 
+// The length of the prefix a known stem begins with (beroep, verlies, geweer), 0 for none.
+size_t StemPrefix(std::string_view stem) {
+  static constexpr std::string_view prefixes[] = {"be", "ge", "ver", "ont"};
+  for (std::string_view p : prefixes)
+    if (stem.size() > p.size() + 2 && stem.substr(0, p.size()) == p &&
+        CanFollowPrefix(p, stem.substr(p.size())))
+      return p.size();
+  return 0;
+}
+
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
   const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
@@ -622,10 +632,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   Part reversed[2 * MaxParts];
   size_t count = 0;
   size_t at = n;
-  while (at > 0 && count + 2 <= 2 * MaxParts) {
+  while (at > 0 && count + 3 <= 2 * MaxParts) {
     const Step &step = best[at][u];
-    reversed[count++] =
-        Part{step.coreBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd};
+    // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer).
+    size_t prefix = step.unknown ? 0 : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
+    uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
+    reversed[count++] = Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd};
+    if (prefix > 0)
+      reversed[count++] = Part{step.coreBegin, stemBegin, PartKind::Prefix, stemBegin};
     if (step.coreBegin > step.from)
       reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix, step.coreBegin};
     if (step.unknown)
