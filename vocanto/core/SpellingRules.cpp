@@ -533,6 +533,16 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     if (obstruent && (second == Ph::L || second == Ph::R))
       return Ph::Ee;
   }
+  // After the stress, an open e before one obstruent and a last schwa syllable is a stem's
+  // vowel too (peze|weven, zij|wegen, mega|steden, spaar|wezen): a suffix's e before -en, -e,
+  // -er is said after l, n, r or m (wandelen, tekenen, kinderen, ademen).
+  if (afterStress && !closed && syllable + 2 == syllables && u + 2 < count_ &&
+      units_[u + 1].single && IsObstruent(units_[u + 1].phonemes[0]) &&
+      units_[u + 2].kind == Unit::Vowel && units_[u + 2].letter == 'e') {
+    std::string_view coda = text_.substr(units_[u + 2].end);
+    if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "ns" || coda == "rs")
+      return Ph::Ee;
+  }
   if (!closed)
     return Ph::Schwa;
   // The -etje of a diminutive after a doubled consonant or ng (trommetje, ringetje),
