@@ -103,6 +103,8 @@ TEST(Pronouncer, SpellingRules) {
       {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},
       {"vriendelijk", "'vrin.d@.l@k"},
+      {"stoffelijkheid", "'stO.f@.l@k.hEit"}, // -elijkheid after a stem: its ending, no part
+      {"misselijkheid", "'mI.s@.l@k.hEit"},
       {"rustig", "'rY.st@x"},
       {"beschadigd", "b@.'sxa:.d@xt"},
       // unstressed prefixes, and words that only look like them

@@ -120,7 +120,8 @@ constexpr std::string_view FinalTails[] = {
     "etje",   "etjes", "pje",   "pjes",  "t",    "te",     "ten",    "de",      "den",   "d",
     "ing",    "ingen", "heid",  "st",    "ste",  "ig",     "ige",    "lijk",    "lijke", "elijk",
     "elijke", "isch",  "ische", "es",    "ster", "sters",  "tjie",   "erij",    "ens",   "end",
-    "ende",   "enden", "igst",  "igste", "iger", "lijker", "lijkst", "lijkste", "heden"};
+    "ende",   "enden", "igst",  "igste", "iger", "lijker", "lijkst", "lijkste", "heden",
+    "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"}; // stoff|elijkheid
 
 struct Prefix {
   std::string_view spelling;

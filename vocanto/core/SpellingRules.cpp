@@ -470,11 +470,11 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   const Unit &unit = units_[u];
   bool last = syllable == syllables - 1;
   if (!unit.letter) {
-    // -lijk: the ij of the suffix is a schwa (vriendelijk).
+    // -lijk: the ij of the suffix is a schwa (vriendelijk, vriendelijkheid).
     if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
         Is(units_[u - 1].begin, "lijk") &&
         (unit.end + size_t{1} == text_.size() || At(unit.end + 1) == 's' ||
-         At(unit.end + 1) == 'e'))
+         At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden")))
       return Ph::Schwa;
     return unit.phonemes[0];
   }
