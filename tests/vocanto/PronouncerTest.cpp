@@ -119,6 +119,8 @@ TEST(Pronouncer, SpellingRules) {
       {"teenbotje", "'te:n.bO.tj@"},
       {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)
       {"veroverd", "v@r.'o:.v@rt"},
+      {"herordend", "hEr.'Or.d@nt"}, // her- before a closed syllable, not before an open e
+      {"heren", "'he:.r@"},
       {"berekenden", "b@.'re:.k@n.d@"},
       // stressed endings
       {"prinses", "prIn.'sEs"},

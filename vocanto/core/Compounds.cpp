@@ -300,14 +300,14 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     if (prefix == "ver" && (rest.substr(0, 4) == "over" || rest.substr(0, 5) == "onder"))
       return true;
     const size_t consonants = 1 + ConsonantsBefore(rest, 1);
-    bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, ver|ander
+    bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, her|ordend
     // oe, ou, au, ui make no vowel with the prefix's letters, so they need no diaeresis
     // (ge|oefend, ver|ouderd, ge|uit).
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
-           (rest.size() > 1 && rest[0] == rest[1]) || (prefix == "ver" && closedFirst) || digraph;
+           (rest.size() > 1 && rest[0] == rest[1]) || ((prefix == "ver" || prefix == "her") && closedFirst) || digraph;
   }
   if (!BeginsWithOnset(rest))
     return false;
