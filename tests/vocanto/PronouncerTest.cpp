@@ -91,8 +91,8 @@ TEST(Pronouncer, SpellingRules) {
       {"krabt", "'krApt"},
       // schwa suffixes: -en (its n dropped), -e, -el, -er, -lijk, -ig
       {"wandelen", "'wAn.d@.l@"},
-      {"oerkreten", "'ur.kre:.t@"},      // after the stress an e after kr, dr, sl is a stem's
-      {"secretarie", "sE.kr@.ta:.'ri"},  // ... before it a schwa
+      {"oerkreten", "'ur.kre:.t@"},     // after the stress an e after kr, dr, sl is a stem's
+      {"secretarie", "sE.kr@.ta:.'ri"}, // ... before it a schwa
       // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
       {"pezeweven", "'pe:.z@.we:.v@"},
       {"spaarwezen", "'spa:r.we:.z@"},

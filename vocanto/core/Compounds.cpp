@@ -113,15 +113,17 @@ constexpr std::string_view Particles[] = {"aan",    "af",   "uit",  "op",    "do
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
-// Linking letters between two parts, and endings after the last one.
+// Linking letters between two parts, and endings after the last one (-elijkheid too, so that
+// stoff|elijkheid is one part, not stof|felijk|heid).
 constexpr std::string_view Linkers[] = {"", "s", "en", "e"};
 constexpr std::string_view FinalTails[] = {
-    "",       "e",     "en",    "s",     "er",   "ers",    "je",     "jes",     "tje",   "tjes",
-    "etje",   "etjes", "pje",   "pjes",  "t",    "te",     "ten",    "de",      "den",   "d",
-    "ing",    "ingen", "heid",  "st",    "ste",  "ig",     "ige",    "lijk",    "lijke", "elijk",
-    "elijke", "isch",  "ische", "es",    "ster", "sters",  "tjie",   "erij",    "ens",   "end",
-    "ende",   "enden", "igst",  "igste", "iger", "lijker", "lijkst", "lijkste", "heden",
-    "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"}; // stoff|elijkheid
+    "",      "e",      "en",      "s",        "er",        "ers",       "je",        "jes",
+    "tje",   "tjes",   "etje",    "etjes",    "pje",       "pjes",      "t",         "te",
+    "ten",   "de",     "den",     "d",        "ing",       "ingen",     "heid",      "st",
+    "ste",   "ig",     "ige",     "lijk",     "lijke",     "elijk",     "elijke",    "isch",
+    "ische", "es",     "ster",    "sters",    "tjie",      "erij",      "ens",       "end",
+    "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",    "lijkste",
+    "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"};
 
 struct Prefix {
   std::string_view spelling;
@@ -307,7 +309,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
-           (rest.size() > 1 && rest[0] == rest[1]) || ((prefix == "ver" || prefix == "her") && closedFirst) || digraph;
+           (rest.size() > 1 && rest[0] == rest[1]) ||
+           ((prefix == "ver" || prefix == "her") && closedFirst) || digraph;
   }
   if (!BeginsWithOnset(rest))
     return false;
@@ -636,7 +639,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   while (at > 0 && count + 3 <= 2 * MaxParts) {
     const Step &step = best[at][u];
     // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer).
-    size_t prefix = step.unknown ? 0 : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
+    size_t prefix =
+        step.unknown ? 0 : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
     reversed[count++] = Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd};
     if (prefix > 0)

@@ -190,7 +190,7 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
 // The diminutive endings: they leave a known stem's stress where it is. (An inflection's e may
 // be part of a stressed ending whose stem is spelled apart: tomat|en, soldat|en.)
 bool Diminutive(std::string_view tail) {
-  static constexpr std::string_view endings[] = {"je",   "jes", "tje",  "tjes", "etje",
+  static constexpr std::string_view endings[] = {"je",    "jes", "tje",  "tjes", "etje",
                                                  "etjes", "pje", "pjes", "tjie"};
   for (std::string_view ending : endings)
     if (tail == ending)
@@ -294,8 +294,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       size_t stemLetters = parts[p].stemEnd - parts[p].begin;
       bool doubled = stemLetters >= 2 && spelling[stemLetters - 1] == spelling[stemLetters - 2] &&
                      !IsVowelLetter(spelling[stemLetters - 1]);
-      bool neutral = parts[p].stemEnd < parts[p].end && !doubled &&
-                     Diminutive(spelling.substr(stemLetters));
+      bool neutral =
+          parts[p].stemEnd < parts[p].end && !doubled && Diminutive(spelling.substr(stemLetters));
       syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out,
                                neutral ? stemLetters : std::string_view::npos);
     }

@@ -86,7 +86,7 @@ int LatinVerbStress(std::string_view word) {
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
-    static constexpr std::string_view dutchStems[] = {"gad", "mag", "ham",  "sob",
+    static constexpr std::string_view dutchStems[] = {"gad", "mag",   "ham",  "sob",
                                                       "wat", "schat", "lout", "schoud"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
