@@ -84,7 +84,11 @@ TEST(Pronouncer, SpellingRules) {
       {"gratie", "'Gra:.tsi"},
       {"actie", "'Ak.si"},
       {"justitiabel", "jY.sti.tsi.'a:.b@l"}, // ti before a vowel as in -tie
-      {"functioneel", "fYNk.si.o:.'ne:l"},
+      {"functioneel", "fYNk.So:.'ne:l"},     // -tion- in a longer word: one sound, the i silent
+      {"positioneren", "po:.zi.So:.'ne:.r@"},
+      {"professioneel", "pro:.fE.So:.'ne:l"}, // and si before on, oe after a consonant
+      {"pensioenen", "pEn.'Su.n@"},           // -oen is stressed ...
+      {"kano\xEBn", "'ka:.no:.@"},            // ... not -oën
       {"vrijage", "vrEi.'a:.Z@"},
       // final devoicing, within a word and at its end
       {"hond", "'hOnt"},
@@ -138,7 +142,7 @@ TEST(Pronouncer, SpellingRules) {
       // the ou of a Latin verb French; rd Latin, nd and ld Dutch
       {"weigeren", "'wEi.G@.r@"},
       {"mijmeren", "'mEi.m@.r@"},
-      {"functioneren", "fYNk.si.o:.'ne:.r@"},
+      {"functioneren", "fYNk.So:.'ne:.r@"},
       {"souperen", "su.'pe:.r@"},
       {"entraineren", "En.tre:.'ne:.r@"},
       {"louteren", "'lAu.t@.r@"},

@@ -296,6 +296,18 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 1;
     }
   }
+  // si before on (not a final -sion) or oe after a consonant: sj, the i silent (professioneel,
+  // pensioen, dimensionaal); ssi closes the vowel before it.
+  if (c == 's' && i > 0 && (next == 's' || !VowelAt(i - 1))) {
+    size_t at = next == 's' ? i + 2 : i + 1;
+    bool sion =
+        Is(at, "i") && Plain(at) &&
+        ((Is(at + 1, "on") && at + 3 < text_.size() && !Is(at + 3, "s")) || Is(at + 1, "oe"));
+    if (sion) {
+      AddConsonant(i, at + 1, Ph::Sh, Ph::Pause, next == 's');
+      return at + 1;
+    }
+  }
   // ci before a vowel after a vowel: sj, the i silent (officieel, speciaal, efficiënt).
   if (c == 'c' && i > 0 && VowelAt(i - 1) && At(i + 1) == 'i' && VowelAt(i + 2) &&
       !Is(i + 1, "ie")) {
@@ -331,6 +343,12 @@ size_t Morpheme::SplitConsonant(size_t i) {
                  !(Is(i + 2, "on") && (i + 4 == text_.size() || Is(i + 4, "s")));
   if (c == 't' && i > 0 && tiVowel && At(i - 1) != 's' && At(i - 1) != 't' &&
       !(i == 2 && Is(0, "ant"))) {
+    // ... but the -tion- of a word made with it is one sound, the i silent (functioneren,
+    // traditioneel, positionering).
+    if (Is(i + 2, "on")) {
+      AddConsonant(i, i + 2, Ph::Sh);
+      return i + 2;
+    }
     if (VowelAt(i - 1) || At(i - 1) == 'n') {
       AddConsonant(i, i + 1, Ph::T, Ph::S);
       units_[count_ - 1].closes = false;

@@ -35,7 +35,8 @@ constexpr Ending Endings[] = {
     {"ees", false, true},       {"ese", false, true},    {"ijn", false, true},
     {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
     {"iet", false, true},       {"oor", false, true},    {"air", false, true},
-    {"een", false, false},      {"eus", false, true},    {"euz", false, true}};
+    {"een", false, false},      {"eus", false, true},    {"euz", false, true},
+    {"oen", false, true}}; // citroen, seizoen, pensioen
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -192,6 +193,9 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A diaeresis shows the joint of its own (heroïne, egoïst).
       char last = before.back();
       bool marked = HasDiaeresis(spelling[before.size()]);
+      if (ending.spelling == "oen" && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // kano|ën, judo|ën: no -oen
+
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
           !marked &&
           !((last == 'i' || last == 'u') && before.size() >= 2 &&
