@@ -149,6 +149,10 @@ TEST(Pronouncer, SpellingRules) {
       {"torderen", "tOr.'de:.r@"},
       {"schilderen", "'sxIl.d@.r@"},
       {"juweel", "jy.'we:l"},
+      {"culturele", "kYl.ty.'re:.l@"}, // -eel spelled with one e: after -ion, -ur, -u
+      {"actuele", "Ak.ty.'e:.l@"},
+      {"traditionele", "tra:.di.So:.'ne:.l@"},
+      {"edele", "'e:.d@.l@"},
       {"rivier", "ri.'vir"},
       {"petitie", "pe:.'ti.tsi"},
       {"hero\xEFne", "he:.ro:.'i.n@"}, // the diaeresis marks the ending's vowel

@@ -219,6 +219,23 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = length;
     }
   }
+  // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
+  // traditionele): after -ion, -ur and a u after a consonant.
+  if (bestLength == 0) {
+    static constexpr std::string_view forms[] = {"ele", "eler", "elere", "elst", "elste"};
+    for (std::string_view form : forms) {
+      if (!EndsWith(morpheme, form) || morpheme.size() < form.size() + 3)
+        continue;
+      std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
+      bool adjective = EndsWith(before, "ion") || EndsWith(before, "ur") ||
+                       (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2]));
+      if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
+        best.position = static_cast<int>(before.size());
+        bestLength = morpheme.size() - before.size();
+      }
+      break;
+    }
+  }
   // -ie after a consonant (industrie, energie), not after l (familie) nor a doubled one
   // (koffie), and -tie/-sie are handled above.
   if (bestLength == 0) {
