@@ -149,6 +149,9 @@ TEST(Pronouncer, SpellingRules) {
       {"torderen", "tOr.'de:.r@"},
       {"schilderen", "'sxIl.d@.r@"},
       {"juweel", "jy.'we:l"},
+      {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e
+      {"registreer", "re:.GI.'stre:r"},   // -eer after an obstruent and r
+      {"actrices", "Ak.'tri.s@s"},
       {"culturele", "kYl.ty.'re:.l@"}, // -eel spelled with one e: after -ion, -ur, -u
       {"actuele", "Ak.ty.'e:.l@"},
       {"traditionele", "tra:.di.So:.'ne:.l@"},

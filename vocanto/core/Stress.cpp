@@ -36,7 +36,7 @@ constexpr Ending Endings[] = {
     {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
     {"iet", false, true},       {"oor", false, true},    {"air", false, true},
     {"een", false, false},      {"eus", false, true},    {"euz", false, true},
-    {"oen", false, true}}; // citroen, seizoen, pensioen
+    {"oen", false, true},       {"trice", false, true}}; // citroen, pensioen; actrice
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -180,6 +180,11 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       if (ending.spelling == "ier" && ending.beforeEnding != diaeresisIer)
         continue;
+      // An ending's final e takes no inflection that begins with an e: telefoneer is no -one
+      // (but -tieën is -tie and its plural).
+      if (endingLast == 'e' && !inflection.empty() && inflection[0] == 'e' &&
+          !HasDiaeresis(spelling[size - inflection.size()]))
+        continue;
       size_t length = ending.spelling.size() + inflection.size();
       if (length <= bestLength || length >= morpheme.size())
         continue;
@@ -201,9 +206,13 @@ StressedEnding FindEnding(std::string_view spelling) {
           !((last == 'i' || last == 'u') && before.size() >= 2 &&
             !IsVowelLetter(before[before.size() - 2])))
         continue;
-      // ... and at most two consonants (not lak|straat).
+      // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
+      // verb after an obstruent and r or l (registreer, concentreer, chambreer).
+      bool verbOnset =
+          ending.spelling == "eer" && (last == 'r' || last == 'l') && before.size() >= 2 &&
+          std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
-          !IsVowelLetter(last) && !IsVowelLetter(before[before.size() - 2]) &&
+          !verbOnset && !IsVowelLetter(last) && !IsVowelLetter(before[before.size() - 2]) &&
           !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
