@@ -224,7 +224,8 @@ TEST(Pronouncer, SpellingRules) {
       // keeps its stress before a neutral suffix but not after three consonants
       {"hoogwaardig", ",ho:x.'wa:r.d@x"},
       {"slakachtig", "'slAk.,Ax.t@x"},
-      {"vliegtuig", "'vlix.,t9yx"}, // no -ig after a vowel
+      {"vliegtuig", "'vlix.,t9yx"},    // no -ig after a vowel
+      {"dromerige", "'dro:.m@.r@.G@"}, // a consonant and -ige is no part (drom|e|rige)
       {"onbedekt", ",On.b@.'dEkt"},
       {"venijnigst", "ve:.'nEi.n@xst"},
       {"akstraat", "'Ak.stra:t"}, // no stressed -aat after three consonants

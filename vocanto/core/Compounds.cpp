@@ -445,6 +445,19 @@ bool BeginsWithSuffix(std::string_view rest) {
   return false;
 }
 
+// A last part that is a consonant and -ig, -ige, -iger ... is the -erig, -elig of the word
+// before (drom|e|rige is dromerig|e).
+bool IsSuffixSyllable(std::string_view rest) {
+  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
+                                                  "igste", "igheid", "igheden"};
+  if (rest.size() < 3 || IsVowelLetter(rest[0]))
+    return false;
+  for (std::string_view s : suffixes)
+    if (rest.substr(1) == s)
+      return true;
+  return false;
+}
+
 // The length of the prefix a known stem begins with (beroep, verlies, geweer), 0 for none.
 size_t StemPrefix(std::string_view stem) {
   static constexpr std::string_view prefixes[] = {"be", "ge", "ver", "ont"};
@@ -612,7 +625,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // eet|tentjes); what follows an unknown part is a known stem of some length.
             bool closedFirst = a == 0 && b == 3 && b < n && !IsVowelLetter(word[2]) &&
                                IsVowelLetter(word[1]) && word[1] != 'y'; // not cyc|loon
-            if ((b < a + shortest && !closedFirst) || !vowel || !CanCutBefore(word, b))
+            if ((b < a + shortest && !closedFirst) || !vowel || !CanCutBefore(word, b) ||
+                (i > 0 && b == n && IsSuffixSyllable(word.substr(a))))
               continue;
             Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),
                       static_cast<uint8_t>(i),
