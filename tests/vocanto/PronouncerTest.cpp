@@ -182,6 +182,7 @@ TEST(Pronouncer, SpellingRules) {
       {"openblijft", "'o:.p@n.,blEift"},
       {"opgetrokken", "'Op.G@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
       {"ingestreken", "'In.G@.,stre:.k@"},
+      {"hanengevecht", "'ha:.n@n.G@.,vExt"}, // a linked stem, ge- and a part the stems lack
       {"paasverhalen", "pa:s.f@r.'ha:.l@"},
       {"migratiedebat", "mI.'Gra:.tsi.,de:.bAt"},
       // a noun in -tie before another part, not before the inflection of -tiek, -tief

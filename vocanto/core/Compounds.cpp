@@ -609,7 +609,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // One part not in the lexicon, next to known ones of some length.
         if (u == 0 && unknownAfterPrefix) {
           bool leftOk = i == 0 || here.particle || here.knownLong ||
-                        (p < std::size(Prefixes) && here.beforePrefix);
+                        (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
           if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))
             continue;
           if (p == std::size(Prefixes) &&
