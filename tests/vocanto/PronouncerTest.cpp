@@ -84,7 +84,10 @@ TEST(Pronouncer, SpellingRules) {
       {"gratie", "'Gra:.tsi"},
       {"actie", "'Ak.si"},
       {"justitiabel", "jY.sti.tsi.'a:.b@l"}, // ti before a vowel as in -tie
-      {"functioneel", "fYNk.So:.'ne:l"},     // -tion- in a longer word: one sound, the i silent
+      {"officieel", "O.fi.'Se:l"},           // ci before a vowel after a vowel or n, not -cier
+      {"provinciale", "pro:.vIn.'Sa:.l@"},
+      {"officier", "O.fi.'sir"},
+      {"functioneel", "fYNk.So:.'ne:l"}, // -tion- in a longer word: one sound, the i silent
       {"positioneren", "po:.zi.So:.'ne:.r@"},
       {"professioneel", "pro:.fE.So:.'ne:l"}, // and si before on, oe after a consonant
       {"pensioenen", "pEn.'Su.n@"},           // -oen is stressed ...

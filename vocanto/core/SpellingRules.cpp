@@ -308,9 +308,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return at + 1;
     }
   }
-  // ci before a vowel after a vowel: sj, the i silent (officieel, speciaal, efficiënt).
-  if (c == 'c' && i > 0 && VowelAt(i - 1) && At(i + 1) == 'i' && VowelAt(i + 2) &&
-      !Is(i + 1, "ie")) {
+  // ci before a vowel after a vowel or n: sj, the i silent (officieel, speciaal, efficiënt,
+  // provinciaal); not the ie of -cie, -cier (officier).
+  bool cieVowel = At(i + 2) == 'e' && (VowelAt(i + 3) || HasDiaeresis(text_[i + 2]));
+  if (c == 'c' && i > 0 && (VowelAt(i - 1) || At(i - 1) == 'n') && At(i + 1) == 'i' &&
+      VowelAt(i + 2) && (!Is(i + 1, "ie") || cieVowel)) {
     AddConsonant(i, i + 2, Ph::Sh);
     return i + 2;
   }
