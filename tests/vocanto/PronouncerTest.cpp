@@ -89,6 +89,7 @@ TEST(Pronouncer, SpellingRules) {
       {"officier", "O.fi.'sir"},
       {"functioneel", "fYNk.So:.'ne:l"}, // -tion- in a longer word: one sound, the i silent
       {"positioneren", "po:.zi.So:.'ne:.r@"},
+      {"ambitieus", "Am.bi.'S2:s"},
       {"professioneel", "pro:.fE.So:.'ne:l"}, // and si before on, oe after a consonant
       {"pensioenen", "pEn.'Su.n@"},           // -oen is stressed ...
       {"kano\xEBn", "'ka:.no:.@"},            // ... not -oën

@@ -341,13 +341,14 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // functioneel, essentieel), but not in anti- (antiautoritair), after s or t (Christiaan) or in
   // a final -tion (station).
   bool tiVowel = Is(i + 1, "i") && Plain(i + 1) && VowelAt(i + 2) &&
-                 (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel")) &&
+                 (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel") ||
+                  Is(i + 2, "eu")) &&
                  !(Is(i + 2, "on") && (i + 4 == text_.size() || Is(i + 4, "s")));
   if (c == 't' && i > 0 && tiVowel && At(i - 1) != 's' && At(i - 1) != 't' &&
       !(i == 2 && Is(0, "ant"))) {
-    // ... but the -tion- of a word made with it is one sound, the i silent (functioneren,
-    // traditioneel, positionering).
-    if (Is(i + 2, "on")) {
+    // ... but the -tion- of a word made with it, and -tieus, are one sound, the i silent
+    // (functioneren, traditioneel, positionering, ambitieus).
+    if (Is(i + 2, "on") || Is(i + 2, "eu")) {
       AddConsonant(i, i + 2, Ph::Sh);
       return i + 2;
     }
