@@ -218,6 +218,9 @@ TEST(Pronouncer, SpellingRules) {
       {"morgentje", "'mOr.G@n.tj@"},
       {"torentjes", "'to:.r@n.tj@s"},
       {"hotelletje", "ho:.'tE.l@.tj@"},
+      // ... and its stress before an inflection where it is spelled for its vowel (systeem)
+      {"telsystemen", "'tEl.sI.,ste:.m@"},
+      {"kantorengebouw", "kAn.'to:.r@n.G@.,bAu"},
       // a closed syllable of three letters the stems lack begins a compound, but not before a
       // stem with an ending of a vowel (bun|gelde, wor|stelende)
       {"lakstraat", "'lAk.,stra:t"},

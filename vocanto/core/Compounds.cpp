@@ -161,6 +161,7 @@ int VowelGroups(std::string_view s) {
 struct Form {
   std::string spelling;
   bool beforeVowel;
+  std::string base; // the stem of a form before a vowel (kop -> koop)
 };
 
 class StemTable {
@@ -212,7 +213,7 @@ private:
   }
 
   void AddWithVariants(std::string_view stem) {
-    forms_.push_back({std::string(stem), false});
+    forms_.push_back({std::string(stem), false, {}});
     size_t n = stem.size();
     if (n < 3 || IsVowelLetter(stem[n - 1]))
       return;
@@ -229,7 +230,7 @@ private:
     if (last == 's' && (longBefore || !IsVowelLetter(stem[n - 2])))
       variant.back() = 'z';
     if (variant != stem)
-      forms_.push_back({variant, true});
+      forms_.push_back({variant, true, std::string(stem)});
   }
 
   std::vector<Form> forms_;
@@ -363,6 +364,7 @@ struct Step {
   bool knownLong = false;    // a known stem of four letters or more
   bool beforePrefix = false; // a short stem that may stand before a prefix
   bool linked = false;       // a stem's form before a vowel, or a linking letter after it
+  std::string_view base;     // the stem of a form before a vowel
 };
 
 } // namespace
@@ -471,7 +473,7 @@ size_t StemPrefix(std::string_view stem) {
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
   const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
-  parts[0] = Part{0, whole, PartKind::Stem, whole};
+  parts[0] = Part{0, whole, PartKind::Stem, whole, {}};
   if (n < 5 || n > MaxCompoundLetters)
     return 1;
 
@@ -572,7 +574,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       particle,
                       longStem,
                       StandsBeforePrefix(word.substr(a, b - a)),
-                      form->beforeVowel || !tail.empty()};
+                      form->beforeVowel || !tail.empty(),
+                      form->base};
             relax(c, u, step);
           };
           for (std::string_view tail : Linkers)
@@ -602,7 +605,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       static_cast<uint8_t>(b),
                       false,
                       false,
-                      true};
+                      true,
+                      false,
+                      false,
+                      {}};
             relax(b, u, step);
           }
         }
@@ -634,7 +640,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       static_cast<uint8_t>(b),
                       true,
                       false,
-                      false};
+                      false,
+                      false,
+                      false,
+                      {}};
             relax(b, 1, step);
           }
         }
@@ -656,11 +665,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     size_t prefix =
         step.unknown ? 0 : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
-    reversed[count++] = Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd};
+    reversed[count++] =
+        Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd, step.base};
     if (prefix > 0)
-      reversed[count++] = Part{step.coreBegin, stemBegin, PartKind::Prefix, stemBegin};
+      reversed[count++] = Part{step.coreBegin, stemBegin, PartKind::Prefix, stemBegin, {}};
     if (step.coreBegin > step.from)
-      reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix, step.coreBegin};
+      reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix, step.coreBegin, {}};
     if (step.unknown)
       u = 0;
     at = step.from;

@@ -42,7 +42,7 @@ class Morpheme {
 public:
   explicit Morpheme(std::string_view letters) : text_(letters) { Split(); }
 
-  int Spell(bool wordEnd, size_t stemLetters, std::vector<Phone> &out);
+  int Spell(bool wordEnd, std::string_view stressSpelling, std::vector<Phone> &out);
 
 private:
   char At(size_t i) const { return i < text_.size() ? BaseLetter(text_[i]) : '\0'; }
@@ -583,7 +583,7 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   return coda == 'n' || coda == 'l' || coda == 'r' ? Ph::Schwa : Ph::E;
 }
 
-int Morpheme::Spell(bool wordEnd, size_t stemLetters, std::vector<Phone> &out) {
+int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, std::vector<Phone> &out) {
   size_t nuclei[MaxUnits];
   int syllables = 0;
   for (size_t u = 0; u < count_; ++u)
@@ -604,7 +604,7 @@ int Morpheme::Spell(bool wordEnd, size_t stemLetters, std::vector<Phone> &out) {
 
   // Which vowel a stressed ending puts the stress on.
   int stressedSyllable = -1;
-  StressedEnding ending = FindStressedEnding(text_.substr(0, stemLetters));
+  StressedEnding ending = FindStressedEnding(stressSpelling.empty() ? text_ : stressSpelling);
   if (ending.position >= 0) {
     for (int s = 0; s < syllables; ++s) {
       const Unit &unit = units_[nuclei[s]];
@@ -662,11 +662,13 @@ int Morpheme::Spell(bool wordEnd, size_t stemLetters, std::vector<Phone> &out) {
 } // namespace
 
 int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out,
-                  size_t stemLetters) {
+                  std::string_view stressSpelling) {
   if (letters.size() > MaxMorphemeLetters)
     letters = letters.substr(0, MaxMorphemeLetters);
+  if (stressSpelling.size() > MaxMorphemeLetters)
+    stressSpelling = stressSpelling.substr(0, MaxMorphemeLetters);
   Morpheme morpheme(letters);
-  return morpheme.Spell(wordEnd, stemLetters, out);
+  return morpheme.Spell(wordEnd, stressSpelling, out);
 }
 
 } // namespace vocanto
