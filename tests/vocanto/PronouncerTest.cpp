@@ -156,6 +156,10 @@ TEST(Pronouncer, SpellingRules) {
       {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e
       {"registreer", "re:.GI.'stre:r"},   // -eer after an obstruent and r
       {"actrices", "Ak.'tri.s@s"},
+      {"parool", "pa:.'ro:l"}, // -ool, -ee, -ete (not after a vowel: schieten)
+      {"corvee", "kOr.'ve:"},
+      {"atleten", "At.'le:.t@"},
+      {"schieten", "'sxi.t@"},
       {"culturele", "kYl.ty.'re:.l@"}, // -eel spelled with one e: after -ion, -ur, -u
       {"actuele", "Ak.ty.'e:.l@"},
       {"traditionele", "tra:.di.So:.'ne:.l@"},

@@ -99,7 +99,7 @@ constexpr std::string_view Stems[] = {
     "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
     "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
     "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
-    "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort",
+    "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",

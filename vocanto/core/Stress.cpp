@@ -36,7 +36,8 @@ constexpr Ending Endings[] = {
     {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
     {"iet", false, true},       {"oor", false, true},    {"air", false, true},
     {"een", false, false},      {"eus", false, true},    {"euz", false, true},
-    {"oen", false, true},       {"trice", false, true}}; // citroen, pensioen; actrice
+    {"oen", false, true},       {"trice", false, true},  {"ool", false, true},
+    {"ete", false, true},       {"ee", false, false}}; // citroen, actrice, parool, discrete, corvee
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -200,6 +201,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool marked = HasDiaeresis(spelling[before.size()]);
       if (ending.spelling == "oen" && HasDiaeresis(spelling[before.size() + 1]))
         continue; // kano|ën, judo|ën: no -oen
+      if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
+        continue; // schieten: no -ete
 
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
           !marked &&
