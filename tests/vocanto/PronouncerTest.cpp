@@ -94,6 +94,14 @@ TEST(Pronouncer, SpellingRules) {
       {"pensioenen", "pEn.'Su.n@"},           // -oen is stressed ...
       {"kano\xEBn", "'ka:.no:.@"},            // ... not -oën
       {"vrijage", "vrEi.'a:.Z@"},
+      // loans: -eum, the English -ey and a final sh, the French oi before r, the ti of -tiënt
+      {"lyceum", "li.'se:.Ym"},
+      {"hockey", "'hO.ki"},
+      {"rush", "'rYS"},
+      {"gepusht", "G@.'pYSt"},
+      {"accessoire", "Ak.sE.'swa:.r@"},
+      {"boiler", "'bo:.i.l@r"},
+      {"pati\xEBnt", "pa:.'SEnt"},
       // final devoicing, within a word and at its end
       {"hond", "'hOnt"},
       {"krabt", "'krApt"},

@@ -154,6 +154,24 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddLetterVowel('i', i);
     return i + 1;
   }
+  // -eum of Latin words: e and u apart (lyceum, museum, jubileum).
+  if (Is(i, "eum") && (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
+    AddLetterVowel('e', i);
+    return i + 1;
+  }
+  // The English -ey at a word's end: i (hockey, jockey, volleys).
+  if (Is(i, "ey") && i > 1 && !VowelAt(i - 1) &&
+      (i + 2 == text_.size() || Is(i + 2, "s") || Is(i + 2, "tje"))) {
+    AddVowel(Ph::Ii, i, i + 2);
+    return i + 2;
+  }
+  // The French oi before r and s: w and a (accessoire, repertoire, framboise).
+  if (Is(i, "oi") && Plain(i + 1) && i > 0 && !VowelAt(i - 1) &&
+      (Is(i + 2, "r") || Is(i + 2, "se"))) {
+    AddConsonant(i, i + 1, Ph::W);
+    AddVowel(Ph::Aa, i + 1, i + 2);
+    return i + 2;
+  }
   if (Is(i, "air")) { // populair, militair
     AddVowel(Ph::EE, i, i + 2);
     return i + 2;
@@ -248,7 +266,17 @@ size_t Morpheme::SplitConsonant(size_t i) {
       {"ck", Ph::K, Ph::Pause, true},  {"qu", Ph::K, Ph::W, true},
       {"dt", Ph::T, Ph::Pause, true}};
   // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
-  // volkswijsheden). wr begins with v (wreed).
+  // volkswijsheden), but a final sh or sh before a final t is one sound (rush, gepusht).
+  // wr begins with v (wreed).
+  if (Is(i, "sh") && i > 0 && (i + 2 == text_.size() || Is(i + 2, "t") || Is(i + 2, "te")) &&
+      i + 2 +
+              (Is(i + 2, "te")  ? 2
+               : Is(i + 2, "t") ? 1
+                                : 0) ==
+          text_.size()) {
+    AddConsonant(i, i + 2, Ph::Sh);
+    return i + 2;
+  }
   if (i == 0 || (c == 'p' && (At(i - 1) == 's' || At(i - 1) == 'm'))) {
     if (Is(i, "ph") || Is(i, "sh")) {
       AddConsonant(i, i + 2, c == 'p' ? Ph::F : Ph::Sh);
@@ -342,13 +370,13 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // a final -tion (station).
   bool tiVowel = Is(i + 1, "i") && Plain(i + 1) && VowelAt(i + 2) &&
                  (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel") ||
-                  Is(i + 2, "eu")) &&
+                  Is(i + 2, "eu") || (HasDiaeresis(text_[i + 2]) && Is(i + 3, "nt"))) &&
                  !(Is(i + 2, "on") && (i + 4 == text_.size() || Is(i + 4, "s")));
   if (c == 't' && i > 0 && tiVowel && At(i - 1) != 's' && At(i - 1) != 't' &&
       !(i == 2 && Is(0, "ant"))) {
     // ... but the -tion- of a word made with it, and -tieus, are one sound, the i silent
     // (functioneren, traditioneel, positionering, ambitieus).
-    if (Is(i + 2, "on") || Is(i + 2, "eu")) {
+    if (Is(i + 2, "on") || Is(i + 2, "eu") || (HasDiaeresis(text_[i + 2]) && Is(i + 3, "nt"))) {
       AddConsonant(i, i + 2, Ph::Sh);
       return i + 2;
     }

@@ -37,7 +37,8 @@ constexpr Ending Endings[] = {
     {"iet", false, true},       {"oor", false, true},    {"air", false, true},
     {"een", false, false},      {"eus", false, true},    {"euz", false, true},
     {"oen", false, true},       {"trice", false, true},  {"ool", false, true},
-    {"ete", false, true},       {"ee", false, false}}; // citroen, actrice, parool, discrete, corvee
+    {"ete", false, true},       {"ee", false, false},    {"eum", false, false},
+    {"eums", false, false},     {"oir", false, true}}; // citroen, actrice, parool, discrete, corvee
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
