@@ -100,6 +100,7 @@ constexpr std::string_view Stems[] = {
     "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
     "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
     "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
+    "herberg", "shop",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -661,9 +662,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t at = n;
   while (at > 0 && count + 3 <= 2 * MaxParts) {
     const Step &step = best[at][u];
-    // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer).
-    size_t prefix =
-        step.unknown ? 0 : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
+    // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer),
+    // and so does a part after her- (her|ver|kiezing, her|be|vestigend).
+    bool afterHer = step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "her";
+    size_t prefix = step.unknown && !afterHer
+                        ? 0
+                        : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
     reversed[count++] =
         Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd, step.base};
