@@ -986,6 +986,8 @@ constexpr LexiconEntry Entries[] = {
     {"jeans", "'dZins"},
     {"sandwich", "'sEnt.wItS"},
     {"cake", "'ke:k"},
+    {"cheque", "'SEk"},
+    {"cheques", "'SEks"},
     {"hockey", "'hO.ki"},
     {"budget", "bY.'dZEt"},
     {"business", "'bIz.nIs"},
