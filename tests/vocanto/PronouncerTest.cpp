@@ -134,6 +134,9 @@ TEST(Pronouncer, SpellingRules) {
       {"beukerij", "b2:.k@.'rEi"},
       {"teenbotje", "'te:n.bO.tj@"},
       {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)
+      {"bedek", "b@.'dEk"},     // a closed e before an obstruent after a prefix is a stem's
+      {"gebed", "G@.'bEt"},
+      {"onethisch", ",On.'e:.tis"}, // on- before a vowel and a part the stems lack
       {"veroverd", "v@r.'o:.v@rt"},
       {"herordend", "hEr.'Or.d@nt"}, // her- before a closed syllable, not before an open e
       {"heren", "'he:.r@"},
@@ -238,6 +241,8 @@ TEST(Pronouncer, SpellingRules) {
       // a closed syllable of three letters the stems lack begins a compound, but not before a
       // stem with an ending of a vowel (bun|gelde, wor|stelende)
       {"lakstraat", "'lAk.,stra:t"},
+      {"blokletters", "'blOk.,lE.t@rs"},
+      {"blokschrift", "'blOk.,sxrIft"},
       {"bidprentjes", "'bIt.,prEn.tj@s"},
       {"minteken", "'mIn.,te:.k@"},
       {"bungelde", "'bYN.@l.d@"},

@@ -100,7 +100,7 @@ constexpr std::string_view Stems[] = {
     "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
     "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
     "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
-    "herberg", "shop",
+    "herberg", "shop", "roep", "blok", "letter", "schrift",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -331,8 +331,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     while (w < rest.size() && !IsVowelLetter(rest[w]))
       ++w;
     size_t consonants = w - v - 1;
+    // ... but a closed e before an obstruent is a stem's (be|dek, be|sef, ge|bed, be|zet)
     if (w == rest.size())
-      return consonants >= 2;
+      return consonants >= 2 || (consonants == 1 && std::string_view("bdfgkpt").find(rest.back()) !=
+                                                        std::string_view::npos);
     // be|vredigd; the suffix -ing too (ver|veling, be|weging)
     bool schwaNext = (rest[w] == 'e' && !IsVowelAt(rest, w + 1)) ||
                      (rest[w] == 'i' && w + 1 < rest.size() && rest[w + 1] == 'g') ||
@@ -617,7 +619,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         if (u == 0 && unknownAfterPrefix) {
           bool leftOk = i == 0 || here.particle || here.knownLong ||
                         (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
-          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))
+          // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
+          bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
+          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a]) && !afterOn))
             continue;
           if (p == std::size(Prefixes) &&
               (BeginsWithPrefix(word.substr(a)) || BeginsWithParticiple(word.substr(a))))
