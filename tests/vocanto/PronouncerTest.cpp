@@ -243,6 +243,7 @@ TEST(Pronouncer, SpellingRules) {
       {"lakstraat", "'lAk.,stra:t"},
       {"blokletters", "'blOk.,lE.t@rs"},
       {"blokschrift", "'blOk.,sxrIft"},
+      {"koerspatroon", "'kurs.pA.,tro:n"},
       {"bidprentjes", "'bIt.,prEn.tj@s"},
       {"minteken", "'mIn.,te:.k@"},
       {"bungelde", "'bYN.@l.d@"},
