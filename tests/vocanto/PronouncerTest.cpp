@@ -246,6 +246,7 @@ TEST(Pronouncer, SpellingRules) {
       {"koerspatroon", "'kurs.pA.,tro:n"},
       {"bidprentjes", "'bIt.,prEn.tj@s"},
       {"minteken", "'mIn.,te:.k@"},
+      {"heigrond", "'hEi.,GrOnt"},
       {"bungelde", "'bYN.@l.d@"},
       {"worstelende", "'wOr.st@.l@n.d@"},
       // compound adjectives in -ig on their last stem, on- on the stem after it; an ending

@@ -634,8 +634,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
             // A closed syllable of three letters begins a word as a part of its own (bid|prentjes,
             // eet|tentjes); what follows an unknown part is a known stem of some length.
-            bool closedFirst = a == 0 && b == 3 && b < n && !IsVowelLetter(word[2]) &&
-                               IsVowelLetter(word[1]) && word[1] != 'y'; // not cyc|loon
+            // ... and so does one of a consonant and a diphthong (hei|grond, lei|band)
+            std::string_view second = word.substr(1, 2);
+            bool diphthong = second == "ei" || second == "ui" || second == "au" || second == "ou" ||
+                             second == "eu";
+            bool closedFirst = a == 0 && b == 3 && b < n &&
+                               ((!IsVowelLetter(word[2]) && IsVowelLetter(word[1]) &&
+                                 word[1] != 'y') || // not cyc|loon
+                                (diphthong && !IsVowelLetter(word[0])));
             if ((b < a + shortest && !closedFirst) || !vowel || !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a))))
               continue;
