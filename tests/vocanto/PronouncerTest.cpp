@@ -169,6 +169,8 @@ TEST(Pronouncer, SpellingRules) {
       {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e
       {"registreer", "re:.GI.'stre:r"},   // -eer after an obstruent and r
       {"actrices", "Ak.'tri.s@s"},
+      {"fotograaf", "fo:.tO.'Gra:f"}, // -aaf; foto|graaf is no compound
+      {"fotografie", "fo:.tO.Gra:.'fi"},
       {"parool", "pa:.'ro:l"}, // -ool, -ee, -ete (not after a vowel: schieten)
       {"corvee", "kOr.'ve:"},
       {"atleten", "At.'le:.t@"},

@@ -441,9 +441,12 @@ bool IsAdjectiveInflection(std::string_view rest) {
   return false;
 }
 
-// Suffixes that are no part of their own (vaar|lijker is no compound).
+// Suffixes that are no part of their own (vaar|lijker is no compound), and the Greek endings
+// of learned words (foto|grafie, bio|logie, tele|foon are one word each).
 bool BeginsWithSuffix(std::string_view rest) {
-  static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "schap", "zaam", "loos"};
+  static constexpr std::string_view suffixes[] = {
+      "lijk",  "heid", "baar", "schap", "zaam", "loos",  "grafi", "graaf",
+      "grafe", "logi", "loog", "logen", "foni", "scopi", "craat", "crati"};
   for (std::string_view s : suffixes)
     if (rest.substr(0, s.size()) == s)
       return true;
