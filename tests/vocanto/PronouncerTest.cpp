@@ -102,6 +102,8 @@ TEST(Pronouncer, SpellingRules) {
       {"accessoire", "Ak.sE.'swa:.r@"},
       {"boiler", "'bo:.i.l@r"},
       {"pati\xEBnt", "pa:.'SEnt"},
+      {"evacu\xE9s", "e:.va:.ky.'e:s"}, // a final é or -és stressed and long, not wél
+      {"w\xE9l", "'wEl"},
       // final devoicing, within a word and at its end
       {"hond", "'hOnt"},
       {"krabt", "'krApt"},

@@ -562,6 +562,9 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "rs")
       return Ph::Schwa;
   }
+  // The é of a French plural -és is long (cafés, prostitués), as the é of the singular.
+  if (unit.accented && text_.substr(unit.end) == "s")
+    return Ph::Ee;
   // After a single vowel letter an e is full (duel); after a long vowel a schwa (rijen, tuien).
   if (stressed || unit.accented || (u > 0 && units_[u - 1].letter != 0))
     return closed ? Ph::E : Ph::Ee;

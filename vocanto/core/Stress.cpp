@@ -244,6 +244,19 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = length;
     }
   }
+  // A final é or -és of French words (café, resumé, prostitués): stressed.
+  if (bestLength == 0 && size >= 3) {
+    auto acute = [&](size_t k) { return static_cast<unsigned char>(spelling[k]) == 0xE9; };
+    size_t at = size;
+    if (acute(size - 1))
+      at = size - 1;
+    else if (morpheme.back() == 's' && acute(size - 2))
+      at = size - 2;
+    if (at < size && HasVowel(morpheme.substr(0, at))) {
+      best.position = static_cast<int>(at);
+      bestLength = size - at;
+    }
+  }
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
   // traditionele): after -ion, -ur and a u after a consonant.
   if (bestLength == 0) {
