@@ -248,6 +248,7 @@ TEST(Pronouncer, SpellingRules) {
       {"blokletters", "'blOk.,lE.t@rs"},
       {"blokschrift", "'blOk.,sxrIft"},
       {"koerspatroon", "'kurs.pA.,tro:n"},
+      {"vetranden", "'vEt.,rAn.d@"},
       {"bidprentjes", "'bIt.,prEn.tj@s"},
       {"minteken", "'mIn.,te:.k@"},
       {"heigrond", "'hEi.,GrOnt"},
