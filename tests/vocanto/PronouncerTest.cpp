@@ -249,6 +249,8 @@ TEST(Pronouncer, SpellingRules) {
       {"blokschrift", "'blOk.,sxrIft"},
       {"koerspatroon", "'kurs.pA.,tro:n"},
       {"vetranden", "'vEt.,rAn.d@"},
+      {"stoeltjeslift", "'stul.tj@s.,lIft"}, // a diminutive's plural before another part
+      {"broodjesketen", "'bro:t.j@s.,ke:.t@"},
       {"bidprentjes", "'bIt.,prEn.tj@s"},
       {"minteken", "'mIn.,te:.k@"},
       {"heigrond", "'hEi.,GrOnt"},

@@ -116,7 +116,8 @@ constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe
 
 // Linking letters between two parts, and endings after the last one (-elijkheid too, so that
 // stoff|elijkheid is one part, not stof|felijk|heid).
-constexpr std::string_view Linkers[] = {"", "s", "en", "e"};
+constexpr std::string_view Linkers[] = {"",     "s",    "en", "e",  "jes",
+                                        "tjes", "pjes", "je", "tje"}; // broodjes|zaak
 constexpr std::string_view FinalTails[] = {
     "",      "e",      "en",      "s",        "er",        "ers",       "je",        "jes",
     "tje",   "tjes",   "etje",    "etjes",    "pje",       "pjes",      "t",         "te",
