@@ -120,6 +120,7 @@ TEST(Pronouncer, SpellingRules) {
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
       {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},
+      {"schildert", "'sxIl.d@rt"}, // the -ert of a verb in -eren
       {"vriendelijk", "'vrin.d@.l@k"},
       {"stoffelijkheid", "'stO.f@.l@k.hEit"}, // -elijkheid after a stem: its ending, no part
       {"misselijkheid", "'mI.s@.l@k.hEit"},
@@ -249,6 +250,7 @@ TEST(Pronouncer, SpellingRules) {
       {"blokschrift", "'blOk.,sxrIft"},
       {"koerspatroon", "'kurs.pA.,tro:n"},
       {"vetranden", "'vEt.,rAn.d@"},
+      {"dierenraadsels", "'di.r@n.,ra:t.s@ls"},
       {"stoeltjeslift", "'stul.tj@s.,lIft"}, // a diminutive's plural before another part
       {"broodjesketen", "'bro:t.j@s.,ke:.t@"},
       {"bidprentjes", "'bIt.,prEn.tj@s"},
@@ -287,6 +289,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"eenheid", "'e:n.hEit"},            // een alone: @n
       {"citroenkruid", "si.'truN.,kr9yt"}, // its -en a full vowel, kept before more
       {"modelbouw", "mo:.'dEl.,bAu"},
+      {"beiaardconcert", "'bEi.a:rt.kOn.,sErt"}, // a stressed -ert: no schwa
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)
