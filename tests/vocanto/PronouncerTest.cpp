@@ -240,6 +240,8 @@ TEST(Pronouncer, SpellingRules) {
       {"morgentje", "'mOr.G@n.tj@"},
       {"torentjes", "'to:.r@n.tj@s"},
       {"hotelletje", "ho:.'tE.l@.tj@"},
+      {"tekent", "'te:.k@nt"}, // ... and before a verb's -t: no stressed -ent (student stays)
+      {"student", "sty.'dEnt"},
       // ... and its stress before an inflection where it is spelled for its vowel (systeem)
       {"telsystemen", "'tEl.sI.,ste:.m@"},
       {"kantorengebouw", "kAn.'to:.r@n.G@.,bAu"},

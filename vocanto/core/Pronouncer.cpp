@@ -305,7 +305,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       bool doubled = stemLetters >= 2 && spelling[stemLetters - 1] == spelling[stemLetters - 2] &&
                      !IsVowelLetter(spelling[stemLetters - 1]);
       std::string_view stressSpelling;
-      if (!tail.empty() && !doubled && Diminutive(tail))
+      // So does a verb's stem before its -t (open|t, teken|t, reken|t: no stressed -ent).
+      if (!tail.empty() && !doubled && (Diminutive(tail) || tail == "t"))
         stressSpelling = spelling.substr(0, stemLetters);
       // A stem spelled for the vowel of an inflection keeps its stress (system|en, kastel|en).
       if (!parts[p].base.empty() && Inflection(tail) &&

@@ -98,6 +98,7 @@ private:
   std::string_view text_;
   Unit units_[MaxUnits];
   size_t count_ = 0;
+  bool verbT_ = false; // a known stem and the -t of a verb (teken|t): its -ent is a schwa
 };
 
 void Morpheme::Split() {
@@ -510,7 +511,7 @@ bool Morpheme::SchwaCoda(size_t unit) const {
                                                "lt", "ld", "rt", "nds", "rds", "lds"};
   for (std::string_view c : codas)
     if (coda == c)
-      return c != "nt"; // -ent is a full vowel (student), the others schwa
+      return c != "nt" || verbT_; // -ent is a full vowel (student), the others schwa
   return false;
 }
 
@@ -636,6 +637,8 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, std::vector<P
   // Which vowel a stressed ending puts the stress on.
   int stressedSyllable = -1;
   StressedEnding ending = FindStressedEnding(stressSpelling.empty() ? text_ : stressSpelling);
+  verbT_ = stressSpelling.size() + 1 == text_.size() && text_.back() == 't' &&
+           text_.substr(0, stressSpelling.size()) == stressSpelling;
   if (ending.position >= 0) {
     for (int s = 0; s < syllables; ++s) {
       const Unit &unit = units_[nuclei[s]];
