@@ -120,7 +120,8 @@ TEST(Pronouncer, SpellingRules) {
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
       {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},
-      {"schildert", "'sxIl.d@rt"}, // the -ert of a verb in -eren
+      {"schildert", "'sxIl.d@rt"}, // the -ert, -emt of a verb in -eren, -emen
+      {"ademt", "'a:.d@mt"},
       {"vriendelijk", "'vrin.d@.l@k"},
       {"stoffelijkheid", "'stO.f@.l@k.hEit"}, // -elijkheid after a stem: its ending, no part
       {"misselijkheid", "'mI.s@.l@k.hEit"},
