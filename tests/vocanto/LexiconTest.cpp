@@ -113,6 +113,8 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"kabouter", "ka:bAut@r", 1},
       {"trottoir", "trOtwa:r", 1},
       {"zestig", "sEst@x", 0},
+      {"vijftien", "vEiftin", 1},     // the number as counted
+      {"vijftiende", "vEiftind@", 0}, // its ordinal on the first part
       {"twee\xEBntwintig", "twe:@ntwInt@x", 2},
       {"bee", "be:", 0},
       {"iks", "Iks", 0},

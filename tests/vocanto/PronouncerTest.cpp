@@ -84,19 +84,47 @@ TEST(Pronouncer, SpellingRules) {
       {"gratie", "'Gra:.tsi"},
       {"actie", "'Ak.si"},
       {"justitiabel", "jY.sti.tsi.'a:.b@l"}, // ti before a vowel as in -tie
-      {"functioneel", "fYNk.si.o:.'ne:l"},
+      {"officieel", "O.fi.'Se:l"},           // ci before a vowel after a vowel or n, not -cier
+      {"provinciale", "pro:.vIn.'Sa:.l@"},
+      {"officier", "O.fi.'sir"},
+      {"functioneel", "fYNk.So:.'ne:l"}, // -tion- in a longer word: one sound, the i silent
+      {"positioneren", "po:.zi.So:.'ne:.r@"},
+      {"ambitieus", "Am.bi.'S2:s"},
+      {"professioneel", "pro:.fE.So:.'ne:l"}, // and si before on, oe after a consonant
+      {"pensioenen", "pEn.'Su.n@"},           // -oen is stressed ...
+      {"kano\xEBn", "'ka:.no:.@"},            // ... not -oën
       {"vrijage", "vrEi.'a:.Z@"},
+      // loans: -eum, the English -ey and a final sh, the French oi before r, the ti of -tiënt
+      {"lyceum", "li.'se:.Ym"},
+      {"hockey", "'hO.ki"},
+      {"rush", "'rYS"},
+      {"gepusht", "G@.'pYSt"},
+      {"accessoire", "Ak.sE.'swa:.r@"},
+      {"boiler", "'bo:.i.l@r"},
+      {"pati\xEBnt", "pa:.'SEnt"},
+      {"evacu\xE9s", "e:.va:.ky.'e:s"}, // a final é or -és stressed and long, not wél
+      {"w\xE9l", "'wEl"},
       // final devoicing, within a word and at its end
       {"hond", "'hOnt"},
       {"krabt", "'krApt"},
       // schwa suffixes: -en (its n dropped), -e, -el, -er, -lijk, -ig
       {"wandelen", "'wAn.d@.l@"},
-      {"oerkreten", "'ur.kre:.t@"},      // after the stress an e after kr, dr, sl is a stem's
-      {"secretarie", "sE.kr@.ta:.'ri"},  // ... before it a schwa
+      {"oerkreten", "'ur.kre:.t@"},     // after the stress an e after kr, dr, sl is a stem's
+      {"secretarie", "sE.kr@.ta:.'ri"}, // ... before it a schwa
+      // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
+      {"pezeweven", "'pe:.z@.we:.v@"},
+      {"spaarwezen", "'spa:r.we:.z@"},
+      {"thuiskwekers", "'t9ys.kwe:.k@rs"},
+      {"tekenen", "'te:.k@.n@"},
+      {"ademen", "'a:.d@.m@"},
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
       {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},
+      {"schildert", "'sxIl.d@rt"}, // the -ert, -emt of a verb in -eren, -emen
+      {"ademt", "'a:.d@mt"},
       {"vriendelijk", "'vrin.d@.l@k"},
+      {"stoffelijkheid", "'stO.f@.l@k.hEit"}, // -elijkheid after a stem: its ending, no part
+      {"misselijkheid", "'mI.s@.l@k.hEit"},
       {"rustig", "'rY.st@x"},
       {"beschadigd", "b@.'sxa:.d@xt"},
       // unstressed prefixes, and words that only look like them
@@ -110,7 +138,14 @@ TEST(Pronouncer, SpellingRules) {
       {"beukerij", "b2:.k@.'rEi"},
       {"teenbotje", "'te:n.bO.tj@"},
       {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)
+      {"bedek", "b@.'dEk"},     // a closed e before an obstruent after a prefix is a stem's
+      {"gebed", "G@.'bEt"},
+      {"onethisch", ",On.'e:.tis"}, // on- before a vowel and a part the stems lack
       {"veroverd", "v@r.'o:.v@rt"},
+      {"herordend", "hEr.'Or.d@nt"}, // her- before a closed syllable, not before an open e
+      {"heren", "'he:.r@"},
+      {"herverkiezing", "hEr.v@r.'ki.zIN"},   // a second prefix after her-
+      {"herbergbezoek", "'hEr.bErG.b@.,zuk"}, // herberg is a stem of its own
       {"berekenden", "b@.'re:.k@n.d@"},
       // stressed endings
       {"prinses", "prIn.'sEs"},
@@ -124,7 +159,30 @@ TEST(Pronouncer, SpellingRules) {
       {"fluisteren", "'fl9y.st@.r@"},
       {"hamsteren", "'hAm.st@.r@"},
       {"teisteren", "'tEi.st@.r@"}, // no te- before an i: ei
+      // a Dutch vowel pair before -eren is Dutch, two vowels of two syllables, ou and ai Latin;
+      // the ou of a Latin verb French; rd Latin, nd and ld Dutch
+      {"weigeren", "'wEi.G@.r@"},
+      {"mijmeren", "'mEi.m@.r@"},
+      {"functioneren", "fYNk.So:.'ne:.r@"},
+      {"souperen", "su.'pe:.r@"},
+      {"entraineren", "En.tre:.'ne:.r@"},
+      {"louteren", "'lAu.t@.r@"},
+      {"torderen", "tOr.'de:.r@"},
+      {"schilderen", "'sxIl.d@.r@"},
       {"juweel", "jy.'we:l"},
+      {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e
+      {"registreer", "re:.GI.'stre:r"},   // -eer after an obstruent and r
+      {"actrices", "Ak.'tri.s@s"},
+      {"fotograaf", "fo:.tO.'Gra:f"}, // -aaf; foto|graaf is no compound
+      {"fotografie", "fo:.tO.Gra:.'fi"},
+      {"parool", "pa:.'ro:l"}, // -ool, -ee, -ete (not after a vowel: schieten)
+      {"corvee", "kOr.'ve:"},
+      {"atleten", "At.'le:.t@"},
+      {"schieten", "'sxi.t@"},
+      {"culturele", "kYl.ty.'re:.l@"}, // -eel spelled with one e: after -ion, -ur, -u
+      {"actuele", "Ak.ty.'e:.l@"},
+      {"traditionele", "tra:.di.So:.'ne:.l@"},
+      {"edele", "'e:.d@.l@"},
       {"rivier", "ri.'vir"},
       {"petitie", "pe:.'ti.tsi"},
       {"hero\xEFne", "he:.ro:.'i.n@"}, // the diaeresis marks the ending's vowel
@@ -151,6 +209,7 @@ TEST(Pronouncer, SpellingRules) {
       {"openblijft", "'o:.p@n.,blEift"},
       {"opgetrokken", "'Op.G@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
       {"ingestreken", "'In.G@.,stre:.k@"},
+      {"hanengevecht", "'ha:.n@n.G@.,vExt"}, // a linked stem, ge- and a part the stems lack
       {"paasverhalen", "pa:s.f@r.'ha:.l@"},
       {"migratiedebat", "mI.'Gra:.tsi.,de:.bAt"},
       // a noun in -tie before another part, not before the inflection of -tiek, -tief
@@ -167,14 +226,50 @@ TEST(Pronouncer, SpellingRules) {
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},
+      // a stem of a long vowel's doubled letters after a long stem or a particle, not after a
+      // short stem or a linking letter
+      {"halfuurtje", "'hAlf.,yr.tj@"},
+      {"hangoortjes", "'hAN.,o:r.tj@s"},
+      {"natuur", "na:.'tyr"},
+      {"statuur", "sta:.'tyr"},
+      {"testritjes", "'tEst.,rI.tj@s"},
+      // a known stem made with a prefix keeps it unstressed; verder has none
+      {"beroepsleven", "b@.'rups.,le:.v@"},
+      {"calciumverlies", "'kAl.si.Ym.v@r.,lis"},
+      {"verder", "'vEr.d@r"},
+      // a known stem keeps its stress before a diminutive, not a stressed ending made with it
+      {"morgentje", "'mOr.G@n.tj@"},
+      {"torentjes", "'to:.r@n.tj@s"},
+      {"hotelletje", "ho:.'tE.l@.tj@"},
+      {"tekent", "'te:.k@nt"}, // ... and before a verb's -t: no stressed -ent (student stays)
+      {"student", "sty.'dEnt"},
+      // ... and its stress before an inflection where it is spelled for its vowel (systeem)
+      {"telsystemen", "'tEl.sI.,ste:.m@"},
+      {"kantorengebouw", "kAn.'to:.r@n.G@.,bAu"},
+      // a closed syllable of three letters the stems lack begins a compound, but not before a
+      // stem with an ending of a vowel (bun|gelde, wor|stelende)
+      {"lakstraat", "'lAk.,stra:t"},
+      {"blokletters", "'blOk.,lE.t@rs"},
+      {"blokschrift", "'blOk.,sxrIft"},
+      {"koerspatroon", "'kurs.pA.,tro:n"},
+      {"vetranden", "'vEt.,rAn.d@"},
+      {"dierenraadsels", "'di.r@n.,ra:t.s@ls"},
+      {"stoeltjeslift", "'stul.tj@s.,lIft"}, // a diminutive's plural before another part
+      {"broodjesketen", "'bro:t.j@s.,ke:.t@"},
+      {"bidprentjes", "'bIt.,prEn.tj@s"},
+      {"minteken", "'mIn.,te:.k@"},
+      {"heigrond", "'hEi.,GrOnt"},
+      {"bungelde", "'bYN.@l.d@"},
+      {"worstelende", "'wOr.st@.l@n.d@"},
       // compound adjectives in -ig on their last stem, on- on the stem after it; an ending
       // keeps its stress before a neutral suffix but not after three consonants
       {"hoogwaardig", ",ho:x.'wa:r.d@x"},
       {"slakachtig", "'slAk.,Ax.t@x"},
-      {"vliegtuig", "'vlix.,t9yx"}, // no -ig after a vowel
+      {"vliegtuig", "'vlix.,t9yx"},    // no -ig after a vowel
+      {"dromerige", "'dro:.m@.r@.G@"}, // a consonant and -ige is no part (drom|e|rige)
       {"onbedekt", ",On.b@.'dEkt"},
       {"venijnigst", "ve:.'nEi.n@xst"},
-      {"lakstraat", "'lAk.stra:t"},
+      {"akstraat", "'Ak.stra:t"}, // no stressed -aat after three consonants
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -197,6 +292,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"eenheid", "'e:n.hEit"},            // een alone: @n
       {"citroenkruid", "si.'truN.,kr9yt"}, // its -en a full vowel, kept before more
       {"modelbouw", "mo:.'dEl.,bAu"},
+      {"beiaardconcert", "'bEi.a:rt.kOn.,sErt"}, // a stressed -ert: no schwa
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

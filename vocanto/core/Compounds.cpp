@@ -99,7 +99,9 @@ constexpr std::string_view Stems[] = {
     "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
     "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
     "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
-    "stelsel", "distel", "streek", "sprong",
+    "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
+    "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
+    "expert", "concert",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -113,14 +115,18 @@ constexpr std::string_view Particles[] = {"aan",    "af",   "uit",  "op",    "do
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
-// Linking letters between two parts, and endings after the last one.
-constexpr std::string_view Linkers[] = {"", "s", "en", "e"};
+// Linking letters between two parts, and endings after the last one (-elijkheid too, so that
+// stoff|elijkheid is one part, not stof|felijk|heid).
+constexpr std::string_view Linkers[] = {"",     "s",    "en", "e",  "jes",
+                                        "tjes", "pjes", "je", "tje"}; // broodjes|zaak
 constexpr std::string_view FinalTails[] = {
-    "",       "e",     "en",    "s",     "er",   "ers",    "je",     "jes",     "tje",   "tjes",
-    "etje",   "etjes", "pje",   "pjes",  "t",    "te",     "ten",    "de",      "den",   "d",
-    "ing",    "ingen", "heid",  "st",    "ste",  "ig",     "ige",    "lijk",    "lijke", "elijk",
-    "elijke", "isch",  "ische", "es",    "ster", "sters",  "tjie",   "erij",    "ens",   "end",
-    "ende",   "enden", "igst",  "igste", "iger", "lijker", "lijkst", "lijkste", "heden"};
+    "",      "e",      "en",      "s",        "er",        "ers",       "je",        "jes",
+    "tje",   "tjes",   "etje",    "etjes",    "pje",       "pjes",      "t",         "te",
+    "ten",   "de",     "den",     "d",        "ing",       "ingen",     "heid",      "st",
+    "ste",   "ig",     "ige",     "lijk",     "lijke",     "elijk",     "elijke",    "isch",
+    "ische", "es",     "ster",    "sters",    "tjie",      "erij",      "ens",       "end",
+    "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",    "lijkste",
+    "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"};
 
 struct Prefix {
   std::string_view spelling;
@@ -158,6 +164,7 @@ int VowelGroups(std::string_view s) {
 struct Form {
   std::string spelling;
   bool beforeVowel;
+  std::string base; // the stem of a form before a vowel (kop -> koop)
 };
 
 class StemTable {
@@ -209,7 +216,7 @@ private:
   }
 
   void AddWithVariants(std::string_view stem) {
-    forms_.push_back({std::string(stem), false});
+    forms_.push_back({std::string(stem), false, {}});
     size_t n = stem.size();
     if (n < 3 || IsVowelLetter(stem[n - 1]))
       return;
@@ -226,7 +233,7 @@ private:
     if (last == 's' && (longBefore || !IsVowelLetter(stem[n - 2])))
       variant.back() = 'z';
     if (variant != stem)
-      forms_.push_back({variant, true});
+      forms_.push_back({variant, true, std::string(stem)});
   }
 
   std::vector<Form> forms_;
@@ -299,14 +306,15 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     if (prefix == "ver" && (rest.substr(0, 4) == "over" || rest.substr(0, 5) == "onder"))
       return true;
     const size_t consonants = 1 + ConsonantsBefore(rest, 1);
-    bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, ver|ander
+    bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, her|ordend
     // oe, ou, au, ui make no vowel with the prefix's letters, so they need no diaeresis
     // (ge|oefend, ver|ouderd, ge|uit).
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
-           (rest.size() > 1 && rest[0] == rest[1]) || (prefix == "ver" && closedFirst) || digraph;
+           (rest.size() > 1 && rest[0] == rest[1]) ||
+           ((prefix == "ver" || prefix == "her") && closedFirst) || digraph;
   }
   if (!BeginsWithOnset(rest))
     return false;
@@ -325,8 +333,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     while (w < rest.size() && !IsVowelLetter(rest[w]))
       ++w;
     size_t consonants = w - v - 1;
+    // ... but a closed e before an obstruent is a stem's (be|dek, be|sef, ge|bed, be|zet)
     if (w == rest.size())
-      return consonants >= 2;
+      return consonants >= 2 || (consonants == 1 && std::string_view("bdfgkpt").find(rest.back()) !=
+                                                        std::string_view::npos);
     // be|vredigd; the suffix -ing too (ver|veling, be|weging)
     bool schwaNext = (rest[w] == 'e' && !IsVowelAt(rest, w + 1)) ||
                      (rest[w] == 'i' && w + 1 < rest.size() && rest[w + 1] == 'g') ||
@@ -358,6 +368,8 @@ struct Step {
   bool particle = false;
   bool knownLong = false;    // a known stem of four letters or more
   bool beforePrefix = false; // a short stem that may stand before a prefix
+  bool linked = false;       // a stem's form before a vowel, or a linking letter after it
+  std::string_view base;     // the stem of a form before a vowel
 };
 
 } // namespace
@@ -431,19 +443,45 @@ bool IsAdjectiveInflection(std::string_view rest) {
   return false;
 }
 
-// Suffixes that are no part of their own (vaar|lijker is no compound).
+// Suffixes that are no part of their own (vaar|lijker is no compound), and the Greek endings
+// of learned words (foto|grafie, bio|logie, tele|foon are one word each).
 bool BeginsWithSuffix(std::string_view rest) {
-  static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "schap", "zaam", "loos"};
+  static constexpr std::string_view suffixes[] = {
+      "lijk",  "heid", "baar", "schap", "zaam", "loos",  "grafi", "graaf",
+      "grafe", "logi", "loog", "logen", "foni", "scopi", "craat", "crati"};
   for (std::string_view s : suffixes)
     if (rest.substr(0, s.size()) == s)
       return true;
   return false;
 }
 
+// A last part that is a consonant and -ig, -ige, -iger ... is the -erig, -elig of the word
+// before (drom|e|rige is dromerig|e).
+bool IsSuffixSyllable(std::string_view rest) {
+  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
+                                                  "igste", "igheid", "igheden"};
+  if (rest.size() < 3 || IsVowelLetter(rest[0]))
+    return false;
+  for (std::string_view s : suffixes)
+    if (rest.substr(1) == s)
+      return true;
+  return false;
+}
+
+// The length of the prefix a known stem begins with (beroep, verlies, geweer), 0 for none.
+size_t StemPrefix(std::string_view stem) {
+  static constexpr std::string_view prefixes[] = {"be", "ge", "ver", "ont"};
+  for (std::string_view p : prefixes)
+    if (stem.size() > p.size() + 2 && stem.substr(0, p.size()) == p &&
+        CanFollowPrefix(p, stem.substr(p.size())))
+      return p.size();
+  return 0;
+}
+
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
   const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
-  parts[0] = Part{0, whole, PartKind::Stem, whole};
+  parts[0] = Part{0, whole, PartKind::Stem, whole, {}};
   if (n < 5 || n > MaxCompoundLetters)
     return 1;
 
@@ -496,8 +534,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (!form)
             continue;
           bool longStem = b - a >= 4;
-          // A stem that begins with a vowel after another is long (huis|arts, not verf|uil).
-          if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem &&
+          // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
+          // a long vowel's doubled letters after a long stem or a particle with no linking
+          // letter (half|uur, on|oog; not nat|uur, stat|uur).
+          bool longVowel = b - a == 3 && word[a] == word[a + 1] && !here.linked &&
+                           (here.knownLong || here.particle);
+          if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
               !IsParticle(word.substr(a, b - a)))
             continue;
           if (afterUnknown && !longStem)
@@ -516,6 +558,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               return;
             if (form->beforeVowel && (tail.empty() ? !IsVowelAt(word, b) : !IsVowelLetter(tail[0])))
               return;
+            // After a short first part the lexicon lacks, a stem before an ending of a vowel is
+            // more likely a suffix of one word (bun|gelde, wor|stelende, een|heid are no
+            // compounds).
+            if (afterUnknown && i == 3 &&
+                ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
+              return;
             // A linker must be followed by more; a stem part without one by a consonant or a
             // vowel of a known part (checked there).
             if (c < n && !CanCutBefore(word, c))
@@ -533,7 +581,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       false,
                       particle,
                       longStem,
-                      StandsBeforePrefix(word.substr(a, b - a))};
+                      StandsBeforePrefix(word.substr(a, b - a)),
+                      form->beforeVowel || !tail.empty(),
+                      form->base};
             relax(c, u, step);
           };
           for (std::string_view tail : Linkers)
@@ -563,15 +613,20 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       static_cast<uint8_t>(b),
                       false,
                       false,
-                      true};
+                      true,
+                      false,
+                      false,
+                      {}};
             relax(b, u, step);
           }
         }
         // One part not in the lexicon, next to known ones of some length.
         if (u == 0 && unknownAfterPrefix) {
           bool leftOk = i == 0 || here.particle || here.knownLong ||
-                        (p < std::size(Prefixes) && here.beforePrefix);
-          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a])))
+                        (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
+          // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
+          bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
+          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a]) && !afterOn))
             continue;
           if (p == std::size(Prefixes) &&
               (BeginsWithPrefix(word.substr(a)) || BeginsWithParticiple(word.substr(a))))
@@ -582,7 +637,18 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
-            if (b < a + shortest || !vowel || !CanCutBefore(word, b))
+            // A closed syllable of three letters begins a word as a part of its own (bid|prentjes,
+            // eet|tentjes); what follows an unknown part is a known stem of some length.
+            // ... and so does one of a consonant and a diphthong (hei|grond, lei|band)
+            std::string_view second = word.substr(1, 2);
+            bool diphthong = second == "ei" || second == "ui" || second == "au" || second == "ou" ||
+                             second == "eu";
+            bool closedFirst = a == 0 && b == 3 && b < n &&
+                               ((!IsVowelLetter(word[2]) && IsVowelLetter(word[1]) &&
+                                 word[1] != 'y') || // not cyc|loon
+                                (diphthong && !IsVowelLetter(word[0])));
+            if ((b < a + shortest && !closedFirst) || !vowel || !CanCutBefore(word, b) ||
+                (i > 0 && b == n && IsSuffixSyllable(word.substr(a))))
               continue;
             Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),
                       static_cast<uint8_t>(i),
@@ -590,7 +656,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                       static_cast<uint8_t>(b),
                       true,
                       false,
-                      false};
+                      false,
+                      false,
+                      false,
+                      {}};
             relax(b, 1, step);
           }
         }
@@ -606,12 +675,21 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   Part reversed[2 * MaxParts];
   size_t count = 0;
   size_t at = n;
-  while (at > 0 && count + 2 <= 2 * MaxParts) {
+  while (at > 0 && count + 3 <= 2 * MaxParts) {
     const Step &step = best[at][u];
+    // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer),
+    // and so does a part after her- (her|ver|kiezing, her|be|vestigend).
+    bool afterHer = step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "her";
+    size_t prefix = step.unknown && !afterHer
+                        ? 0
+                        : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
+    uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
     reversed[count++] =
-        Part{step.coreBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd};
+        Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd, step.base};
+    if (prefix > 0)
+      reversed[count++] = Part{step.coreBegin, stemBegin, PartKind::Prefix, stemBegin, {}};
     if (step.coreBegin > step.from)
-      reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix, step.coreBegin};
+      reversed[count++] = Part{step.from, step.coreBegin, PartKind::Prefix, step.coreBegin, {}};
     if (step.unknown)
       u = 0;
     at = step.from;

@@ -19,7 +19,8 @@ enum class PartKind : uint8_t {
 struct Part {
   uint8_t begin = 0, end = 0; // letters of the word
   PartKind kind = PartKind::Stem;
-  uint8_t stemEnd = 0; // a stem's end before its linking letters or ending (post|route|s)
+  uint8_t stemEnd = 0;   // a stem's end before its linking letters or ending (post|route|s)
+  std::string_view base; // the stem spelled before a vowel here (systeem for system|en), or empty
 };
 
 constexpr size_t MaxParts = 8;

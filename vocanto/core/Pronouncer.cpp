@@ -187,6 +187,26 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
   return stressed;
 }
 
+// The diminutive endings: they leave a known stem's stress where it is. (An inflection's e may
+// be part of a stressed ending whose stem is spelled apart: tomat|en, soldat|en.)
+bool Diminutive(std::string_view tail) {
+  static constexpr std::string_view endings[] = {"je",    "jes", "tje",  "tjes", "etje",
+                                                 "etjes", "pje", "pjes", "tjie"};
+  for (std::string_view ending : endings)
+    if (tail == ending)
+      return true;
+  return false;
+}
+
+// The inflections of a vowel after a stem: they leave its stress where it is.
+bool Inflection(std::string_view tail) {
+  static constexpr std::string_view endings[] = {"e", "en", "er", "ers", "ere", "es", "ens"};
+  for (std::string_view ending : endings)
+    if (tail == ending)
+      return true;
+  return false;
+}
+
 // Long pieces (no word has them) are cut where a vowel meets a consonant, so every letter is
 // still said by the rules for morphemes.
 size_t CutBefore(std::string_view letters, size_t limit) {
@@ -277,8 +297,23 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
                                 letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin),
                                 wordEnd && p + 1 == count, out)
             : -2;
-    if (syllable == -2)
-      syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out);
+    if (syllable == -2) {
+      // A known stem before a diminutive keeps its own stress (morgen|tje has no stressed
+      // -ent); a stem's doubled last consonant may show one (hotell|etje, the -el of a loan).
+      size_t stemLetters = parts[p].stemEnd - parts[p].begin;
+      std::string_view tail = spelling.substr(stemLetters);
+      bool doubled = stemLetters >= 2 && spelling[stemLetters - 1] == spelling[stemLetters - 2] &&
+                     !IsVowelLetter(spelling[stemLetters - 1]);
+      std::string_view stressSpelling;
+      // So does a verb's stem before its -t (open|t, teken|t, reken|t: no stressed -ent).
+      if (!tail.empty() && !doubled && (Diminutive(tail) || tail == "t"))
+        stressSpelling = spelling.substr(0, stemLetters);
+      // A stem spelled for the vowel of an inflection keeps its stress (system|en, kastel|en).
+      if (!parts[p].base.empty() && Inflection(tail) &&
+          FindStressedEnding(parts[p].base).position >= 0)
+        stressSpelling = parts[p].base;
+      syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling);
+    }
     stems[stemCount++] = {begin, out.size(), syllable, spelling};
   }
   if (stemCount == 0)

@@ -42,7 +42,7 @@ class Morpheme {
 public:
   explicit Morpheme(std::string_view letters) : text_(letters) { Split(); }
 
-  int Spell(bool wordEnd, std::vector<Phone> &out);
+  int Spell(bool wordEnd, std::string_view stressSpelling, std::vector<Phone> &out);
 
 private:
   char At(size_t i) const { return i < text_.size() ? BaseLetter(text_[i]) : '\0'; }
@@ -98,6 +98,7 @@ private:
   std::string_view text_;
   Unit units_[MaxUnits];
   size_t count_ = 0;
+  bool verbT_ = false; // a known stem and the -t of a verb (teken|t): its -ent is a schwa
 };
 
 void Morpheme::Split() {
@@ -153,6 +154,24 @@ size_t Morpheme::SplitVowel(size_t i) {
   if (Is(i, "ieu")) { // serieus, milieu: i, then eu
     AddLetterVowel('i', i);
     return i + 1;
+  }
+  // -eum of Latin words: e and u apart (lyceum, museum, jubileum).
+  if (Is(i, "eum") && (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
+    AddLetterVowel('e', i);
+    return i + 1;
+  }
+  // The English -ey at a word's end: i (hockey, jockey, volleys).
+  if (Is(i, "ey") && i > 1 && !VowelAt(i - 1) &&
+      (i + 2 == text_.size() || Is(i + 2, "s") || Is(i + 2, "tje"))) {
+    AddVowel(Ph::Ii, i, i + 2);
+    return i + 2;
+  }
+  // The French oi before r and s: w and a (accessoire, repertoire, framboise).
+  if (Is(i, "oi") && Plain(i + 1) && i > 0 && !VowelAt(i - 1) &&
+      (Is(i + 2, "r") || Is(i + 2, "se"))) {
+    AddConsonant(i, i + 1, Ph::W);
+    AddVowel(Ph::Aa, i + 1, i + 2);
+    return i + 2;
   }
   if (Is(i, "air")) { // populair, militair
     AddVowel(Ph::EE, i, i + 2);
@@ -248,7 +267,17 @@ size_t Morpheme::SplitConsonant(size_t i) {
       {"ck", Ph::K, Ph::Pause, true},  {"qu", Ph::K, Ph::W, true},
       {"dt", Ph::T, Ph::Pause, true}};
   // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
-  // volkswijsheden). wr begins with v (wreed).
+  // volkswijsheden), but a final sh or sh before a final t is one sound (rush, gepusht).
+  // wr begins with v (wreed).
+  if (Is(i, "sh") && i > 0 && (i + 2 == text_.size() || Is(i + 2, "t") || Is(i + 2, "te")) &&
+      i + 2 +
+              (Is(i + 2, "te")  ? 2
+               : Is(i + 2, "t") ? 1
+                                : 0) ==
+          text_.size()) {
+    AddConsonant(i, i + 2, Ph::Sh);
+    return i + 2;
+  }
   if (i == 0 || (c == 'p' && (At(i - 1) == 's' || At(i - 1) == 'm'))) {
     if (Is(i, "ph") || Is(i, "sh")) {
       AddConsonant(i, i + 2, c == 'p' ? Ph::F : Ph::Sh);
@@ -296,9 +325,23 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 1;
     }
   }
-  // ci before a vowel after a vowel: sj, the i silent (officieel, speciaal, efficiënt).
-  if (c == 'c' && i > 0 && VowelAt(i - 1) && At(i + 1) == 'i' && VowelAt(i + 2) &&
-      !Is(i + 1, "ie")) {
+  // si before on (not a final -sion) or oe after a consonant: sj, the i silent (professioneel,
+  // pensioen, dimensionaal); ssi closes the vowel before it.
+  if (c == 's' && i > 0 && (next == 's' || !VowelAt(i - 1))) {
+    size_t at = next == 's' ? i + 2 : i + 1;
+    bool sion =
+        Is(at, "i") && Plain(at) &&
+        ((Is(at + 1, "on") && at + 3 < text_.size() && !Is(at + 3, "s")) || Is(at + 1, "oe"));
+    if (sion) {
+      AddConsonant(i, at + 1, Ph::Sh, Ph::Pause, next == 's');
+      return at + 1;
+    }
+  }
+  // ci before a vowel after a vowel or n: sj, the i silent (officieel, speciaal, efficiënt,
+  // provinciaal); not the ie of -cie, -cier (officier).
+  bool cieVowel = At(i + 2) == 'e' && (VowelAt(i + 3) || HasDiaeresis(text_[i + 2]));
+  if (c == 'c' && i > 0 && (VowelAt(i - 1) || At(i - 1) == 'n') && At(i + 1) == 'i' &&
+      VowelAt(i + 2) && (!Is(i + 1, "ie") || cieVowel)) {
     AddConsonant(i, i + 2, Ph::Sh);
     return i + 2;
   }
@@ -327,10 +370,17 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // functioneel, essentieel), but not in anti- (antiautoritair), after s or t (Christiaan) or in
   // a final -tion (station).
   bool tiVowel = Is(i + 1, "i") && Plain(i + 1) && VowelAt(i + 2) &&
-                 (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel")) &&
+                 (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel") ||
+                  Is(i + 2, "eu") || (HasDiaeresis(text_[i + 2]) && Is(i + 3, "nt"))) &&
                  !(Is(i + 2, "on") && (i + 4 == text_.size() || Is(i + 4, "s")));
   if (c == 't' && i > 0 && tiVowel && At(i - 1) != 's' && At(i - 1) != 't' &&
       !(i == 2 && Is(0, "ant"))) {
+    // ... but the -tion- of a word made with it, and -tieus, are one sound, the i silent
+    // (functioneren, traditioneel, positionering, ambitieus).
+    if (Is(i + 2, "on") || Is(i + 2, "eu") || (HasDiaeresis(text_[i + 2]) && Is(i + 3, "nt"))) {
+      AddConsonant(i, i + 2, Ph::Sh);
+      return i + 2;
+    }
     if (VowelAt(i - 1) || At(i - 1) == 'n') {
       AddConsonant(i, i + 1, Ph::T, Ph::S);
       units_[count_ - 1].closes = false;
@@ -453,15 +503,15 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   return true;
 }
 
-// A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd ...
+// A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd, -ert ...
 bool Morpheme::SchwaCoda(size_t unit) const {
   std::string_view coda = text_.substr(units_[unit].end);
-  static constexpr std::string_view codas[] = {"n",  "l",  "r",   "m",   "s",  "ns",
-                                               "ls", "rs", "ms",  "nd",  "rd", "nt",
-                                               "lt", "ld", "nds", "rds", "lds"};
+  static constexpr std::string_view codas[] = {"n",  "l",  "r",   "m",   "s",  "ns", "ls",
+                                               "rs", "ms", "nd",  "rd",  "nt", "lt", "ld",
+                                               "rt", "mt", "nds", "rds", "lds"};
   for (std::string_view c : codas)
     if (coda == c)
-      return c != "nt"; // -ent is a full vowel (student), the others schwa
+      return c != "nt" || verbT_; // -ent is a full vowel (student), the others schwa
   return false;
 }
 
@@ -470,11 +520,11 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   const Unit &unit = units_[u];
   bool last = syllable == syllables - 1;
   if (!unit.letter) {
-    // -lijk: the ij of the suffix is a schwa (vriendelijk).
+    // -lijk: the ij of the suffix is a schwa (vriendelijk, vriendelijkheid).
     if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
         Is(units_[u - 1].begin, "lijk") &&
         (unit.end + size_t{1} == text_.size() || At(unit.end + 1) == 's' ||
-         At(unit.end + 1) == 'e'))
+         At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden")))
       return Ph::Schwa;
     return unit.phonemes[0];
   }
@@ -513,6 +563,9 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "rs")
       return Ph::Schwa;
   }
+  // The é of a French plural -és is long (cafés, prostitués), as the é of the singular.
+  if (unit.accented && text_.substr(unit.end) == "s")
+    return Ph::Ee;
   // After a single vowel letter an e is full (duel); after a long vowel a schwa (rijen, tuien).
   if (stressed || unit.accented || (u > 0 && units_[u - 1].letter != 0))
     return closed ? Ph::E : Ph::Ee;
@@ -531,6 +584,16 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     Ph first = units_[u - 2].phonemes[0], second = units_[u - 1].phonemes[0];
     bool obstruent = IsObstruent(first) || first == Ph::S;
     if (obstruent && (second == Ph::L || second == Ph::R))
+      return Ph::Ee;
+  }
+  // After the stress, an open e before one obstruent and a last schwa syllable is a stem's
+  // vowel too (peze|weven, zij|wegen, mega|steden, spaar|wezen): a suffix's e before -en, -e,
+  // -er is said after l, n, r or m (wandelen, tekenen, kinderen, ademen).
+  if (afterStress && !closed && syllable + 2 == syllables && u + 2 < count_ &&
+      units_[u + 1].single && IsObstruent(units_[u + 1].phonemes[0]) &&
+      units_[u + 2].kind == Unit::Vowel && units_[u + 2].letter == 'e') {
+    std::string_view coda = text_.substr(units_[u + 2].end);
+    if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "ns" || coda == "rs")
       return Ph::Ee;
   }
   if (!closed)
@@ -552,7 +615,7 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   return coda == 'n' || coda == 'l' || coda == 'r' ? Ph::Schwa : Ph::E;
 }
 
-int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
+int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, std::vector<Phone> &out) {
   size_t nuclei[MaxUnits];
   int syllables = 0;
   for (size_t u = 0; u < count_; ++u)
@@ -573,7 +636,9 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
 
   // Which vowel a stressed ending puts the stress on.
   int stressedSyllable = -1;
-  StressedEnding ending = FindStressedEnding(text_);
+  StressedEnding ending = FindStressedEnding(stressSpelling.empty() ? text_ : stressSpelling);
+  verbT_ = stressSpelling.size() + 1 == text_.size() && text_.back() == 't' &&
+           text_.substr(0, stressSpelling.size()) == stressSpelling;
   if (ending.position >= 0) {
     for (int s = 0; s < syllables; ++s) {
       const Unit &unit = units_[nuclei[s]];
@@ -598,6 +663,9 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
     bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
     shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable,
                               latinVerb && s + 1 == stressedSyllable, s > stressedSyllable);
+    // A Latin verb's ou is French (souperen, rouleren, tourneren).
+    if (latinVerb && s < stressedSyllable && shapes[s].vowel == Ph::Au && Is(units_[u].begin, "ou"))
+      shapes[s].vowel = Ph::Uu;
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;
   }
@@ -627,11 +695,14 @@ int Morpheme::Spell(bool wordEnd, std::vector<Phone> &out) {
 
 } // namespace
 
-int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out) {
+int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out,
+                  std::string_view stressSpelling) {
   if (letters.size() > MaxMorphemeLetters)
     letters = letters.substr(0, MaxMorphemeLetters);
+  if (stressSpelling.size() > MaxMorphemeLetters)
+    stressSpelling = stressSpelling.substr(0, MaxMorphemeLetters);
   Morpheme morpheme(letters);
-  return morpheme.Spell(wordEnd, out);
+  return morpheme.Spell(wordEnd, stressSpelling, out);
 }
 
 } // namespace vocanto

@@ -18,7 +18,12 @@ bool HasDiaeresis(char c);
 // its syllables marked. wordEnd: nothing follows in the word (the final -en loses its n).
 // Returns the morpheme's stressed syllable (0-based, counted from its first syllable), or -1
 // when it has only schwas. Morphemes of more than MaxMorphemeLetters letters are cut there.
+// stressSpelling: where the stressed ending is sought when not in the letters themselves, its
+// positions those of the letters: a known stem before an ending that leaves its stress (morgen
+// of morgen|tje has no stressed -ent) or the stem of its form before a vowel (systeem of
+// system|en).
 constexpr size_t MaxMorphemeLetters = 48;
-int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out);
+int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out,
+                  std::string_view stressSpelling = {});
 
 } // namespace vocanto

@@ -15,27 +15,42 @@ struct Ending {
 
 // Endings that draw the stress to themselves, or to the syllable just before them.
 constexpr Ending Endings[] = {
-    {"teit", false, true},      {"eer", false, true},    {"ier", false, true},
-    {"aal", false, true},       {"eel", false, true},    {"ief", false, true},
-    {"iev", false, true},       {"iek", false, true},    {"ist", false, true},
-    {"ect", false, true},       {"ellen", false, false}, {"elletje", false, false},
-    {"elletjes", false, false}, {"iest", false, true},   {"isme", false, true},
-    {"ant", false, true},       {"ent", false, true},    {"aat", false, true},
-    {"eur", false, true},       {"ein", false, true},    {"ette", false, true},
-    {"ade", false, true},       {"ine", false, true},    {"age", false, false},
-    {"ages", false, false},     {"eau", false, true},    {"ij", false, true},
-    {"in", false, false},       {"innen", false, false}, {"es", false, false},
-    {"essen", false, false},    {"esse", false, false},  {"uur", false, true},
-    {"ure", false, true},       {"tie", true, true},     {"sie", true, true},
-    {"isch", true, true},       {"ium", true, true},     {"ie", true, false},
-    {"ier", true, false},       {"ica", true, true},     {"ide", false, true},
-    {"ale", false, true},       {"abel", false, true},   {"ibel", false, true},
-    {"ate", false, true},       {"ote", false, true},    {"ode", false, true},
-    {"ose", false, true},       {"oon", false, true},    {"one", false, true},
-    {"ees", false, true},       {"ese", false, true},    {"ijn", false, true},
-    {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
-    {"iet", false, true},       {"oor", false, true},    {"air", false, true},
-    {"een", false, false},      {"eus", false, true},    {"euz", false, true}};
+    {"teit", false, true},      {"eer", false, true},
+    {"ier", false, true},       {"aal", false, true},
+    {"eel", false, true},       {"ief", false, true},
+    {"iev", false, true},       {"iek", false, true},
+    {"ist", false, true},       {"ect", false, true},
+    {"ellen", false, false},    {"elletje", false, false},
+    {"elletjes", false, false}, {"iest", false, true},
+    {"isme", false, true},      {"ant", false, true},
+    {"ent", false, true},       {"aat", false, true},
+    {"eur", false, true},       {"ein", false, true},
+    {"ette", false, true},      {"ade", false, true},
+    {"ine", false, true},       {"age", false, false},
+    {"ages", false, false},     {"eau", false, true},
+    {"ij", false, true},        {"in", false, false},
+    {"innen", false, false},    {"es", false, false},
+    {"essen", false, false},    {"esse", false, false},
+    {"uur", false, true},       {"ure", false, true},
+    {"tie", true, true},        {"sie", true, true},
+    {"isch", true, true},       {"ium", true, true},
+    {"ie", true, false},        {"ier", true, false},
+    {"ica", true, true},        {"ide", false, true},
+    {"ale", false, true},       {"abel", false, true},
+    {"ibel", false, true},      {"ate", false, true},
+    {"ote", false, true},       {"ode", false, true},
+    {"ose", false, true},       {"oon", false, true},
+    {"one", false, true},       {"ees", false, true},
+    {"ese", false, true},       {"ijn", false, true},
+    {"iaan", false, true},      {"ane", false, true},
+    {"eem", false, true},       {"iet", false, true},
+    {"oor", false, true},       {"air", false, true},
+    {"een", false, false},      {"eus", false, true},
+    {"euz", false, true},       {"oen", false, true},
+    {"trice", false, true},     {"ool", false, true},
+    {"ete", false, true},       {"ee", false, false},
+    {"eum", false, false},      {"eums", false, false},
+    {"oir", false, true},       {"aaf", false, true}}; // citroen, actrice, parool, discrete, corvee
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -59,6 +74,17 @@ bool HasVowel(std::string_view s) {
   return false;
 }
 
+// Two vowel letters that spell one Dutch vowel: aa ee oo uu ie oe eu ui ei au.
+bool IsDutchVowelPair(char first, char second) {
+  static constexpr std::string_view pairs[] = {"aa", "ee", "oo", "uu", "ie",
+                                               "oe", "eu", "ui", "ei", "au"};
+  char pair[2] = {BaseLetter(first), BaseLetter(second)};
+  for (std::string_view p : pairs)
+    if (p == std::string_view(pair, 2))
+      return true;
+  return false;
+}
+
 // The Latin verbs in -eren are stressed on that e (studeren, organiseren); the Dutch ones in
 // -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren).
 int LatinVerbStress(std::string_view word) {
@@ -75,19 +101,25 @@ int LatinVerbStress(std::string_view word) {
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
-    static constexpr std::string_view dutchStems[] = {"gad", "mag", "ham", "sob", "wat", "schat"};
+    static constexpr std::string_view dutchStems[] = {"gad", "mag",   "ham",  "sob",
+                                                      "wat", "schat", "lout", "schoud"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
     if (IsVowelLetter(c2)) {
-      bool digraph = stem.size() >= 3 && IsVowelLetter(stem[stem.size() - 3]);
+      // A Dutch long vowel or diphthong before it is Dutch (weigeren, piekeren, huiveren); the
+      // French ou and ai (souperen, entraineren) and two vowels of two syllables (functioneren)
+      // are not.
+      bool digraph = stem.size() >= 3 && IsDutchVowelPair(stem[stem.size() - 3], c2);
       bool e = BaseLetter(c2) == 'e';
       return !digraph && (!e || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
     }
     // Doubled consonants are Dutch (timmeren, kletteren), but ss and ll Latin (passeren,
     // installeren).
-    if ((c1 == c2 && c1 != 's' && c1 != 'l') ||
-        (c1 == 'd' && (c2 == 'n' || c2 == 'l' || c2 == 'r')))
+    if (c2 == 'j' && stem.size() >= 3 && stem[stem.size() - 3] == 'i') // mijmeren
+      return -1;
+    // nd and ld are Dutch (veranderen, schilderen), rd Latin (torderen, bombarderen).
+    if ((c1 == c2 && c1 != 's' && c1 != 'l') || (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
     // short one Latin (protesteren, investeren).
@@ -162,6 +194,11 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       if (ending.spelling == "ier" && ending.beforeEnding != diaeresisIer)
         continue;
+      // An ending's final e takes no inflection that begins with an e: telefoneer is no -one
+      // (but -tieën is -tie and its plural).
+      if (endingLast == 'e' && !inflection.empty() && inflection[0] == 'e' &&
+          !HasDiaeresis(spelling[size - inflection.size()]))
+        continue;
       size_t length = ending.spelling.size() + inflection.size();
       if (length <= bestLength || length >= morpheme.size())
         continue;
@@ -175,14 +212,23 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A diaeresis shows the joint of its own (heroïne, egoïst).
       char last = before.back();
       bool marked = HasDiaeresis(spelling[before.size()]);
+      if (ending.spelling == "oen" && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // kano|ën, judo|ën: no -oen
+      if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
+        continue; // schieten: no -ete
+
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
           !marked &&
           !((last == 'i' || last == 'u') && before.size() >= 2 &&
             !IsVowelLetter(before[before.size() - 2])))
         continue;
-      // ... and at most two consonants (not lak|straat).
+      // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
+      // verb after an obstruent and r or l (registreer, concentreer, chambreer).
+      bool verbOnset =
+          ending.spelling == "eer" && (last == 'r' || last == 'l') && before.size() >= 2 &&
+          std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
-          !IsVowelLetter(last) && !IsVowelLetter(before[before.size() - 2]) &&
+          !verbOnset && !IsVowelLetter(last) && !IsVowelLetter(before[before.size() - 2]) &&
           !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
@@ -196,6 +242,36 @@ StressedEnding FindEnding(std::string_view spelling) {
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
       bestLength = length;
+    }
+  }
+  // A final é or -és of French words (café, resumé, prostitués): stressed.
+  if (bestLength == 0 && size >= 3) {
+    auto acute = [&](size_t k) { return static_cast<unsigned char>(spelling[k]) == 0xE9; };
+    size_t at = size;
+    if (acute(size - 1))
+      at = size - 1;
+    else if (morpheme.back() == 's' && acute(size - 2))
+      at = size - 2;
+    if (at < size && HasVowel(morpheme.substr(0, at))) {
+      best.position = static_cast<int>(at);
+      bestLength = size - at;
+    }
+  }
+  // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
+  // traditionele): after -ion, -ur and a u after a consonant.
+  if (bestLength == 0) {
+    static constexpr std::string_view forms[] = {"ele", "eler", "elere", "elst", "elste"};
+    for (std::string_view form : forms) {
+      if (!EndsWith(morpheme, form) || morpheme.size() < form.size() + 3)
+        continue;
+      std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
+      bool adjective = EndsWith(before, "ion") || EndsWith(before, "ur") ||
+                       (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2]));
+      if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
+        best.position = static_cast<int>(before.size());
+        bestLength = morpheme.size() - before.size();
+      }
+      break;
     }
   }
   // -ie after a consonant (industrie, energie), not after l (familie) nor a doubled one
