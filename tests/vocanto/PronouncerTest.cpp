@@ -270,6 +270,17 @@ TEST(Pronouncer, SpellingRules) {
       {"onbedekt", ",On.b@.'dEkt"},
       {"venijnigst", "ve:.'nEi.n@xst"},
       {"akstraat", "'Ak.stra:t"}, // no stressed -aat after three consonants
+      // short stems a compound ends in or begins with (deur|bel, kap|be|weging); her- inside a
+      // compound only between known stems (stads|her|stel, not kerk|her|der)
+      {"deurbel", "'d2:r.,bEl"},
+      {"kapbeweging", "'kA.b@.,we:.GIN"},
+      {"stadsherstel", "'stAts.hEr.,stEl"},
+      {"kerkherder", "'kErk.,hEr.d@r"},
+      // after a first part in ei, ij, ui the stems' stressed endings are stems (hei|paal);
+      // after any other part the lexicon lacks they are the ending of one word (digitaal)
+      {"heipaaltjes", "'hEi.,pa:l.tj@s"},
+      {"rijwielen", "'rEi.,wi.l@"},
+      {"digitaal", "di.Gi.'ta:l"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -293,6 +304,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"citroenkruid", "si.'truN.,kr9yt"}, // its -en a full vowel, kept before more
       {"modelbouw", "mo:.'dEl.,bAu"},
       {"beiaardconcert", "'bEi.a:rt.kOn.,sErt"}, // a stressed -ert: no schwa
+      {"premieplichtig", ",pre:.mi.'plIx.t@x"}, // premie on its first syllable, not -ie
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -101,7 +101,7 @@ constexpr std::string_view Stems[] = {
     "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
     "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
     "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
-    "expert", "concert",
+    "expert", "concert", "bel", "kap", "plicht",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -432,6 +432,15 @@ bool StressedEndingStem(std::string_view stem) {
   return false;
 }
 
+// Whether a part ends in ei, ij or ui (hei, rij, lui): such a Dutch word's next part is a stem of
+// its own, not the stressed ending of a learned word (hei|paal; digi|taal, toupeer are one word).
+bool EndsWithDiphthong(std::string_view part) {
+  if (part.size() < 2)
+    return false;
+  std::string_view end = part.substr(part.size() - 2);
+  return end == "ei" || end == "ij" || end == "ui";
+}
+
 // What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig).
 bool IsAdjectiveInflection(std::string_view rest) {
   static constexpr std::string_view inflections[] = {"",    "e",     "en", "er",  "ere",
@@ -512,13 +521,16 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view spelling = Prefixes[p].spelling;
           if (word.substr(i, spelling.size()) != spelling)
             continue;
-          if (i > 0 && (spelling == "er" || spelling == "te" || spelling == "her"))
-            continue; // only at the word's start
+          // er- and te- only at the word's start; her- inside a compound only after a known
+          // stem and before one (stads|her|stel), not in a part the stems lack (kerk|herder).
+          bool herInside = i > 0 && spelling == "her";
+          if (i > 0 && (spelling == "er" || spelling == "te" || (herInside && afterUnknown)))
+            continue;
           a = i + spelling.size();
           prefixCost = PrefixCost;
           if (!CanFollowPrefix(spelling, word.substr(a), true))
             continue;
-          unknownAfterPrefix = CanFollowPrefix(spelling, word.substr(a));
+          unknownAfterPrefix = !herInside && CanFollowPrefix(spelling, word.substr(a));
         }
         if (a >= n || (i > 0 && !BeginsWithOnset(word.substr(a))))
           continue;
@@ -545,7 +557,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (afterUnknown && !longStem)
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
-          if (afterUnknown && a == i && StressedEndingStem(word.substr(a, b - a)))
+          bool afterDiphthong =
+              afterUnknown && EndsWithDiphthong(word.substr(here.coreBegin, i - here.coreBegin));
+          if (afterUnknown && a == i && !afterDiphthong && StressedEndingStem(word.substr(a, b - a)))
             continue;
           bool particle = IsParticle(word.substr(a, b - a));
           bool shortStem = b - a < 3; // op, af, in: never the last part
@@ -561,7 +575,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // After a short first part the lexicon lacks, a stem before an ending of a vowel is
             // more likely a suffix of one word (bun|gelde, wor|stelende, een|heid are no
             // compounds).
-            if (afterUnknown && i == 3 &&
+            if (afterUnknown && i == 3 && !afterDiphthong &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a
@@ -641,8 +655,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // eet|tentjes); what follows an unknown part is a known stem of some length.
             // ... and so does one of a consonant and a diphthong (hei|grond, lei|band)
             std::string_view second = word.substr(1, 2);
-            bool diphthong = second == "ei" || second == "ui" || second == "au" || second == "ou" ||
-                             second == "eu";
+            bool diphthong = second == "ei" || second == "ij" || second == "ui" || second == "au" ||
+                             second == "ou" || second == "eu";
             bool closedFirst = a == 0 && b == 3 && b < n &&
                                ((!IsVowelLetter(word[2]) && IsVowelLetter(word[1]) &&
                                  word[1] != 'y') || // not cyc|loon

@@ -940,6 +940,8 @@ constexpr LexiconEntry Entries[] = {
     {"centimeter", ",sEn.ti.'me:.t@r"},
     {"concert", "kOn.'sErt"},
     {"kwestie", "'kwEs.ti"},
+    {"premie", "'pre:.mi"},
+    {"premies", "'pre:.mis"},
     {"discussie", "dIs.'kY.si"},
     {"pistool", "pIs.'to:l"},
     {"portret", "pOr.'trEt"},
