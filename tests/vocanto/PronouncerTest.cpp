@@ -281,6 +281,8 @@ TEST(Pronouncer, SpellingRules) {
       {"heipaaltjes", "'hEi.,pa:l.tj@s"},
       {"rijwielen", "'rEi.,wi.l@"},
       {"digitaal", "di.Gi.'ta:l"},
+      {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
+      {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -304,7 +306,11 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"citroenkruid", "si.'truN.,kr9yt"}, // its -en a full vowel, kept before more
       {"modelbouw", "mo:.'dEl.,bAu"},
       {"beiaardconcert", "'bEi.a:rt.kOn.,sErt"}, // a stressed -ert: no schwa
-      {"premieplichtig", ",pre:.mi.'plIx.t@x"}, // premie on its first syllable, not -ie
+      {"premieplichtig", ",pre:.mi.'plIx.t@x"},  // premie on its first syllable, not -ie
+      // a stem it stresses late keeps that stress before an inflection and a plural -s
+      {"orkesten", "Or.'kE.st@"},
+      {"kamerorkesten", "'ka:.m@r.Or.,kE.st@"},
+      {"experts", "Eks.'pErts"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

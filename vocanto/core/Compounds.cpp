@@ -101,7 +101,8 @@ constexpr std::string_view Stems[] = {
     "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
     "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
     "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
-    "expert", "concert", "bel", "kap", "plicht",
+    "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
+    "orkest", "uniform", "voort",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -109,9 +110,9 @@ constexpr std::string_view Stems[] = {
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
-constexpr std::string_view Particles[] = {"aan",    "af",   "uit",  "op",    "door", "mee",
-                                          "toe",    "voor", "over", "onder", "weg",  "samen",
-                                          "achter", "neer", "mis",  "om",    "on",   "open"};
+constexpr std::string_view Particles[] = {
+    "aan", "af",    "uit",    "op",   "door", "mee", "toe", "voor", "over", "onder",
+    "weg", "samen", "achter", "neer", "mis",  "om",  "on",  "open", "voort"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -559,7 +560,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
           bool afterDiphthong =
               afterUnknown && EndsWithDiphthong(word.substr(here.coreBegin, i - here.coreBegin));
-          if (afterUnknown && a == i && !afterDiphthong && StressedEndingStem(word.substr(a, b - a)))
+          if (afterUnknown && a == i && !afterDiphthong &&
+              StressedEndingStem(word.substr(a, b - a)))
             continue;
           bool particle = IsParticle(word.substr(a, b - a));
           bool shortStem = b - a < 3; // op, af, in: never the last part

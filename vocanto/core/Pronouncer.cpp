@@ -187,6 +187,21 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
   return stressed;
 }
 
+// The stressed syllable of a word the engine's lexicon has, -1 when it has none or the word is
+// too short to be a stem (een, de).
+int LexiconStressedSyllable(std::string_view word) {
+  const std::vector<Phone> *known = word.size() >= 4 ? EngineLexicon(word) : nullptr;
+  if (!known)
+    return -1;
+  int syllable = -1;
+  for (const Phone &phone : *known) {
+    syllable += phone.syllableStart ? 1 : 0;
+    if (phone.stress == Stress::Primary)
+      return syllable;
+  }
+  return -1;
+}
+
 // The diminutive endings: they leave a known stem's stress where it is. (An inflection's e may
 // be part of a stressed ending whose stem is spelled apart: tomat|en, soldat|en.)
 bool Diminutive(std::string_view tail) {
@@ -291,8 +306,10 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
         out.push_back({phonemes[k], Stress::None, k == 0});
       continue;
     }
+    // A plural -s after a stem the lexicon has (experts, concerts) keeps its stress, as a part's.
+    bool plural = parts[p].stemEnd + 1 == parts[p].end && spelling.back() == 's';
     int syllable =
-        lexicons && count > 1
+        lexicons && (count > 1 || plural)
             ? AppendLexiconPart(spelling,
                                 letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin),
                                 wordEnd && p + 1 == count, out)
@@ -312,7 +329,12 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       if (!parts[p].base.empty() && Inflection(tail) &&
           FindStressedEnding(parts[p].base).position >= 0)
         stressSpelling = parts[p].base;
-      syllable = SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling);
+      // A stem the lexicon has keeps its stress before an inflection (orkest|en, kamer|orkest|en).
+      int knownStress = lexicons && parts[p].base.empty() && Inflection(tail)
+                            ? LexiconStressedSyllable(spelling.substr(0, stemLetters))
+                            : -1;
+      syllable =
+          SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }
     stems[stemCount++] = {begin, out.size(), syllable, spelling};
   }

@@ -42,7 +42,8 @@ class Morpheme {
 public:
   explicit Morpheme(std::string_view letters) : text_(letters) { Split(); }
 
-  int Spell(bool wordEnd, std::string_view stressSpelling, std::vector<Phone> &out);
+  int Spell(bool wordEnd, std::string_view stressSpelling, int knownStress,
+            std::vector<Phone> &out);
 
 private:
   char At(size_t i) const { return i < text_.size() ? BaseLetter(text_[i]) : '\0'; }
@@ -615,7 +616,8 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   return coda == 'n' || coda == 'l' || coda == 'r' ? Ph::Schwa : Ph::E;
 }
 
-int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, std::vector<Phone> &out) {
+int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStress,
+                    std::vector<Phone> &out) {
   size_t nuclei[MaxUnits];
   int syllables = 0;
   for (size_t u = 0; u < count_; ++u)
@@ -650,6 +652,9 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, std::vector<P
       }
     }
   }
+
+  if (ending.position < 0 && knownStress >= 0 && knownStress < syllables)
+    stressedSyllable = knownStress;
 
   std::string_view fromEnding =
       ending.position >= 0 ? text_.substr(static_cast<size_t>(ending.position)) : "";
@@ -696,13 +701,13 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, std::vector<P
 } // namespace
 
 int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out,
-                  std::string_view stressSpelling) {
+                  std::string_view stressSpelling, int stressedSyllable) {
   if (letters.size() > MaxMorphemeLetters)
     letters = letters.substr(0, MaxMorphemeLetters);
   if (stressSpelling.size() > MaxMorphemeLetters)
     stressSpelling = stressSpelling.substr(0, MaxMorphemeLetters);
   Morpheme morpheme(letters);
-  return morpheme.Spell(wordEnd, stressSpelling, out);
+  return morpheme.Spell(wordEnd, stressSpelling, stressedSyllable, out);
 }
 
 } // namespace vocanto

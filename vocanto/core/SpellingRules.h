@@ -21,9 +21,10 @@ bool HasDiaeresis(char c);
 // stressSpelling: where the stressed ending is sought when not in the letters themselves, its
 // positions those of the letters: a known stem before an ending that leaves its stress (morgen
 // of morgen|tje has no stressed -ent) or the stem of its form before a vowel (systeem of
-// system|en).
+// system|en). stressedSyllable: the syllable a known stem stresses before an inflection
+// (orkest|en), -1 for the rules' own.
 constexpr size_t MaxMorphemeLetters = 48;
 int SpellMorpheme(std::string_view letters, bool wordEnd, std::vector<Phone> &out,
-                  std::string_view stressSpelling = {});
+                  std::string_view stressSpelling = {}, int stressedSyllable = -1);
 
 } // namespace vocanto
