@@ -281,6 +281,11 @@ TEST(Pronouncer, SpellingRules) {
       {"heipaaltjes", "'hEi.,pa:l.tj@s"},
       {"rijwielen", "'rEi.,wi.l@"},
       {"digitaal", "di.Gi.'ta:l"},
+      // ... and so after one in -el, -er, -em, not -en (mentaal), nor before the doubled
+      // consonant of a Latin verb (denivelleerde)
+      {"kriebeldiertje", "'kri.b@l.,dir.tj@"},
+      {"mentaal", "mEn.'ta:l"},
+      {"denivelleerde", "de:.ni.vE.'le:r.d@"},
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
   };
@@ -311,6 +316,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"orkesten", "Or.'kE.st@"},
       {"kamerorkesten", "'ka:.m@r.Or.,kE.st@"},
       {"experts", "Eks.'pErts"},
+      {"werfreserve", "'wErf.r@.,zEr.v@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

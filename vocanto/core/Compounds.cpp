@@ -102,7 +102,7 @@ constexpr std::string_view Stems[] = {
     "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
     "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
     "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
-    "orkest", "uniform", "voort",
+    "orkest", "uniform", "voort", "werf", "record",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -442,6 +442,17 @@ bool EndsWithDiphthong(std::string_view part) {
   return end == "ei" || end == "ij" || end == "ui";
 }
 
+// Whether a part of two syllables or more ends in a schwa syllable -el, -er, -em after a
+// consonant (kriebel, bliksem): a Dutch word too, before a stem (kriebel|dier); -en is left out,
+// as it ends the first half of learned words (men|taal, fundamen|taal).
+bool EndsWithSchwaSyllable(std::string_view part) {
+  if (part.size() < 5 || VowelGroups(part) < 2)
+    return false;
+  char last = part.back();
+  return part[part.size() - 2] == 'e' && (last == 'l' || last == 'r' || last == 'm') &&
+         !IsVowelLetter(part[part.size() - 3]);
+}
+
 // What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig).
 bool IsAdjectiveInflection(std::string_view rest) {
   static constexpr std::string_view inflections[] = {"",    "e",     "en", "er",  "ere",
@@ -558,8 +569,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (afterUnknown && !longStem)
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
+          std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
+          // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
           bool afterDiphthong =
-              afterUnknown && EndsWithDiphthong(word.substr(here.coreBegin, i - here.coreBegin));
+              afterUnknown && (EndsWithDiphthong(before) ||
+                               (EndsWithSchwaSyllable(before) && word[i] != before.back()));
           if (afterUnknown && a == i && !afterDiphthong &&
               StressedEndingStem(word.substr(a, b - a)))
             continue;
