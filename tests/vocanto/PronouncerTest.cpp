@@ -219,8 +219,10 @@ TEST(Pronouncer, SpellingRules) {
       {"positievere", "po:.zi.'ti.v@.r@"},
       {"actieruimte", "'Ak.si.,r9ym.t@"},
       {"armetierigheid", "Ar.m@.'ti.r@x.,hEit"},
-      {"artiesten", "Ar.'ti.st@"}, // -iest, not -tie
-      {"teken", "'te:.k@"},        // te- is no prefix before a stem's ken
+      {"artiesten", "Ar.'ti.st@"},          // -iest, not -tie
+      {"teken", "'te:.k@"},                 // te- is no prefix before a stem's ken
+      {"telexkosten", "'te:.lEks.,kO.st@"}, // nor before a plain e after l
+      {"teleurstellend", "t@.'l2:r.,stE.l@nt"},
       {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
       {"waslijsten", "'wAs.,lEi.st@"},
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
@@ -317,6 +319,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"kamerorkesten", "'ka:.m@r.Or.,kE.st@"},
       {"experts", "Eks.'pErts"},
       {"werfreserve", "'wErf.r@.,zEr.v@"},
+      {"pensionprijzen", "pEn.'SOn.,prEi.z@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

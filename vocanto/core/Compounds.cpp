@@ -102,7 +102,7 @@ constexpr std::string_view Stems[] = {
     "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
     "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
     "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
-    "orkest", "uniform", "voort", "werf", "record",
+    "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "syndroom",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -291,8 +291,11 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     return false;
   if (prefix == "her" && rest[0] == 'r') // herrie
     return false;
-  // te- before one syllable only if that is a stem (te|kort, te|recht; not testers)
+  // te- before one syllable only if that is a stem (te|kort, te|recht; not testers), and not
+  // before a plain e after l (telegram, telex; te|leur|stellen has eu)
   if (prefix == "te" && !knownStem && VowelGroups(rest) < 2)
+    return false;
+  if (prefix == "te" && rest[0] == 'l' && rest[1] == 'e' && !IsVowelAt(rest, 2))
     return false;
   const size_t v = ConsonantsBefore(rest);
   if (v == 0) { // a vowel: where a diaeresis, a long vowel or a closed syllable shows the joint
