@@ -320,6 +320,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"experts", "Eks.'pErts"},
       {"werfreserve", "'wErf.r@.,zEr.v@"},
       {"pensionprijzen", "pEn.'SOn.,prEi.z@"},
+      {"concertorgel", "kOn.'sErt.,Or.G@l"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

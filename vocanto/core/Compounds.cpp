@@ -102,7 +102,8 @@ constexpr std::string_view Stems[] = {
     "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
     "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
     "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
-    "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "syndroom",
+    "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
+    "document", "syndroom",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
