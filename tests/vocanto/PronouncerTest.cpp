@@ -270,6 +270,8 @@ TEST(Pronouncer, SpellingRules) {
       {"vliegtuig", "'vlix.,t9yx"},    // no -ig after a vowel
       {"dromerige", "'dro:.m@.r@.G@"}, // a consonant and -ige is no part (drom|e|rige)
       {"onbedekt", ",On.b@.'dEkt"},
+      {"ontevredenen", ",On.t@.'vre:.d@.n@"}, // te- after on-, not ont|e...
+      {"onterecht", ",On.t@.'rExt"},
       {"venijnigst", "ve:.'nEi.n@xst"},
       {"akstraat", "'Ak.stra:t"}, // no stressed -aat after three consonants
       // short stems a compound ends in or begins with (deur|bel, kap|be|weging); her- inside a
@@ -287,6 +289,8 @@ TEST(Pronouncer, SpellingRules) {
       // consonant of a Latin verb (denivelleerde)
       {"kriebeldiertje", "'kri.b@l.,dir.tj@"},
       {"mentaal", "mEn.'ta:l"},
+      {"sportevenement", "'spOrt.e:.v@.n@.,mEnt"},
+      {"tempelterrein", "'tEm.p@l.tE.,rEin"},
       {"denivelleerde", "de:.ni.vE.'le:r.d@"},
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},

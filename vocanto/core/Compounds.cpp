@@ -103,7 +103,7 @@ constexpr std::string_view Stems[] = {
     "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
     "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
     "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
-    "document", "syndroom",
+    "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "document", "syndroom",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -540,7 +540,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // er- and te- only at the word's start; her- inside a compound only after a known
           // stem and before one (stads|her|stel), not in a part the stems lack (kerk|herder).
           bool herInside = i > 0 && spelling == "her";
-          if (i > 0 && (spelling == "er" || spelling == "te" || (herInside && afterUnknown)))
+          // te- after on- too (on|te|vreden, on|te|recht), not ont|e...
+          bool teAfterOn = spelling == "te" && here.particle &&
+                           word.substr(here.coreBegin, i - here.coreBegin) == "on";
+          if (i > 0 &&
+              (spelling == "er" || (spelling == "te" && !teAfterOn) || (herInside && afterUnknown)))
             continue;
           a = i + spelling.size();
           prefixCost = PrefixCost;
