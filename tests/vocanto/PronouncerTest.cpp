@@ -280,6 +280,8 @@ TEST(Pronouncer, SpellingRules) {
       {"kapbeweging", "'kA.b@.,we:.GIN"},
       {"stadsherstel", "'stAts.hEr.,stEl"},
       {"kerkherder", "'kErk.,hEr.d@r"},
+      {"kindertehuizen", "'kIn.d@r.t@.,h9y.z@"}, // and te- (not after a linking s)
+      {"randstedeling", "'rAnt.,ste:.d@.,lIN"},
       // after a first part in ei, ij, ui the stems' stressed endings are stems (hei|paal);
       // after any other part the lexicon lacks they are the ending of one word (digitaal)
       {"heipaaltjes", "'hEi.,pa:l.tj@s"},
@@ -292,6 +294,8 @@ TEST(Pronouncer, SpellingRules) {
       {"sportevenement", "'spOrt.e:.v@.n@.,mEnt"},
       {"tempelterrein", "'tEm.p@l.tE.,rEin"},
       {"denivelleerde", "de:.ni.vE.'le:r.d@"},
+      {"schoppenheer", "'sxO.p@n.,he:r"}, // -en after a doubled consonant
+      {"startlokaal", "'stArt.lo:.,ka:l"},
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
   };

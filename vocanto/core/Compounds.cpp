@@ -103,7 +103,8 @@ constexpr std::string_view Stems[] = {
     "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
     "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
     "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
-    "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "document", "syndroom",
+    "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "klimaat", "start", "lokaal",
+    "kinder", "document", "syndroom",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -447,14 +448,16 @@ bool EndsWithDiphthong(std::string_view part) {
 }
 
 // Whether a part of two syllables or more ends in a schwa syllable -el, -er, -em after a
-// consonant (kriebel, bliksem): a Dutch word too, before a stem (kriebel|dier); -en is left out,
-// as it ends the first half of learned words (men|taal, fundamen|taal).
+// consonant (kriebel, bliksem): a Dutch word too, before a stem (kriebel|dier); -en only after a
+// doubled consonant (schoppen|heer), as it ends the first half of learned words (men|taal).
 bool EndsWithSchwaSyllable(std::string_view part) {
   if (part.size() < 5 || VowelGroups(part) < 2)
     return false;
+  size_t n = part.size();
   char last = part.back();
-  return part[part.size() - 2] == 'e' && (last == 'l' || last == 'r' || last == 'm') &&
-         !IsVowelLetter(part[part.size() - 3]);
+  if (part[n - 2] != 'e' || IsVowelLetter(part[n - 3]))
+    return false;
+  return last == 'l' || last == 'r' || last == 'm' || (last == 'n' && part[n - 3] == part[n - 4]);
 }
 
 // What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig).
@@ -537,20 +540,21 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view spelling = Prefixes[p].spelling;
           if (word.substr(i, spelling.size()) != spelling)
             continue;
-          // er- and te- only at the word's start; her- inside a compound only after a known
-          // stem and before one (stads|her|stel), not in a part the stems lack (kerk|herder).
-          bool herInside = i > 0 && spelling == "her";
-          // te- after on- too (on|te|vreden, on|te|recht), not ont|e...
+          // er- only at the word's start; her- and te- inside a compound only after a known
+          // stem and before one (stads|her|stel, kinder|te|huizen), not in a part the stems
+          // lack (kerk|herder); te- after on- before any part (on|te|vreden, not ont|evreden)
+          bool herInside = i > 0 && (spelling == "her" || spelling == "te");
           bool teAfterOn = spelling == "te" && here.particle &&
                            word.substr(here.coreBegin, i - here.coreBegin) == "on";
-          if (i > 0 &&
-              (spelling == "er" || (spelling == "te" && !teAfterOn) || (herInside && afterUnknown)))
+          if (i > 0 && (spelling == "er" || (herInside && afterUnknown) ||
+                        (spelling == "te" && here.linked))) // rand|stedeling, not rands|te|deling
             continue;
           a = i + spelling.size();
           prefixCost = PrefixCost;
           if (!CanFollowPrefix(spelling, word.substr(a), true))
             continue;
-          unknownAfterPrefix = !herInside && CanFollowPrefix(spelling, word.substr(a));
+          unknownAfterPrefix =
+              (!herInside || teAfterOn) && CanFollowPrefix(spelling, word.substr(a));
         }
         if (a >= n || (i > 0 && !BeginsWithOnset(word.substr(a))))
           continue;
