@@ -296,6 +296,8 @@ TEST(Pronouncer, SpellingRules) {
       {"denivelleerde", "de:.ni.vE.'le:r.d@"},
       {"schoppenheer", "'sxO.p@n.,he:r"}, // -en after a doubled consonant
       {"startlokaal", "'stArt.lo:.,ka:l"},
+      {"kleurcodering", "'kl2:r.ko:.,de:.rIN"}, // -ering, no code|ring
+      {"ambtsbelofte", "'Ampts.b@.,lOf.t@"},
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
   };
@@ -329,6 +331,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"werfreserve", "'wErf.r@.,zEr.v@"},
       {"pensionprijzen", "pEn.'SOn.,prEi.z@"},
       {"concertorgel", "kOn.'sErt.,Or.G@l"},
+      {"paneldebat", "'pa:.n@l.de:.,bAt"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

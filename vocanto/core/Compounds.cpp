@@ -104,7 +104,8 @@ constexpr std::string_view Stems[] = {
     "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
     "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
     "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "klimaat", "start", "lokaal",
-    "kinder", "document", "syndroom",
+    "kinder", "document", "syndroom", "debat", "advies", "actie", "bundel", "belofte", "beender",
+    "code", "lezer",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -674,6 +675,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               (BeginsWithPrefix(word.substr(a)) || BeginsWithParticiple(word.substr(a))))
             continue;
           if (i > 0 && BeginsWithSuffix(word.substr(a)))
+            continue;
+          // -ring after a stem's e is the -ering of a verb in -eren (code|ring is codering)
+          if (a == i && i > 0 && word[i - 1] == 'e' && word.substr(a, 4) == "ring")
             continue;
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
           bool vowel = false;

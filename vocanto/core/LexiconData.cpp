@@ -950,6 +950,7 @@ constexpr LexiconEntry Entries[] = {
     {"depot", "de:.'po:"},
     {"depots", "de:.'po:s"},
     {"syndroom", "sIn.'dro:m"},
+    {"debat", "de:.'bAt"},
     {"discussie", "dIs.'kY.si"},
     {"pistool", "pIs.'to:l"},
     {"portret", "pOr.'trEt"},
