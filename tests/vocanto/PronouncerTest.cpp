@@ -298,6 +298,8 @@ TEST(Pronouncer, SpellingRules) {
       {"startlokaal", "'stArt.lo:.,ka:l"},
       {"kleurcodering", "'kl2:r.ko:.,de:.rIN"}, // -ering, no code|ring
       {"ambtsbelofte", "'Ampts.b@.,lOf.t@"},
+      {"liefdesbegrip", "'liv.d@z.b@.,GrIp"},  // an s after an e links before sb
+      {"lengtestreep", "'lEN.t@.,stre:p"},     // not before st
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
   };

@@ -362,7 +362,7 @@ constexpr int UnknownCost = 10;
 constexpr int UnknownLetterCost = 4;
 constexpr int ParticleCost = 2; // op|vallen: a particle before any part
 // A linking letter is a little cheaper than an unknown one (volks|menigten, not volk|smenigten);
-// an s does not link after an e (lengte|streep).
+// an s links after an e only before a consonant it begins no syllable with (lengte|streep).
 constexpr int LinkerCost = 3;
 constexpr int MinUnknownLetters = 4; // the shortest part the lexicon lacks (3 after a prefix)
 
@@ -611,7 +611,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // vowel of a known part (checked there).
             if (c < n && !CanCutBefore(word, c))
               return;
-            if (!final && tail == "s" && word[b - 1] == 'e')
+            // ... but before a consonant it begins no syllable with (liefde|s|brief, vrede|s|
+            // verdrag; lengte|streep, not lengtes|treep)
+            if (!final && tail == "s" && word[b - 1] == 'e' &&
+                (c >= n || IsVowelLetter(word[c]) || BeginsWithOnset(word.substr(b))))
               return;
             // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen).
             if (!final && !tail.empty() && particle)
