@@ -297,6 +297,7 @@ TEST(Pronouncer, SpellingRules) {
       {"schoppenheer", "'sxO.p@n.,he:r"}, // -en after a doubled consonant
       {"startlokaal", "'stArt.lo:.,ka:l"},
       {"kleurcodering", "'kl2:r.ko:.,de:.rIN"}, // -ering, no code|ring
+      {"flatteert", "flA.'te:rt"},              // -eer after a doubled consonant, no flat|teert
       {"ambtsbelofte", "'Ampts.b@.,lOf.t@"},
       {"liefdesbegrip", "'liv.d@z.b@.,GrIp"},  // an s after an e links before sb
       {"lengtestreep", "'lEN.t@.,stre:p"},     // not before st

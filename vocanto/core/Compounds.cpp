@@ -679,8 +679,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             continue;
           if (i > 0 && BeginsWithSuffix(word.substr(a)))
             continue;
-          // -ring after a stem's e is the -ering of a verb in -eren (code|ring is codering)
+          // -ring after a stem's e is the -ering of a verb in -eren (code|ring is codering), and
+          // a doubled consonant before -eer the stressed ending of a Latin verb (flatteert)
           if (a == i && i > 0 && word[i - 1] == 'e' && word.substr(a, 4) == "ring")
+            continue;
+          if (a == i && i > 0 && word[i - 1] == word[a] && word.substr(a + 1, 3) == "eer")
             continue;
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
           bool vowel = false;
