@@ -298,6 +298,7 @@ TEST(Pronouncer, SpellingRules) {
       {"startlokaal", "'stArt.lo:.,ka:l"},
       {"kleurcodering", "'kl2:r.ko:.,de:.rIN"}, // -ering, no code|ring
       {"flatteert", "flA.'te:rt"},              // -eer after a doubled consonant, no flat|teert
+      {"volleren", "vO.'le:.r@"},               // nor one of a known stem: no vol|leren
       {"ambtsbelofte", "'Ampts.b@.,lOf.t@"},
       {"liefdesbegrip", "'liv.d@z.b@.,GrIp"},  // an s after an e links before sb
       {"lengtestreep", "'lEN.t@.,stre:p"},     // not before st

@@ -581,6 +581,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             continue;
           if (afterUnknown && !longStem)
             continue;
+          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
+          if (a == i && i > 0 && word[i - 1] == word[a] &&
+              (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere"))
+            continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
           std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
