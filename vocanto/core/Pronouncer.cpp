@@ -142,6 +142,17 @@ void Assimilate(std::vector<Phone> &phones, size_t begin) {
   Degeminate(phones, begin);
 }
 
+// The syllable of the primary stress in phones, counted from 0; -1 when none is stressed.
+int StressedSyllable(const std::vector<Phone> &phones) {
+  int syllable = -1;
+  for (const Phone &phone : phones) {
+    syllable += phone.syllableStart ? 1 : 0;
+    if (phone.stress == Stress::Primary)
+      return syllable;
+  }
+  return -1;
+}
+
 // A stem part that the engine's lexicon has with its stress (a loanword inside a compound:
 // machine|model), or whose stem it has before a plural -s (post|route|s): appends its phones,
 // unstressed, and returns its stressed syllable; -2 when the lexicon has neither. Unstressed
@@ -168,14 +179,7 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
                   known->back().phoneme == Ph::Schwa;
   if (!last && nDropped)
     return -2;
-  int syllable = -1, stressed = -2;
-  for (const Phone &phone : *known) {
-    syllable += phone.syllableStart ? 1 : 0;
-    if (phone.stress == Stress::Primary) {
-      stressed = syllable;
-      break;
-    }
-  }
+  const int stressed = StressedSyllable(*known);
   if (stressed < 0)
     return -2;
   for (Phone phone : *known) {
@@ -191,15 +195,7 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
 // too short to be a stem (een, de).
 int LexiconStressedSyllable(std::string_view word) {
   const std::vector<Phone> *known = word.size() >= 4 ? EngineLexicon(word) : nullptr;
-  if (!known)
-    return -1;
-  int syllable = -1;
-  for (const Phone &phone : *known) {
-    syllable += phone.syllableStart ? 1 : 0;
-    if (phone.stress == Stress::Primary)
-      return syllable;
-  }
-  return -1;
+  return known ? StressedSyllable(*known) : -1;
 }
 
 // The diminutive endings: they leave a known stem's stress where it is. (An inflection's e may
