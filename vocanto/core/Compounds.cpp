@@ -1,6 +1,7 @@
 #include "vocanto/core/Compounds.h"
 
 #include "vocanto/core/SpellingRules.h"
+#include "vocanto/core/WordList.h"
 
 #include <algorithm>
 #include <string>
@@ -250,19 +251,9 @@ const StemTable &Table() {
   return table;
 }
 
-bool StandsBeforePrefix(std::string_view s) {
-  for (std::string_view p : BeforePrefix)
-    if (p == s)
-      return true;
-  return false;
-}
+bool StandsBeforePrefix(std::string_view s) { return IsOneOf(s, BeforePrefix); }
 
-bool IsParticle(std::string_view s) {
-  for (std::string_view p : Particles)
-    if (p == s)
-      return true;
-  return false;
-}
+bool IsParticle(std::string_view s) { return IsOneOf(s, Particles); }
 
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
 bool BeginsWithOnset(std::string_view rest) {
@@ -277,11 +268,7 @@ bool BeginsWithOnset(std::string_view rest) {
       "str", "sk", "skr", "tr",  "tw",   "vl", "vr", "wr", "zw",  "ch",  "ph",  "th",
       "chr", "sh", "ps",  "ts",  "tj",   "sj", "gn", "qu", "squ", "scr", "sw",  "dj",
       "pj",  "fj", "kj",  "bj",  "wh",   "rh", "cl", "cr", "thr"};
-  std::string_view onset = rest.substr(0, v);
-  for (std::string_view o : onsets)
-    if (o == onset)
-      return true;
-  return false;
+  return IsOneOf(rest.substr(0, v), onsets);
 }
 
 // Whether what follows a prefix may be a stem of its own: it begins with a valid onset or a
@@ -432,11 +419,7 @@ bool StressedEndingStem(std::string_view stem) {
   if (v == 0 || v > 2)
     return false;
   static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
-  std::string_view rest = stem.substr(v);
-  for (std::string_view e : endings)
-    if (rest == e)
-      return true;
-  return false;
+  return IsOneOf(stem.substr(v), endings);
 }
 
 // Whether a part ends in ei, ij or ui (hei, rij, lui): such a Dutch word's next part is a stem of
@@ -466,10 +449,7 @@ bool IsAdjectiveInflection(std::string_view rest) {
   static constexpr std::string_view inflections[] = {"",    "e",     "en", "er",  "ere",
                                                      "ers", "s",     "st", "ste", "je",
                                                      "jes", "elijk", "ig", "ige", "igheid"};
-  for (std::string_view i : inflections)
-    if (rest == i)
-      return true;
-  return false;
+  return IsOneOf(rest, inflections);
 }
 
 // Suffixes that are no part of their own (vaar|lijker is no compound), and the Greek endings

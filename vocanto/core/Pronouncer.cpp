@@ -5,6 +5,7 @@
 #include "vocanto/core/SpellingRules.h"
 #include "vocanto/core/Stress.h"
 #include "vocanto/core/Syllables.h"
+#include "vocanto/core/WordList.h"
 
 namespace vocanto {
 
@@ -203,19 +204,13 @@ int LexiconStressedSyllable(std::string_view word) {
 bool Diminutive(std::string_view tail) {
   static constexpr std::string_view endings[] = {"je",    "jes", "tje",  "tjes", "etje",
                                                  "etjes", "pje", "pjes", "tjie"};
-  for (std::string_view ending : endings)
-    if (tail == ending)
-      return true;
-  return false;
+  return IsOneOf(tail, endings);
 }
 
 // The inflections of a vowel after a stem: they leave its stress where it is.
 bool Inflection(std::string_view tail) {
   static constexpr std::string_view endings[] = {"e", "en", "er", "ers", "ere", "es", "ens"};
-  for (std::string_view ending : endings)
-    if (tail == ending)
-      return true;
-  return false;
+  return IsOneOf(tail, endings);
 }
 
 // Long pieces (no word has them) are cut where a vowel meets a consonant, so every letter is

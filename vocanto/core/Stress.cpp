@@ -2,6 +2,7 @@
 
 #include "vocanto/core/SpellingRules.h"
 #include "vocanto/core/Syllables.h"
+#include "vocanto/core/WordList.h"
 
 namespace vocanto {
 
@@ -78,11 +79,8 @@ bool HasVowel(std::string_view s) {
 bool IsDutchVowelPair(char first, char second) {
   static constexpr std::string_view pairs[] = {"aa", "ee", "oo", "uu", "ie",
                                                "oe", "eu", "ui", "ei", "au"};
-  char pair[2] = {BaseLetter(first), BaseLetter(second)};
-  for (std::string_view p : pairs)
-    if (p == std::string_view(pair, 2))
-      return true;
-  return false;
+  const char pair[2] = {BaseLetter(first), BaseLetter(second)};
+  return IsOneOf(std::string_view(pair, 2), pairs);
 }
 
 // The Latin verbs in -eren are stressed on that e (studeren, organiseren); the Dutch ones in
