@@ -366,6 +366,17 @@ struct Step {
   std::string_view base;     // the stem of a form before a vowel
 };
 
+// A step of `cost` to a part from `from` whose core (after its prefix) runs from coreBegin to
+// coreEnd; the flags are set by name where the step is made.
+Step StepTo(int cost, size_t from, size_t coreBegin, size_t coreEnd) {
+  Step step;
+  step.cost = cost;
+  step.from = static_cast<uint8_t>(from);
+  step.coreBegin = static_cast<uint8_t>(coreBegin);
+  step.coreEnd = static_cast<uint8_t>(coreEnd);
+  return step;
+}
+
 } // namespace
 
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
@@ -494,6 +505,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   if (n < 5 || n > MaxCompoundLetters)
     return 1;
 
+  // A first part the stems lack may be three letters when they make a closed syllable
+  // (bid|prentjes, eet|tentjes; not cyc|loon) or a consonant and a diphthong (hei|grond,
+  // lei|band); what follows such a part is a known stem of some length.
+  static constexpr std::string_view diphthongs[] = {"ei", "ij", "ui", "au", "ou", "eu"};
+  const bool threeLetterFirstPart =
+      (!IsVowelLetter(word[2]) && IsVowelLetter(word[1]) && word[1] != 'y') ||
+      (IsOneOf(word.substr(1, 2), diphthongs) && !IsVowelLetter(word[0]));
+
   // best[i][u]: the cheapest cut of word[0, i) into parts, u = whether an unknown part is used.
   Step best[MaxCompoundLetters + 1][2];
   best[0][0].cost = 0;
@@ -604,16 +623,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (!final && !tail.empty() && particle)
               return;
             int linkerCost = !final && !tail.empty() ? LinkerCost : 0;
-            Step step{here.cost + prefixCost + linkerCost + (particle ? ParticleCost : KnownCost),
-                      static_cast<uint8_t>(i),
-                      static_cast<uint8_t>(a),
-                      static_cast<uint8_t>(b),
-                      false,
-                      particle,
-                      longStem,
-                      StandsBeforePrefix(word.substr(a, b - a)),
-                      form->beforeVowel || !tail.empty(),
-                      form->base};
+            Step step =
+                StepTo(here.cost + prefixCost + linkerCost + (particle ? ParticleCost : KnownCost),
+                       i, a, b);
+            step.particle = particle;
+            step.knownLong = longStem;
+            step.beforePrefix = StandsBeforePrefix(word.substr(a, b - a));
+            step.linked = form->beforeVowel || !tail.empty();
+            step.base = form->base;
             relax(c, u, step);
           };
           for (std::string_view tail : Linkers)
@@ -637,16 +654,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if ((next == 'k' || next == 'f' || next == 'v' || next == 'l' || next == 'r') &&
                 IsAdjectiveInflection(word.substr(b + 1)))
               continue;
-            Step step{here.cost + prefixCost + KnownCost + UnknownLetterCost,
-                      static_cast<uint8_t>(i),
-                      static_cast<uint8_t>(a),
-                      static_cast<uint8_t>(b),
-                      false,
-                      false,
-                      true,
-                      false,
-                      false,
-                      {}};
+            Step step = StepTo(here.cost + prefixCost + KnownCost + UnknownLetterCost, i, a, b);
+            step.knownLong = true;
             relax(b, u, step);
           }
         }
@@ -673,29 +682,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
-            // A closed syllable of three letters begins a word as a part of its own (bid|prentjes,
-            // eet|tentjes); what follows an unknown part is a known stem of some length.
-            // ... and so does one of a consonant and a diphthong (hei|grond, lei|band)
-            std::string_view second = word.substr(1, 2);
-            bool diphthong = second == "ei" || second == "ij" || second == "ui" || second == "au" ||
-                             second == "ou" || second == "eu";
-            bool closedFirst = a == 0 && b == 3 && b < n &&
-                               ((!IsVowelLetter(word[2]) && IsVowelLetter(word[1]) &&
-                                 word[1] != 'y') || // not cyc|loon
-                                (diphthong && !IsVowelLetter(word[0])));
-            if ((b < a + shortest && !closedFirst) || !vowel || !CanCutBefore(word, b) ||
+            const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
+            if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a))))
               continue;
-            Step step{here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a),
-                      static_cast<uint8_t>(i),
-                      static_cast<uint8_t>(a),
-                      static_cast<uint8_t>(b),
-                      true,
-                      false,
-                      false,
-                      false,
-                      false,
-                      {}};
+            Step step = StepTo(
+                here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a), i, a, b);
+            step.unknown = true;
             relax(b, 1, step);
           }
         }
