@@ -129,28 +129,7 @@ int LatinVerbStress(std::string_view word) {
   return -1;
 }
 
-} // namespace
-
-StressedEnding FindEnding(std::string_view spelling);
-
-// Suffixes that leave the stress where it was (venijn|igst, kasteel|tje, abusiev|elijk).
-constexpr std::string_view NeutralSuffixes[] = {"igste",  "igst",  "ige",   "iger", "ig",   "heid",
-                                                "elijke", "elijk", "lijke", "lijk", "tjes", "tje",
-                                                "ingen",  "ing",   "baar",  "bare"};
-
-StressedEnding FindStressedEnding(std::string_view spelling) {
-  StressedEnding found = FindEnding(spelling);
-  if (found.position >= 0)
-    return found;
-  for (std::string_view suffix : NeutralSuffixes)
-    if (EndsWith(spelling, suffix) && spelling.size() > suffix.size() + 2) {
-      found = FindEnding(spelling.substr(0, spelling.size() - suffix.size()));
-      if (found.position >= 0)
-        return found;
-    }
-  return found;
-}
-
+// The stressed ending of a morpheme as it stands, with no suffix taken off.
 StressedEnding FindEnding(std::string_view spelling) {
   // Matched on the letters without their marks (efficiënt, Italië).
   char letters[MaxMorphemeLetters];
@@ -289,6 +268,27 @@ StressedEnding FindEnding(std::string_view spelling) {
   }
   return best;
 }
+
+// Suffixes that leave the stress where it was (venijn|igst, kasteel|tje, abusiev|elijk).
+constexpr std::string_view NeutralSuffixes[] = {"igste",  "igst",  "ige",   "iger", "ig",   "heid",
+                                                "elijke", "elijk", "lijke", "lijk", "tjes", "tje",
+                                                "ingen",  "ing",   "baar",  "bare"};
+
+} // namespace
+
+StressedEnding FindStressedEnding(std::string_view spelling) {
+  StressedEnding found = FindEnding(spelling);
+  if (found.position >= 0)
+    return found;
+  for (std::string_view suffix : NeutralSuffixes)
+    if (EndsWith(spelling, suffix) && spelling.size() > suffix.size() + 2) {
+      found = FindEnding(spelling.substr(0, spelling.size() - suffix.size()));
+      if (found.position >= 0)
+        return found;
+    }
+  return found;
+}
+
 
 int DefaultStressedSyllable(const SyllableShape *syllables, int count) {
   int first = -1;
