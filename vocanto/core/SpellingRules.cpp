@@ -270,14 +270,12 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
   // volkswijsheden), but a final sh or sh before a final t is one sound (rush, gepusht).
   // wr begins with v (wreed).
-  if (Is(i, "sh") && i > 0 && (i + 2 == text_.size() || Is(i + 2, "t") || Is(i + 2, "te")) &&
-      i + 2 +
-              (Is(i + 2, "te")  ? 2
-               : Is(i + 2, "t") ? 1
-                                : 0) ==
-          text_.size()) {
-    AddConsonant(i, i + 2, Ph::Sh);
-    return i + 2;
+  if (Is(i, "sh") && i > 0) {
+    const std::string_view after = text_.substr(i + 2);
+    if (after.empty() || after == "t" || after == "te") {
+      AddConsonant(i, i + 2, Ph::Sh);
+      return i + 2;
+    }
   }
   if (i == 0 || (c == 'p' && (At(i - 1) == 's' || At(i - 1) == 'm'))) {
     if (Is(i, "ph") || Is(i, "sh")) {
