@@ -244,6 +244,11 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
   auto push = [&](float time, float value) {
     anchors.push_back({anchors.empty() ? time : std::max(time, anchors.back().time), value});
   };
+  // The accent-lending rise over an accented syllable.
+  auto riseOn = [&](size_t at) {
+    push(slots[at].start, 0);
+    push(End(slots[at]), accent);
+  };
   // A whole hat: up on its first accent, down on its last; a single accent rises over its
   // syllable's onset (or the phone before) and falls in its vowel.
   auto riseAndFall = [&](size_t first, size_t last) {
@@ -257,8 +262,7 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
         --onset;
       push(slots[onset].start, onset == last ? accent : 0.0f);
     } else {
-      push(slots[first].start, 0);
-      push(End(slots[first]), accent);
+      riseOn(first);
     }
     push(fall.start, accent);
     push(End(fall), 0);
@@ -271,10 +275,8 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
   if (question && lastStressed) {
     // Up on the last hat's first accent, down to the last stressed syllable, which rises and
     // keeps rising.
-    if (lastHat && lastHat->first != *lastStressed) {
-      push(slots[lastHat->first].start, 0);
-      push(End(slots[lastHat->first]), accent);
-    }
+    if (lastHat && lastHat->first != *lastStressed)
+      riseOn(lastHat->first);
     const Slot &last = slots[*lastStressed];
     const float rise = std::max(accent, MinQuestionRise * rangeScale_);
     push(last.start, 0);
@@ -285,8 +287,7 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) const {
     push(total, -FinalFall * rangeScale_);
   } else if (lastHat) {
     // A phrase that does not end its sentence stays up after its last rise: more is to come.
-    push(slots[lastHat->first].start, 0);
-    push(End(slots[lastHat->first]), accent);
+    riseOn(lastHat->first);
   } else if (final) {
     push(0, 0);
     push(total, -FinalFall * rangeScale_);
