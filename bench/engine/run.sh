@@ -96,6 +96,14 @@ profile() {
   "$tool" --profile -f "$text"
 }
 
+# The f0 change in semitones over the last stressed vowel of TEXT spoken by VOICE.
+last_stress_change() {
+  local voice=$1 text=$2 wav="$out/tone.wav" span
+  "$tool" -v "$voice" -w "$wav" "$text"
+  span=$("$tool" -v "$voice" --timing "$text" | awk -F'\t' '$4 == "'"'"'" && $5 == "V" { s = $1; e = $2 } END { print s, e }')
+  praat --run "$here/intonation.praat" "$wav" $span
+}
+
 intonation() {
   say "intonation: f0 change (semitones) over the last stressed vowel, Praat To Pitch"
   local pairs=("Je komt morgen" "Hij woont in Amsterdam" "Het regent vandaag"
@@ -105,15 +113,7 @@ intonation() {
   local s v rises=0 falls=0 total=0
   for s in "${pairs[@]}"; do
     for v in "${voices[@]}"; do
-      local kind st=() i=0
-      for kind in . '?'; do
-        local wav="$out/tone-$i.wav"
-        "$tool" -v "$v" -w "$wav" "$s$kind"
-        local span
-        span=$("$tool" -v "$v" --timing "$s$kind" | awk -F'\t' '$4 == "'"'"'" && $5 == "V" { s = $1; e = $2 } END { print s, e }')
-        st+=("$(praat --run "$here/intonation.praat" "$wav" $span)")
-        i=$((i + 1))
-      done
+      local st=("$(last_stress_change "$v" "$s.")" "$(last_stress_change "$v" "$s?")")
       printf '%-28s %-6s %+10s %+10s\n' "$s" "$v" "${st[0]}" "${st[1]}"
       total=$((total + 1))
       awk -v x="${st[0]}" 'BEGIN { exit !(x + 0 < 0) }' && falls=$((falls + 1))
@@ -127,10 +127,8 @@ intonation() {
   printf '%-28s %-6s %10s\n' "question word" voice change
   for s in "${wh[@]}"; do
     for v in "${voices[@]}"; do
-      local wav="$out/tone-wh.wav" span change
-      "$tool" -v "$v" -w "$wav" "$s"
-      span=$("$tool" -v "$v" --timing "$s" | awk -F'\t' '$4 == "'"'"'" && $5 == "V" { s = $1; e = $2 } END { print s, e }')
-      change=$(praat --run "$here/intonation.praat" "$wav" $span)
+      local change
+      change=$(last_stress_change "$v" "$s")
       printf '%-28s %-6s %+10s\n' "$s" "$v" "$change"
       whTotal=$((whTotal + 1))
       awk -v x="$change" 'BEGIN { exit !(x + 0 < 0) }' && whFalls=$((whFalls + 1))
