@@ -1,8 +1,8 @@
 // Speed of the text analysis, alone and with the Pronouncer after it, on texts of a few MB:
 // prose (the files given, repeated), numbers and abbreviations, a run without punctuation, one
 // endless word, every byte. Prints words per second; the target is well over 100,000.
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/TextAnalysis.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/TextAnalysis.h"
 
 #include <algorithm>
 #include <chrono>

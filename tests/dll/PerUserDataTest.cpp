@@ -2,7 +2,7 @@
 // range or not notation, and safe from interrupted writes and damaged files.
 #include "LoadedVocanto.h"
 
-#include "vocanto/core/Pronouncer.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/UserData.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "vocanto/core/Lexicon.h"
+#include "vocanto/core/pronunciation/Lexicon.h"
 
-#include "vocanto/core/Numbers.h"
-#include "vocanto/core/Pronouncer.h"
+#include "vocanto/core/text/Numbers.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 
 #include <gtest/gtest.h>
 

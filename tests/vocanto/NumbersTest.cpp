@@ -1,4 +1,4 @@
-#include "vocanto/core/Numbers.h"
+#include "vocanto/core/text/Numbers.h"
 
 #include "tests/vocanto/support/Cp1252.h"
 

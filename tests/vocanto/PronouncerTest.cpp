@@ -1,5 +1,5 @@
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/Lexicon.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/pronunciation/Lexicon.h"
 
 #include <gtest/gtest.h>
 

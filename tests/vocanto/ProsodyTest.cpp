@@ -1,4 +1,4 @@
-#include "vocanto/core/Prosody.h"
+#include "vocanto/core/prosody/Prosody.h"
 
 #include <gtest/gtest.h>
 

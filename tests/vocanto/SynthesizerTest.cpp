@@ -1,6 +1,6 @@
-#include "vocanto/core/Synthesizer.h"
+#include "vocanto/core/synthesis/Synthesizer.h"
 
-#include "vocanto/core/PhoneTargets.h"
+#include "vocanto/core/synthesis/PhoneTargets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "vocanto/core/TextAnalysis.h"
+#include "vocanto/core/text/TextAnalysis.h"
 
-#include "vocanto/core/Pronouncer.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 
 #include "tests/vocanto/support/Cp1252.h"
 #include "tests/vocanto/support/PhraseChecks.h"

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "vocanto/core/Options.h"
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/Prosody.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/prosody/Prosody.h"
 #include "vocanto/core/Speech.h"
-#include "vocanto/core/Synthesizer.h"
-#include "vocanto/core/TextAnalysis.h"
-#include "vocanto/core/Voices.h"
+#include "vocanto/core/synthesis/Synthesizer.h"
+#include "vocanto/core/text/TextAnalysis.h"
+#include "vocanto/core/synthesis/Voices.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "vocanto/dll/Vocanto.h"
 
 #include "engine/VOcantoExports.h"
-#include "vocanto/core/Voices.h"
+#include "vocanto/core/synthesis/Voices.h"
 #include "vocanto/dll/Session.h"
 #include "vocanto/dll/UserFolder.h"
 

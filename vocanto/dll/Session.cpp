@@ -1,8 +1,8 @@
 #include "vocanto/dll/Session.h"
 
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/Voices.h"
-#include "vocanto/core/Windows1252.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/synthesis/Voices.h"
+#include "vocanto/core/text/Windows1252.h"
 #include "vocanto/dll/UserFolder.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 // vocanto: speaks Dutch text into a WAV or raw file, and shows what the engine makes of it.
 #include "vocanto/core/Channel.h"
 #include "vocanto/core/Phonemes.h"
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/TextAnalysis.h"
-#include "vocanto/core/Voices.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/TextAnalysis.h"
+#include "vocanto/core/synthesis/Voices.h"
 #include "vocanto/tool/AudioOutput.h"
 #include "vocanto/tool/CommandLine.h"
 #include "vocanto/tool/Profile.h"

@@ -1,8 +1,8 @@
 #include "vocanto/tool/Profile.h"
 
-#include "vocanto/core/Prosody.h"
-#include "vocanto/core/Synthesizer.h"
-#include "vocanto/core/TextAnalysis.h"
+#include "vocanto/core/prosody/Prosody.h"
+#include "vocanto/core/synthesis/Synthesizer.h"
+#include "vocanto/core/text/TextAnalysis.h"
 
 #include <chrono>
 #include <cstdio>

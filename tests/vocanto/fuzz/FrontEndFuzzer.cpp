@@ -4,8 +4,8 @@
 #include "tests/vocanto/support/PhraseChecks.h"
 #include "tests/vocanto/support/SpeechChecks.h"
 #include "vocanto/core/Channel.h"
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/TextAnalysis.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/TextAnalysis.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 #include "vocanto/core/Phonemes.h"
 #include "vocanto/core/Speech.h"
-#include "vocanto/core/TextAnalysis.h"
-#include "vocanto/core/Windows1252.h"
+#include "vocanto/core/text/TextAnalysis.h"
+#include "vocanto/core/text/Windows1252.h"
 
 #include <cstddef>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vocanto/core/Channel.h"
-#include "vocanto/core/Prosody.h"
+#include "vocanto/core/prosody/Prosody.h"
 
 #include <cmath>
 #include <string>

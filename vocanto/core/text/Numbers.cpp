@@ -1,4 +1,4 @@
-#include "vocanto/core/Numbers.h"
+#include "vocanto/core/text/Numbers.h"
 
 namespace vocanto {
 

@@ -1,6 +1,6 @@
-#include "vocanto/core/Lexicon.h"
+#include "vocanto/core/pronunciation/Lexicon.h"
 
-#include "vocanto/core/Pronouncer.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "vocanto/core/Voices.h"
+#include "vocanto/core/synthesis/Voices.h"
 
 namespace vocanto {
 

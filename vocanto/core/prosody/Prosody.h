@@ -10,7 +10,7 @@
 
 #include "vocanto/core/Options.h"
 #include "vocanto/core/Speech.h"
-#include "vocanto/core/Voices.h"
+#include "vocanto/core/synthesis/Voices.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "vocanto/core/Stress.h"
+#include "vocanto/core/pronunciation/Stress.h"
 
-#include "vocanto/core/SpellingRules.h"
-#include "vocanto/core/Syllables.h"
-#include "vocanto/core/WordList.h"
+#include "vocanto/core/pronunciation/SpellingRules.h"
+#include "vocanto/core/pronunciation/Syllables.h"
+#include "vocanto/core/pronunciation/WordList.h"
 
 namespace vocanto {
 

@@ -1,6 +1,6 @@
-#include "vocanto/core/Prosody.h"
+#include "vocanto/core/prosody/Prosody.h"
 
-#include "vocanto/core/PhoneTargets.h"
+#include "vocanto/core/synthesis/PhoneTargets.h"
 
 #include <algorithm>
 #include <cmath>

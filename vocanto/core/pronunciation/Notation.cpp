@@ -1,7 +1,7 @@
 // The engine's notation of phones: symbols of Phonemes.h, ' and , before a stressed syllable,
 // . between syllables.
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/Syllables.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/pronunciation/Syllables.h"
 
 namespace vocanto {
 

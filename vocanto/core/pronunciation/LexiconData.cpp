@@ -1,7 +1,7 @@
 // The lexicon's entries: spelling (lower case, Windows-1252, accented letters as escapes) and
 // transcription in the engine's notation (Phonemes.h). Standard Netherlands Dutch as a careful
 // reader says it: final -en as @ (its n dropped), w as w, r as r, g as G, final devoicing.
-#include "vocanto/core/Lexicon.h"
+#include "vocanto/core/pronunciation/Lexicon.h"
 
 namespace vocanto {
 

@@ -7,13 +7,13 @@
 // phone along smooth transitions, updated every frame of 64 samples (2.9 ms).
 #pragma once
 
-#include "vocanto/core/GlottalSource.h"
-#include "vocanto/core/Noise.h"
+#include "vocanto/core/synthesis/GlottalSource.h"
+#include "vocanto/core/synthesis/Noise.h"
 #include "vocanto/core/Options.h"
-#include "vocanto/core/PhoneTargets.h"
-#include "vocanto/core/Resonator.h"
+#include "vocanto/core/synthesis/PhoneTargets.h"
+#include "vocanto/core/synthesis/Resonator.h"
 #include "vocanto/core/Speech.h"
-#include "vocanto/core/Voices.h"
+#include "vocanto/core/synthesis/Voices.h"
 
 #include <cstdint>
 #include <vector>

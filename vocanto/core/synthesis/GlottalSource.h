@@ -5,8 +5,8 @@
 // adds the voice's spectral tilt. Jitter and shimmer perturb each period a little.
 #pragma once
 
-#include "vocanto/core/Noise.h"
-#include "vocanto/core/Voices.h"
+#include "vocanto/core/synthesis/Noise.h"
+#include "vocanto/core/synthesis/Voices.h"
 
 namespace vocanto {
 

@@ -1,8 +1,8 @@
-#include "vocanto/core/TextAnalysis.h"
+#include "vocanto/core/text/TextAnalysis.h"
 
-#include "vocanto/core/Abbreviations.h"
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/Windows1252.h"
+#include "vocanto/core/text/Abbreviations.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "vocanto/core/Compounds.h"
+#include "vocanto/core/pronunciation/Compounds.h"
 
-#include "vocanto/core/SpellingRules.h"
-#include "vocanto/core/WordList.h"
+#include "vocanto/core/pronunciation/SpellingRules.h"
+#include "vocanto/core/pronunciation/WordList.h"
 
 #include <algorithm>
 #include <string>

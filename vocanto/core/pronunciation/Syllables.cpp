@@ -1,4 +1,4 @@
-#include "vocanto/core/Syllables.h"
+#include "vocanto/core/pronunciation/Syllables.h"
 
 namespace vocanto {
 

@@ -1,4 +1,4 @@
-#include "vocanto/core/Resonator.h"
+#include "vocanto/core/synthesis/Resonator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "vocanto/core/Speech.h"
-#include "vocanto/core/Windows1252.h"
+#include "vocanto/core/text/Windows1252.h"
 
 #include <string_view>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "vocanto/core/Pronouncer.h"
-#include "vocanto/core/SpellingRules.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/pronunciation/SpellingRules.h"
 
 namespace vocanto {
 

@@ -4,7 +4,7 @@
 // words that are said for them.
 #pragma once
 
-#include "vocanto/core/Numbers.h"
+#include "vocanto/core/text/Numbers.h"
 #include "vocanto/core/Options.h"
 #include "vocanto/core/Speech.h"
 

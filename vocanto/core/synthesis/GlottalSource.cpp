@@ -1,4 +1,4 @@
-#include "vocanto/core/GlottalSource.h"
+#include "vocanto/core/synthesis/GlottalSource.h"
 
 #include "vocanto/core/Speech.h"
 

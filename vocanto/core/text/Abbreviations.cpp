@@ -1,6 +1,6 @@
-#include "vocanto/core/Abbreviations.h"
+#include "vocanto/core/text/Abbreviations.h"
 
-#include "vocanto/core/Windows1252.h"
+#include "vocanto/core/text/Windows1252.h"
 
 namespace vocanto {
 

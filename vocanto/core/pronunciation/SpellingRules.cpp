@@ -1,7 +1,7 @@
-#include "vocanto/core/SpellingRules.h"
+#include "vocanto/core/pronunciation/SpellingRules.h"
 
-#include "vocanto/core/Stress.h"
-#include "vocanto/core/Syllables.h"
+#include "vocanto/core/pronunciation/Stress.h"
+#include "vocanto/core/pronunciation/Syllables.h"
 
 namespace vocanto {
 

@@ -1,4 +1,4 @@
-#include "vocanto/core/Synthesizer.h"
+#include "vocanto/core/synthesis/Synthesizer.h"
 
 #include <algorithm>
 #include <cmath>

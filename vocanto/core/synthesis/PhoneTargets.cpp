@@ -1,4 +1,4 @@
-#include "vocanto/core/PhoneTargets.h"
+#include "vocanto/core/synthesis/PhoneTargets.h"
 
 #include <array>
 

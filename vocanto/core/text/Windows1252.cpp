@@ -1,4 +1,4 @@
-#include "vocanto/core/Windows1252.h"
+#include "vocanto/core/text/Windows1252.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,11 +1,11 @@
-#include "vocanto/core/Pronouncer.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 
-#include "vocanto/core/Compounds.h"
-#include "vocanto/core/Lexicon.h"
-#include "vocanto/core/SpellingRules.h"
-#include "vocanto/core/Stress.h"
-#include "vocanto/core/Syllables.h"
-#include "vocanto/core/WordList.h"
+#include "vocanto/core/pronunciation/Compounds.h"
+#include "vocanto/core/pronunciation/Lexicon.h"
+#include "vocanto/core/pronunciation/SpellingRules.h"
+#include "vocanto/core/pronunciation/Stress.h"
+#include "vocanto/core/pronunciation/Syllables.h"
+#include "vocanto/core/pronunciation/WordList.h"
 
 namespace vocanto {
 
