@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 306903, 0xdfe78e441bf0a2ecull},
-      {"Sanne", 323046, 0xcf4aebd5eb497210ull},
-      {"Daan", 306903, 0x31fb122e82a980a6ull},
-      {"Joost", 341014, 0xd4b666eb48f4da50ull},
+      {"Femke", 311313, 0x39bc32c8278b0073ull},
+      {"Sanne", 327688, 0x3227c90c4f125281ull},
+      {"Daan", 311313, 0x0374c4baa01eaeaeull},
+      {"Joost", 345914, 0xd91ae4ef3d948c67ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);

@@ -1,7 +1,7 @@
 #include "vocanto/core/text/TextAnalysis.h"
 
-#include "vocanto/core/text/Abbreviations.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/Abbreviations.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
@@ -26,16 +26,18 @@ bool InList(const List &list, std::string_view word) {
 
 // Words that carry no pitch accent: articles, pronouns, prepositions, conjunctions, auxiliaries.
 const List &FunctionWords() {
-  static const List list =
-      Sorted({"aan",    "al",     "als",    "bij",  "ben",    "bent", "d'r",   "dan",   "dat",
-              "de",     "der",    "des",    "deze", "die",    "dit",  "door",  "een",   "en",
-              "er",     "had",    "hadden", "heb",  "hebben", "hebt", "heeft", "hem",   "hen",
-              "het",    "hij",    "hun",    "ik",   "in",     "is",   "je",    "jij",   "jou",
-              "jouw",   "jullie", "kan",    "kon",  "kunnen", "maar", "me",    "men",   "met",
-              "mij",    "mijn",   "moet",   "na",   "naar",   "of",   "om",    "omdat", "ons",
-              "onze",   "op",     "over",   "te",   "ten",    "ter",  "tot",   "u",     "uit",
-              "uw",     "van",    "voor",   "was",  "waren",  "we",   "werd",  "wij",   "wil",
-              "worden", "wordt",  "zal",    "ze",   "zich",   "zij",  "zijn",  "zou",   "zullen"});
+  static const List list = Sorted(
+      {"aan",       "achter", "al",    "als",     "bij",    "ben",    "bent",   "d'r",   "dan",
+       "dat",       "de",     "der",   "des",     "deze",   "die",    "dit",    "door",  "een",
+       "en",        "er",     "haar",  "had",     "hadden", "heb",    "hebben", "hebt",  "heeft",
+       "hem",       "hen",    "het",   "hij",     "hun",    "ik",     "in",     "is",    "je",
+       "jij",       "jou",    "jouw",  "jullie",  "kan",    "kon",    "kunnen", "maar",  "me",
+       "men",       "met",    "mij",   "mijn",    "moet",   "na",     "naar",   "naast", "of",
+       "om",        "omdat",  "ons",   "onze",    "op",     "over",   "sinds",  "te",    "tegen",
+       "tegenover", "ten",    "ter",   "tijdens", "tot",    "tussen", "u",      "uit",   "uw",
+       "van",       "vanaf",  "voor",  "want",    "was",    "waren",  "we",     "werd",  "wij",
+       "wil",       "worden", "wordt", "zal",     "ze",     "zich",   "zij",    "zijn",  "zonder",
+       "zou",       "zullen"});
   return list;
 }
 
@@ -176,7 +178,7 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
   const size_t capacity = options_.reading == ReadingMode::Words ? 1 : MaxPhraseWords;
   // Boundaries after the last word are gathered until the next word shows ("?!", ".\r\n\r\n"),
   // so the phrase ends with the strongest of them.
-  bool closed = false, question = false, exclamation = false;
+  bool closed = false, question = false, exclamation = false, lineBreak = false;
   Boundary closing = Boundary::None;
   for (;;) {
     if (nextEvent_ == events_.size()) {
@@ -185,7 +187,8 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
       if (cursor_ >= length_) {
         if (phrase.words.empty())
           return false;
-        Finish(phrase, std::max(closing, Boundary::Sentence), question, exclamation);
+        // Nothing follows the text's end: the pause of a sentence's end, not a paragraph's.
+        Finish(phrase, Boundary::Sentence, question, exclamation);
         EndSentence(phrase);
         return true;
       }
@@ -199,6 +202,10 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
         continue; // nothing before it to end
       closed = true;
       closing = std::max(closing, event.boundary);
+      // A sentence that ends its line ends a paragraph, as an empty line does.
+      lineBreak = lineBreak || event.boundary == Boundary::LineBreak;
+      if (lineBreak && closing == Boundary::Sentence)
+        closing = Boundary::Paragraph;
       question = question || event.question;
       exclamation = exclamation || event.exclamation;
       continue;
