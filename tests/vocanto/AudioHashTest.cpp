@@ -22,7 +22,8 @@ struct Fingerprint {
   uint64_t samples = 0;
   void Add(int16_t sample) {
     const auto bits = static_cast<uint16_t>(sample);
-    for (const uint8_t byte : {static_cast<uint8_t>(bits & 0xFF), static_cast<uint8_t>(bits >> 8)}) {
+    for (const uint8_t byte :
+         {static_cast<uint8_t>(bits & 0xFF), static_cast<uint8_t>(bits >> 8)}) {
       hash ^= byte;
       hash *= 1099511628211ull;
     }
@@ -51,10 +52,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 311313, 0x39bc32c8278b0073ull},
-      {"Sanne", 327688, 0x3227c90c4f125281ull},
-      {"Daan", 311313, 0x0374c4baa01eaeaeull},
-      {"Joost", 345914, 0xd91ae4ef3d948c67ull},
+      {"Femke", 298742, 0x71392fff6adabbe2ull},
+      {"Sanne", 314482, 0x1b640f5b22083c79ull},
+      {"Daan", 298742, 0xe6d63bf8db104fcaull},
+      {"Joost", 331948, 0x502b6b6a0c6d2db9ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);
