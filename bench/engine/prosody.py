@@ -124,7 +124,15 @@ def read_frames(path):
 
 
 def smoothed(f0, bridge=10):
-    """A median over three frames, gaps of up to `bridge` frames filled in linearly."""
+    """A median over three frames, gaps of up to `bridge` frames filled in linearly. The first
+    two frames of each voiced stretch are dropped: Praat's pitch often jumps at a voice's onset;
+    and so are stretches shorter than 40 ms."""
+    f0 = [None if v is None or None in f0[max(0, i - 2) : i] else v for i, v in enumerate(f0)]
+    # What is left of a stretch shorter than 40 ms is no voice (a burst Praat found periodic).
+    f0 = [
+        None if v is None or (None in f0[max(0, i - 3) : i + 1] and None in f0[i : i + 4]) else v
+        for i, v in enumerate(f0)
+    ]
     out = [None] * len(f0)
     for i in range(len(f0)):
         window = [v for v in f0[max(0, i - 1) : i + 2] if v is not None]
@@ -228,24 +236,62 @@ def read_timing(path):
     return phrases
 
 
-def accented(word, times, f0, threshold=3.0):
-    """A pitch movement of `threshold` semitones or more over the word's stressed syllable."""
-    syllable = word.stressed_syllable()
-    if not syllable:
-        return False
-    values = [v for _, v in voiced(times, f0, syllable[0] - 0.02, syllable[2] + 0.04)]
-    return len(values) > 2 and max(values) - min(values) >= threshold
+def accent_points(times, f0, threshold=3.0):
+    """Where accents are heard: the peaks of movements of `threshold` semitones or more (the top
+    of a rise, the start of a fall) as (time, None), and the rises as (low start, peak), for a
+    question's low accent that rises to its end."""
+    points = []
+    added = None  # the peak last added
+    for end, size, seconds in movements(times, f0):
+        start = end - seconds
+        if size >= threshold:
+            points.append((start, end))
+            points.append((end, None))
+            added = end
+        elif size <= -threshold and added != start:
+            points.append((start, None))
+    return points
 
 
-def moving_syllable(word, times, f0):
-    """The index, among the word's vowels, of the syllable with the widest pitch movement."""
-    best, best_range = None, -1
-    vowels = [p for p in word.phones if p[4] == "V"]
-    for i, v in enumerate(vowels):
-        values = [x for _, x in voiced(times, f0, v[0] - 0.06, v[1] + 0.02)]
-        if len(values) > 2 and max(values) - min(values) > best_range:
-            best, best_range = i, max(values) - min(values)
-    return best, vowels
+def accented_words(words, points, times, f0, threshold=3.0):
+    """One flag per word: an accent heard on it.
+
+    A peak counts for the word whose stressed vowel lies nearest (a word with a stressed
+    syllable before one without), among those over whose stressed syllable it lies: from the
+    syllable's start to 40 ms after its vowel and at most 30 ms after the word (Praat's pitch
+    lags a little). A rise counts where it starts in the first half of a stressed syllable and
+    peaks after its vowel in the same word (a question's low accent). A rise of `threshold`
+    semitones through a stressed syllable (whose turns lie before and after it, as into a comma)
+    counts for its word, when the word has a stressed syllable at all (a rise on "de" belongs
+    to the word it leads to)."""
+    syllables = [w.stressed_syllable() for w in words]
+    flags = [False] * len(words)
+    for i, (w, syllable) in enumerate(zip(words, syllables)):
+        if not syllable:
+            continue
+        onset, vowel, vowel_end = syllable
+        through = [v for _, v in voiced(times, f0, onset, min(vowel_end + 0.04, w.phones[-1][1]))]
+        stressed = any(p[3] == "'" for p in w.phones if p[4] == "V")
+        if stressed and len(through) > 2 and through[-1] - through[0] >= threshold:
+            flags[i] = True
+        for t, peak in points:
+            starts = onset - 0.03 <= t <= (vowel + vowel_end) / 2
+            if peak is not None and starts and vowel_end + 0.02 < peak <= w.phones[-1][1] + 0.05:
+                flags[i] = True
+    for t, peak in points:
+        if peak is not None:
+            continue
+        best, distance = None, None
+        for i, (w, syllable) in enumerate(zip(words, syllables)):
+            if syllable and syllable[0] - 0.01 <= t <= min(syllable[2] + 0.04, w.phones[-1][1] + 0.03):
+                # A stressed syllable first, then the nearest vowel; a tie goes to the later word.
+                unstressed = all(p[3] != "'" for p in w.phones if p[4] == "V")
+                d = (unstressed, max(syllable[1] - t, t - syllable[2], 0))
+                if distance is None or d <= distance:
+                    best, distance = i, d
+        if best is not None:
+            flags[best] = True
+    return flags
 
 
 def syllable_count(word):
@@ -338,7 +384,8 @@ def measure(text_path, wav_path, frames_path, timing_path=None):
 
 def measure_words(m, sentences, phrases, times, f0):
     words = [w for p in phrases for w in p]
-    flags = [accented(w, times, f0) for w in words]
+    points = accent_points(times, f0)
+    flags = accented_words(words, points, times, f0)
     content = [a for w, a in zip(words, flags) if w.text not in FUNCTION_WORDS]
     m["content-accented"] = sum(content) / max(1, len(content))
     m["function-accented"] = sum(a for w, a in zip(words, flags) if w.text in FUNCTION_WORDS)
@@ -350,13 +397,18 @@ def measure_words(m, sentences, phrases, times, f0):
     m["min-accents"] = min(counts)
     items = [a for w, a in zip(words, flags) if w.text in LIST_ITEMS]
     m["list-items"] = (sum(items), len(items))
+    # A compound: accented, its stressed syllable in its first member, and no peak on the
+    # vowels of its other members (one accent, not two).
     compounds = []
-    for w in words:
+    for w, accent in zip(words, flags):
         if w.text in COMPOUNDS:
-            best, vowels = moving_syllable(w, times, f0)
+            vowels = [p for p in w.phones if p[4] == "V"]
             first_member = syllable_count(COMPOUNDS[w.text])
-            stressed = best is not None and vowels[best][3] == "'"
-            compounds.append(best is not None and best < first_member and stressed and accented(w, times, f0))
+            stressed = [i for i, v in enumerate(vowels) if v[3] == "'"]
+            later_peak = any(
+                peak is None and v[0] <= t <= v[1] for t, peak in points for v in vowels[first_member:]
+            )
+            compounds.append(accent and bool(stressed) and stressed[0] < first_member and not later_peak)
     m["compounds"] = (sum(compounds), len(compounds))
     # The last stressed vowel of a phrase against the same vowels stressed inside phrases.
     inside, final = {}, []
@@ -455,9 +507,11 @@ def st(hz, s):
 
 def check(folder):
     """Known movements and pauses in, the same figures out."""
+    import os
     import subprocess
 
-    here = __file__.rsplit("/", 1)[0]
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = os.path.abspath(folder)  # Praat reads paths from its script's folder
     base = 150.0
     # Phrase 1 (comma): an accent rising 6 st and falling back, then a rise of 2 st into the
     # comma. Phrase 2 (statement): the same accent, then down to 1 st below its start. Phrase 3

@@ -147,8 +147,8 @@ intonation() {
   echo "picture: $out/intonation.png (copied to docs/vocanto-intonation.png)"
 }
 
-# The pitch floor and ceiling of a voice for Praat: men 60-300 Hz, women 100-500 Hz.
-pitch_span() { case $1 in Daan | Joost | espeak-ng) echo 60 300 ;; *) echo 100 500 ;; esac; }
+# The pitch floor and ceiling of a voice for Praat: men 50-250 Hz, women 100-500 Hz.
+pitch_span() { case $1 in Daan | Joost | espeak-ng) echo 50 250 ;; *) echo 100 500 ;; esac; }
 
 prosody() {
   say "prosody: the measures checked on a synthetic signal of known movements and pauses"
