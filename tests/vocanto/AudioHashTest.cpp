@@ -22,8 +22,7 @@ struct Fingerprint {
   uint64_t samples = 0;
   void Add(int16_t sample) {
     const auto bits = static_cast<uint16_t>(sample);
-    for (const uint8_t byte :
-         {static_cast<uint8_t>(bits & 0xFF), static_cast<uint8_t>(bits >> 8)}) {
+    for (const uint8_t byte : {static_cast<uint8_t>(bits & 0xFF), static_cast<uint8_t>(bits >> 8)}) {
       hash ^= byte;
       hash *= 1099511628211ull;
     }
