@@ -1,7 +1,7 @@
 #include "vocanto/core/text/TextAnalysis.h"
 
-#include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/Abbreviations.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
@@ -26,18 +26,19 @@ bool InList(const List &list, std::string_view word) {
 
 // Words that carry no pitch accent: articles, pronouns, prepositions, conjunctions, auxiliaries.
 const List &FunctionWords() {
-  static const List list = Sorted(
-      {"aan",       "achter", "al",    "als",     "bij",    "ben",    "bent",   "d'r",   "dan",
-       "dat",       "de",     "der",   "des",     "deze",   "die",    "dit",    "door",  "een",
-       "en",        "er",     "haar",  "had",     "hadden", "heb",    "hebben", "hebt",  "heeft",
-       "hem",       "hen",    "het",   "hij",     "hun",    "ik",     "in",     "is",    "je",
-       "jij",       "jou",    "jouw",  "jullie",  "kan",    "kon",    "kunnen", "maar",  "me",
-       "men",       "met",    "mij",   "mijn",    "moet",   "na",     "naar",   "naast", "of",
-       "om",        "omdat",  "ons",   "onze",    "op",     "over",   "sinds",  "te",    "tegen",
-       "tegenover", "ten",    "ter",   "tijdens", "tot",    "tussen", "u",      "uit",   "uw",
-       "van",       "vanaf",  "voor",  "want",    "was",    "waren",  "we",     "werd",  "wij",
-       "wil",       "worden", "wordt", "zal",     "ze",     "zich",   "zij",    "zijn",  "zonder",
-       "zou",       "zullen"});
+  static const List list =
+      Sorted({"aan",    "al",     "als",    "bij",  "ben",    "bent", "d'r",   "dan",   "dat",
+              "de",     "der",    "des",    "deze", "die",    "dit",  "door",  "een",   "en",
+              "er",     "had",    "hadden", "heb",  "hebben", "hebt", "heeft", "hem",   "hen",
+              "het",    "hij",    "hun",    "ik",   "in",     "is",   "je",    "jij",   "jou",
+              "jouw",   "jullie", "kan",    "kon",  "kunnen", "maar", "me",    "men",   "met",
+              "mij",    "mijn",   "moet",   "na",   "naar",   "of",   "om",    "omdat", "ons",
+              "onze",   "op",     "over",   "te",   "ten",    "ter",  "tot",   "u",     "uit",
+              "uw",     "van",    "voor",   "was",  "waren",  "we",   "werd",  "wij",   "wil",
+              "worden", "wordt",  "zal",    "ze",   "zich",   "zij",  "zijn",  "zou",   "zullen",
+              // prepositions, conjunctions and a pronoun that are as weak
+              "achter", "haar", "naast", "sinds", "tegen", "tegenover", "tijdens", "tussen",
+              "vanaf", "want", "zonder"});
   return list;
 }
 
