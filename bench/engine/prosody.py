@@ -545,7 +545,16 @@ def check(folder):
     frames = f"{folder}/check.tsv"
     subprocess.run(["praat", "--run", f"{here}/frames.praat", wav, "75", "500", frames], check=True)
     m = measure(text, wav, frames, timing)
+    # The range of the contour as built, every 10 ms of voice; the rate: 8 syllables in 3.8 s.
+    contour = [
+        semitones(a * (b / a) ** (i / round(seconds / FRAME)))
+        for seconds, a, b in pieces
+        if a
+        for i in range(round(seconds / FRAME))
+    ]
     expect = {
+        "range": percentile(contour, 95) - percentile(contour, 5),
+        "rate": 8 / 3.8,
         "content-accented": 5 / 8,  # man four times, loopt where the question rises
         "min-accents": 1,
         "comma-pause": (300, 300),
@@ -557,7 +566,7 @@ def check(folder):
         "end-statement": (-1.0, -1.0),
         "end-yes-no": (6.0, 6.0),
     }
-    tolerance = {"comma-pause": 10, "sentence-pause": 10, "paragraph-pause": 10}
+    tolerance = {"comma-pause": 10, "sentence-pause": 10, "paragraph-pause": 10, "rate": 0.05}
     failed = 0
     for key, want in expect.items():
         got = m[key]
