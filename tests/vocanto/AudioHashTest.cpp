@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 298742, 0x71392fff6adabbe2ull},
-      {"Sanne", 314482, 0x1b640f5b22083c79ull},
-      {"Daan", 298742, 0xe6d63bf8db104fcaull},
-      {"Joost", 331948, 0x502b6b6a0c6d2db9ull},
+      {"Femke", 298742, 0xec2d5108103694ffull},
+      {"Sanne", 314482, 0x485029c4b386b654ull},
+      {"Daan", 298742, 0xc3704a5b0cc7da90ull},
+      {"Joost", 331948, 0x948203483b81bea9ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);

@@ -255,8 +255,9 @@ struct Melody {
     for (size_t a = 0; a < prenuclear; ++a) {
       // The next rise: the next accent's, or the question's from its last stressed vowel.
       const bool questionNext = ending == Ending::Question && a + 1 == prenuclear;
-      PointedHat(accents[a], questionNext ? slots[lastStressed].start
-                                          : slots[RiseStart(slots, accents[a + 1])].start);
+      const size_t next = questionNext ? lastStressed : accents[a + 1];
+      PointedHat(accents[a], slots[questionNext ? next : RiseStart(slots, next)].start,
+                 slots[next].start);
     }
 
     const std::optional<size_t> nucleus =
@@ -273,7 +274,7 @@ struct Melody {
       break;
     case Ending::Level:
       if (nucleus)
-        PointedHat(*nucleus, total_);
+        PointedHat(*nucleus, total_, total_);
       break;
     }
     return anchors_;
@@ -296,13 +297,16 @@ private:
   }
 
   // An accent before the nucleus: its rise, then back down before the next accent rises from
-  // `next` (ms), or only a dip when that comes soon.
-  void PointedHat(size_t at, float next) {
+  // `next` (ms), or only a dip when that comes soon: halfway to the next accent's vowel
+  // (`nextVowel`), so that the dip and the next rise take their time even where the two
+  // syllables touch.
+  void PointedHat(size_t at, float next, float nextVowel) {
     Rise(at);
     const float vowelEnd = End(At(at)), gap = next - vowelEnd;
     const bool dip = gap < DipMs / tempo;
     low_ = dip ? accent * ShallowDip : 0.0f;
-    Push(dip ? vowelEnd + std::max(gap, 0.0f) / 2 : std::min(vowelEnd + FallMs / tempo, next),
+    Push(dip ? vowelEnd + std::max(nextVowel - vowelEnd, 0.0f) / 2
+             : std::min(vowelEnd + FallMs / tempo, next),
          low_);
   }
 
@@ -342,7 +346,12 @@ private:
         Push(voicedEnd_, accent + rise / 2);
         return;
       }
-      Push(std::min(vowelEnd + FallMs / tempo, At(finalSyllable_).start), 0);
+      // Down before the last syllable, but never at once: where the last syllable follows the
+      // nucleus directly, the fall takes the first part of it (at most half of what is voiced).
+      const float shortest = std::min(DipMs / tempo / 2, (voicedEnd_ - vowelEnd) / 2);
+      Push(std::max(std::min(vowelEnd + FallMs / tempo, At(finalSyllable_).start),
+                    vowelEnd + shortest),
+           0);
     }
     Push(At(finalSyllable_).start, 0);
     Push(voicedEnd_, rise);
