@@ -126,13 +126,24 @@ def read_frames(path):
 def smoothed(f0, bridge=10):
     """A median over three frames, gaps of up to `bridge` frames filled in linearly. The first
     two frames of each voiced stretch are dropped: Praat's pitch often jumps at a voice's onset;
-    and so are stretches shorter than 40 ms."""
+    and so are stretches shorter than 40 ms. Octave errors are undone."""
     f0 = [None if v is None or None in f0[max(0, i - 2) : i] else v for i, v in enumerate(f0)]
     # What is left of a stretch shorter than 40 ms is no voice (a burst Praat found periodic).
     f0 = [
         None if v is None or (None in f0[max(0, i - 3) : i + 1] and None in f0[i : i + 4]) else v
         for i, v in enumerate(f0)
     ]
+    # An octave error (a nasal or a breathy voice read at half or twice its pitch, against the
+    # frames around it) is moved back by the octave.
+    repaired = []
+    for i, v in enumerate(f0):
+        around = [x for x in f0[max(0, i - 7) : i + 8] if x is not None]
+        if v is not None and len(around) >= 5:
+            off = v - statistics.median(around)
+            if 9 <= abs(off) <= 15:
+                v -= math.copysign(12, off)
+        repaired.append(v)
+    f0 = repaired
     out = [None] * len(f0)
     for i in range(len(f0)):
         window = [v for v in f0[max(0, i - 1) : i + 2] if v is not None]
