@@ -31,7 +31,9 @@ FUNCTION_WORDS = set(
     moet wil er niet""".split()
 )
 # The items of the lists in the benchmark's paragraphs.
-LIST_ITEMS = set("appels peren pruimen bananen kippen geiten konijnen ezel".split())
+LIST_ITEMS = set(
+    "appels peren pruimen bananen kippen geiten konijnen ezel wekkers koekoeksklokken horloges klok".split()
+)
 # Words of the benchmark's paragraphs that must be read as compounds, with their first member.
 COMPOUNDS = {
     "fietsenstalling": "fietsen",
@@ -43,6 +45,10 @@ COMPOUNDS = {
     "ijsbaan": "ijs",
     "chocolademelk": "chocolade",
     "modderpoel": "modder",
+    "werkplaats": "werk",
+    "koekoeksklokken": "koekoeks",
+    "zakhorloge": "zak",
+    "overgrootvader": "over",
 }
 
 

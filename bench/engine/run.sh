@@ -154,8 +154,10 @@ prosody() {
   say "prosody: the measures checked on a synthetic signal of known movements and pauses"
   python3 "$here/prosody.py" check "$out" || { echo "the measures are wrong: no figures" && return 1; }
   local paragraph voice args
-  for paragraph in tune check; do
-    say "prosody: paragraph-$paragraph.txt ($([ $paragraph = tune ] && echo tuned on || echo not tuned on))"
+  local -A about=([tune]="tuned on" [check]="held out while tuning; looked at to mend the measures"
+    [fresh]="written after the tuning")
+  for paragraph in tune check fresh; do
+    say "prosody: paragraph-$paragraph.txt (${about[$paragraph]})"
     local text=$here/paragraph-$paragraph.txt
     args=()
     for voice in Femke Sanne Daan Joost espeak-ng; do
