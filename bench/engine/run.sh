@@ -4,9 +4,11 @@
 #              ours also as the i686 Windows build under Wine
 #   profile    where our time goes: front end, prosody, synthesis
 #   intonation f0 change over the last stressed vowel of statement/question pairs (Praat)
+#   prosody    accents, pitch range, boundary tones, pauses, final lengthening and rate of two
+#              paragraphs, our four voices beside espeak-ng (Praat; bench/engine/prosody.py)
 #   memory     peak memory and time to the first block, a 1 MB text against a 1 KB text
 # Pictures go to build/bench-engine/ (the pitch contours are copied to docs/).
-# Usage: bench/engine/run.sh [speed|profile|intonation|memory]...   (default: all)
+# Usage: bench/engine/run.sh [speed|profile|intonation|prosody|memory]...   (default: all)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -145,6 +147,46 @@ intonation() {
   echo "picture: $out/intonation.png (copied to docs/vocanto-intonation.png)"
 }
 
+# The pitch floor and ceiling of a voice for Praat: men 50-250 Hz, women 100-500 Hz.
+pitch_span() { case $1 in Daan | Joost | espeak-ng) echo 50 250 ;; *) echo 100 500 ;; esac; }
+
+prosody() {
+  say "prosody: the measures checked on a synthetic signal of known movements and pauses"
+  python3 "$here/prosody.py" check "$out" || { echo "the measures are wrong: no figures" && return 1; }
+  local paragraph voice args
+  local -A about=([tune]="tuned on" [check]="held out while tuning; looked at to mend the measures"
+    [fresh]="written after the tuning")
+  for paragraph in tune check fresh; do
+    say "prosody: paragraph-$paragraph.txt (${about[$paragraph]})"
+    local text=$here/paragraph-$paragraph.txt
+    args=()
+    for voice in Femke Sanne Daan Joost espeak-ng; do
+      local wav=$out/prosody-$paragraph-$voice.wav timing=-
+      if [ $voice = espeak-ng ]; then
+        espeak-ng -v nl -f "$text" -w "$wav"
+      else
+        "$tool" -v $voice -f "$text" -w "$wav"
+        timing=$out/prosody-$paragraph-$voice.timing
+        "$tool" -v $voice -f "$text" --timing >"$timing"
+      fi
+      # shellcheck disable=SC2046
+      praat --run "$here/frames.praat" "$wav" $(pitch_span $voice) "$out/prosody-$paragraph-$voice.tsv"
+      args+=("$voice" "$text" "$wav" "$out/prosody-$paragraph-$voice.tsv" "$timing")
+    done
+    python3 "$here/prosody.py" table "${args[@]}"
+  done
+
+  # The same two sentences as the picture of the engine before this prosody (committed as
+  # docs/vocanto-prosody-before.png).
+  "$tool" -v Femke -w "$out/list.wav" "Hij heeft appels, peren, pruimen en bananen."
+  "$tool" -v Femke -w "$out/ask.wav" "Komt u ook naar de markt?"
+  praat --run "$here/contours.praat" "$out/list.wav" "$out/ask.wav" \
+    "Hij heeft appels, peren, pruimen en bananen. (Femke)" "Komt u ook naar de markt? (Femke)" \
+    400 "$out/prosody.png"
+  cp "$out/prosody.png" "$root/docs/vocanto-prosody.png"
+  echo "picture: $out/prosody.png (copied to docs/vocanto-prosody.png)"
+}
+
 memory() {
   say "memory: peak RSS and first block, 1 MB text against 1 KB"
   local big=$out/text-1mb.txt small=$out/text-1kb.txt
@@ -175,10 +217,10 @@ memory() {
 ensure_tools
 build_native
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(speed profile intonation memory)
+[ ${#parts[@]} -eq 0 ] && parts=(speed profile intonation prosody memory)
 for part in "${parts[@]}"; do
   case $part in
-  speed | profile | intonation | memory) "$part" ;;
+  speed | profile | intonation | prosody | memory) "$part" ;;
   *)
     echo "unknown part: $part" >&2
     exit 2

@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 306903, 0xdfe78e441bf0a2ecull},
-      {"Sanne", 323046, 0xcf4aebd5eb497210ull},
-      {"Daan", 306903, 0x31fb122e82a980a6ull},
-      {"Joost", 341014, 0xd4b666eb48f4da50ull},
+      {"Femke", 298742, 0xec2d5108103694ffull},
+      {"Sanne", 314482, 0x485029c4b386b654ull},
+      {"Daan", 298742, 0xc3704a5b0cc7da90ull},
+      {"Joost", 331948, 0x948203483b81bea9ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);

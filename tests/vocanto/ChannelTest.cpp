@@ -45,7 +45,7 @@ Spoken Speak(const std::string &text, uint32_t maxBlock = 4096,
 std::vector<int16_t> WholeAudio(const std::string &text, const VoiceSpec &voice) {
   TextAnalysis analysis;
   const Pronouncer pronouncer;
-  const Prosody prosody(voice, {}, {});
+  Prosody prosody(voice, {}, {});
   Synthesizer synthesizer(voice, {}, 1.0f);
   std::vector<TimedPhone> phones;
   analysis.SetText(text.data(), text.size());

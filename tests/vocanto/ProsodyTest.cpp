@@ -10,10 +10,12 @@ using namespace vocanto;
 namespace {
 
 // A word from notation: ' starts a stressed syllable, . any other; symbols as in Phonemes.h.
-// Kept apart from the pronouncer's parser so these tests see the prosody alone.
+// Kept apart from the pronouncer's parser so these tests see the prosody alone. The notation is
+// its spelling too: the same notation is the same word.
 Word MakeWord(std::string notation, bool accentable = true) {
   Word word;
   word.accentable = accentable;
+  word.spelling = notation;
   Stress stress = Stress::None;
   bool syllableStart = true;
   for (size_t i = 0; i < notation.size();) {
@@ -81,19 +83,24 @@ uint32_t Total(const std::vector<TimedPhone> &phones) {
 } // namespace
 
 TEST(Prosody, DurationRules) {
-  // Each case: the phone in the first phrase lasts longer than the one in the second.
+  // Each case: the phone in the first phrase lasts longer than the one in the second, by at
+  // least `ratio`.
   struct Case {
     const char *rule;
     Phrase longer;
     Phoneme inLonger;
     Phrase shorter;
     Phoneme inShorter;
+    double ratio = 1.1;
   } cases[] = {
       {"stressed longer than unstressed",
        MakePhrase({MakeWord("'ta:.ta:"), MakeWord("'dO")}, Boundary::None), Phoneme::Aa,
        MakePhrase({MakeWord("ta:.'ta:"), MakeWord("'dO")}, Boundary::None), Phoneme::Aa},
       {"lengthened before a pause", MakePhrase({MakeWord("'dO"), MakeWord("'ma:n")}), Phoneme::Aa,
-       MakePhrase({MakeWord("'ma:n"), MakeWord("'dO")}), Phoneme::Aa},
+       MakePhrase({MakeWord("'ma:n"), MakeWord("'dO")}), Phoneme::Aa, 1.3},
+      {"the last stressed vowel lengthened before a pause, though a syllable follows",
+       MakePhrase({MakeWord("'dO"), MakeWord("'ma:.n@")}), Phoneme::Aa,
+       MakePhrase({MakeWord("'ma:.n@"), MakeWord("'dO")}), Phoneme::Aa, 1.25},
       {"shorter with syllables after it in its word",
        MakePhrase({MakeWord("'ma:n"), MakeWord("'dO")}, Boundary::None), Phoneme::Aa,
        MakePhrase({MakeWord("'ma:.n@.n@"), MakeWord("'dO")}, Boundary::None), Phoneme::Aa},
@@ -104,7 +111,7 @@ TEST(Prosody, DurationRules) {
   for (const Case &c : cases) {
     const auto longer = Apply(c.longer), shorter = Apply(c.shorter);
     EXPECT_GT(longer[Find(longer, c.inLonger)].duration,
-              shorter[Find(shorter, c.inShorter)].duration * 1.1)
+              shorter[Find(shorter, c.inShorter)].duration * c.ratio)
         << c.rule;
   }
 }
@@ -131,9 +138,9 @@ TEST(Prosody, EachBoundaryEndsInItsPause) {
   const struct {
     Boundary boundary;
     float ms;
-  } cases[] = {{Boundary::None, 0},       {Boundary::Word, 120},      {Boundary::Comma, 200},
-               {Boundary::Clause, 300},   {Boundary::LineBreak, 350}, {Boundary::Sentence, 500},
-               {Boundary::Paragraph, 700}};
+  } cases[] = {{Boundary::None, 0},        {Boundary::Word, 120},      {Boundary::Comma, 300},
+               {Boundary::Clause, 350},    {Boundary::LineBreak, 400}, {Boundary::Sentence, 700},
+               {Boundary::Paragraph, 1200}};
   for (const auto &c : cases) {
     const auto phones = Apply(MakePhrase({MakeWord("'ja:")}, c.boundary));
     const bool paused = phones.back().phoneme == Phoneme::Pause;
@@ -198,30 +205,63 @@ TEST(Prosody, AQuestionOpeningWithAQuestionWordFallsAsAStatementDoes) {
   EXPECT_LE(Movement(asked[Find(asked, Phoneme::Oo)]), -1.5f) << "falls on woon";
 }
 
-TEST(Prosody, HatPatternRisesOnTheFirstAccentOnly) {
-  const auto phones =
-      Apply(MakePhrase({MakeWord("'ma:n"), MakeWord("'lo:pt"), MakeWord("'tys"), MakeWord("'bOs")},
-                       Boundary::Comma));
-  EXPECT_GE(Movement(phones[Find(phones, Phoneme::Aa)]), 2.0f) << "first accent rises";
-  for (Phoneme between : {Phoneme::Oo, Phoneme::Yy}) {
-    EXPECT_LT(Movement(phones[Find(phones, between)]), 0.0f) << "only the declination between";
-    EXPECT_GT(Movement(phones[Find(phones, between)]), -1.0f) << "only the declination between";
+TEST(Prosody, EachNewContentWordRisesByAStandardExcursionAGivenWordDoesNot) {
+  // "man loopt man bos": the second "man" is said again; "bos" is the nucleus and falls.
+  const Phrase phrase =
+      MakePhrase({MakeWord("'ma:n"), MakeWord("'lo:pt"), MakeWord("'ma:n"), MakeWord("'bOs")});
+  Tuning noAccents;
+  noAccents.accentStrength = 0;
+  for (const VoiceSpec &voice : Voices()) {
+    const auto phones = Apply(phrase, {}, {}, voice);
+    const auto baseline = Apply(phrase, {}, noAccents, voice); // the same timing
+    // The accents' peaks, at the end of their vowels, above the baseline.
+    for (size_t vowel : {Find(phones, Phoneme::Aa), Find(phones, Phoneme::Oo)}) {
+      const float peak = 12.0f * std::log2(phones[vowel].pitchEnd / baseline[vowel].pitchEnd);
+      EXPECT_GE(peak, 5.0f) << voice.name << " " << vowel;
+      EXPECT_LE(peak, 7.5f) << voice.name << " " << vowel;
+    }
+    // The given word rises nowhere: the fall of the accent before it runs out over it.
+    for (size_t i = Find(phones, Phoneme::M, 1); phones[i].phoneme != Phoneme::B; ++i)
+      EXPECT_LE(phones[i].pitchEnd, phones[i].pitchStart) << voice.name << ": the given word";
+    const float fall = Movement(phones[Find(phones, Phoneme::O)]);
+    EXPECT_LE(fall, -5.0f) << voice.name << ": the nucleus falls";
+    EXPECT_GE(fall, -7.5f) << voice.name;
   }
 }
 
-TEST(Prosody, ALongPhraseHasAHatForEachStretch) {
-  // Ten content words of two syllables, some four seconds: more than one rise and fall.
-  std::vector<Word> words(10, MakeWord("'ma:.n@n"));
-  const auto phones = Apply(MakePhrase(words, Boundary::Sentence));
-  int rises = 0, falls = 0;
-  for (const TimedPhone &p : phones)
-    if (p.phoneme == Phoneme::Aa) {
-      rises += Movement(p) >= 2.0f;
-      falls += Movement(p) <= -2.0f;
+TEST(Prosody, EachKindOfPhraseEndsWithItsBoundaryTone) {
+  // Against the baseline where the phrase starts (its first word is unaccented or rises from
+  // there): statements and questions with a question word end below it, yes/no questions well
+  // above it, and a phrase before a comma rises into the comma.
+  const std::vector<Word> komt = {MakeWord("j@", false), MakeWord("'kOmt"), MakeWord("'mOr.G@")};
+  const std::vector<Word> waar = {MakeWord("'wa:r"), MakeWord("'wo:n"), MakeWord("j@", false)};
+  const struct {
+    const char *phrase;
+    std::vector<Word> words;
+    Boundary boundary;
+    bool question, questionWord;
+    float atLeast, atMost; // the end against the start, semitones
+  } cases[] = {
+      {"Je komt morgen.", komt, Boundary::Sentence, false, false, -99, -1.5f},
+      {"Je komt morgen?", komt, Boundary::Sentence, true, false, 4, 99},
+      {"Waar woon je?", waar, Boundary::Sentence, true, true, -99, -1.5f},
+      {"Je komt morgen, ...", komt, Boundary::Comma, false, false, -99, 99},
+  };
+  for (const auto &c : cases) {
+    Phrase phrase = MakePhrase(c.words, c.boundary, c.question);
+    phrase.questionWord = c.questionWord;
+    const auto phones = Apply(phrase);
+    const TimedPhone &last = phones.end()[-2]; // before the pause
+    const float end = 12.0f * std::log2(last.pitchEnd / phones.front().pitchStart);
+    EXPECT_GE(end, c.atLeast) << c.phrase;
+    EXPECT_LE(end, c.atMost) << c.phrase;
+    if (c.boundary == Boundary::Comma) {
+      float lowest = last.pitchEnd;
+      for (size_t i = Find(phones, Phoneme::M, 1); i + 1 < phones.size(); ++i)
+        lowest = std::min({lowest, phones[i].pitchStart, phones[i].pitchEnd});
+      EXPECT_GE(12.0f * std::log2(last.pitchEnd / lowest), 1.0f) << c.phrase << ": rises";
     }
-  EXPECT_GE(rises, 2);
-  EXPECT_GE(falls, 2);
-  EXPECT_LE(rises + falls, 6) << "still hats, not an accent on every word";
+  }
 }
 
 TEST(Prosody, PhrasesThatEndNoSentenceStayUpWordByWordReadingFalls) {
@@ -234,11 +274,12 @@ TEST(Prosody, PhrasesThatEndNoSentenceStayUpWordByWordReadingFalls) {
 }
 
 TEST(Prosody, DeclinationFallsAboutThreeSemitonesASecond) {
-  // Function words only: no accent, only the declining baseline, here before a comma.
+  // Function words only, in a phrase cut for length: no accent, no boundary movement, only the
+  // declining baseline.
   const auto phones = Apply(MakePhrase(
-      {MakeWord("'di", false), MakeWord("'mEt", false), MakeWord("'dAt", false)}, Boundary::Comma));
-  const double seconds = (Total(phones) - phones.back().duration) / double(SampleRate);
-  const float fall = 12.0f * std::log2(phones.front().pitchStart / phones.end()[-2].pitchEnd);
+      {MakeWord("'di", false), MakeWord("'mEt", false), MakeWord("'dAt", false)}, Boundary::None));
+  const double seconds = Total(phones) / double(SampleRate);
+  const float fall = 12.0f * std::log2(phones.front().pitchStart / phones.back().pitchEnd);
   EXPECT_NEAR(fall / seconds, 3.0, 0.5);
 }
 
@@ -251,13 +292,15 @@ TEST(Prosody, VoiceAndTuningSetThePitch) {
       if (p.phoneme != Phoneme::Pause)
         EXPECT_NEAR(p.pitchStart, voice.medianPitch, 0.01) << voice.name;
 
-  Tuning strong, weak;
-  strong.accentStrength = 2.0f;
-  weak.accentStrength = 0.5f;
-  const auto a = Apply(phrase, {}, strong), b = Apply(phrase, {}, weak);
-  const size_t rise = Find(a, Phoneme::Aa);
-  EXPECT_NEAR(Movement(a[rise]) - Movement(b[rise]), 1.5f * Voices().front().pitchRange, 0.1f)
-      << "the accent's size in semitones, over the same declination";
+  // The accent's size grows in step with its weight, over the same declination.
+  auto fallWith = [&](float strength) {
+    Tuning tuning;
+    tuning.accentStrength = strength;
+    const auto phones = Apply(phrase, {}, tuning);
+    return Movement(phones[Find(phones, Phoneme::Oo)]);
+  };
+  EXPECT_NEAR(fallWith(1.5f) - fallWith(1.0f), fallWith(1.0f) - fallWith(0.5f), 0.1f);
+  EXPECT_LT(fallWith(1.0f) - fallWith(0.0f), -5.0f) << "a standard accent";
 
   Tuning extreme;
   extreme.pitchRange = extreme.accentStrength = 4.0f;

@@ -74,8 +74,10 @@ struct Case {
 
 TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
   const Case cases[] = {
-      // CR LF counts two; a line break after a sentence adds nothing; LF, CR, an empty line
-      {"Hallo, wereld.\r\nTot ziens!", "hallo@0+5 , wereld@7+6 . tot@16+3 ziens@20+5 .!"},
+      // CR LF counts two; a line break after a sentence ends a paragraph, as an empty line
+      // does; LF, CR; the text's end is a sentence's, whatever comes before it
+      {"Hallo, wereld.\r\nTot ziens!", "hallo@0+5 , wereld@7+6 // tot@16+3 ziens@20+5 .!"},
+      {"Ja?\nNee.\r\n\r\n", "ja@0+2 //? nee@4+3 ."},
       {"Eerste regel\nTweede\rDerde\r\n \r\nNieuwe alinea",
        "eerste@0+6 regel@7+5 / tweede@13+6 / derde@20+5 // nieuwe@30+6 alinea@37+6 ."},
       {"Hallo\r\n", "hallo@0+5 ."},

@@ -52,7 +52,7 @@ enum class Boundary : uint8_t {
   Clause,    // ; : and brackets
   LineBreak, // a line break that ends no sentence
   Sentence,  // . ! ? and the end of the text
-  Paragraph  // an empty line
+  Paragraph  // an empty line, or a line break after a sentence's end
 };
 
 struct Phrase {

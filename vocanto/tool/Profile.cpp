@@ -35,7 +35,7 @@ void RunStages(const VoiceSpec &voice, const ChannelSettings &settings, const st
                const std::function<void(const TimedPhone &)> &onPhone) {
   TextAnalysis analysis(settings.reading);
   const Pronouncer pronouncer(settings.lexicon);
-  const Prosody prosody(voice, settings.sound, settings.tuning);
+  Prosody prosody(voice, settings.sound, settings.tuning);
   Synthesizer synthesizer(voice, settings.tuning, settings.sound.volume);
   std::vector<TimedPhone> phones;
   std::vector<int16_t> samples;
@@ -100,9 +100,12 @@ void PrintTimings(const VoiceSpec &voice, const ChannelSettings &settings,
                         : phone.stress == Stress::Secondary ? ','
                                                             : '-';
     const char kind = phone.phoneme == Phoneme::Pause ? '_' : IsVowel(phone.phoneme) ? 'V' : 'C';
-    std::printf("%.4f\t%.4f\t%s\t%c\t%c\t%.1f\t%.1f\n", static_cast<double>(at) / SampleRate,
+    // The word, as written, on the first phone said for it.
+    const std::string word =
+        phone.wordStart ? text.substr(phone.stretch.position, phone.stretch.length) : "";
+    std::printf("%.4f\t%.4f\t%s\t%c\t%c\t%.1f\t%.1f\t%s\n", static_cast<double>(at) / SampleRate,
                 static_cast<double>(at + phone.duration) / SampleRate, Info(phone.phoneme).symbol,
-                stress, kind, phone.pitchStart, phone.pitchEnd);
+                stress, kind, phone.pitchStart, phone.pitchEnd, word.c_str());
     at += phone.duration;
   });
 }

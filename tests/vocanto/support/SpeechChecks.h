@@ -11,9 +11,9 @@
 
 namespace vocanto::checks {
 
-// No phone lasts longer than this at tempo 1: the longest pause (a paragraph's 700 ms) or the
-// longest vowel with every lengthening rule; a slower tempo stretches it.
-constexpr double LongestPhoneSeconds = 1.0;
+// No sound lasts longer than this at tempo 1: the longest vowel with every lengthening rule. No
+// pause lasts longer than a paragraph's. A slower tempo stretches both.
+constexpr double LongestSoundSeconds = 1.0;
 // Voices speak between these, whatever the tuning's pitch range (at most 4x).
 constexpr float LowestPitch = 20, HighestPitch = 2000;
 
@@ -28,9 +28,11 @@ inline std::string CheckTimed(const Phrase &phrase, const std::vector<TimedPhone
   if (timed.size() != phones + pause)
     return std::to_string(timed.size()) + " timed phones for " + std::to_string(phones) +
            " phones and " + std::to_string(pause) + " pause";
-  const double longest = LongestPhoneSeconds * SampleRate / tempo;
+  const double longestSound = LongestSoundSeconds * SampleRate / tempo;
+  const double longestPause = BoundaryPauseMs(Boundary::Paragraph) / 1000 * SampleRate / tempo;
   for (const TimedPhone &p : timed) {
     const std::string what = std::string("phone ") + Info(p.phoneme).symbol;
+    const double longest = p.phoneme == Phoneme::Pause ? longestPause + 1 : longestSound;
     if (p.duration == 0 || p.duration > longest)
       return what + " lasts " + std::to_string(p.duration) + " samples";
     if (p.phoneme == Phoneme::Pause)

@@ -35,7 +35,10 @@ const List &FunctionWords() {
               "mij",    "mijn",   "moet",   "na",   "naar",   "of",   "om",    "omdat", "ons",
               "onze",   "op",     "over",   "te",   "ten",    "ter",  "tot",   "u",     "uit",
               "uw",     "van",    "voor",   "was",  "waren",  "we",   "werd",  "wij",   "wil",
-              "worden", "wordt",  "zal",    "ze",   "zich",   "zij",  "zijn",  "zou",   "zullen"});
+              "worden", "wordt",  "zal",    "ze",   "zich",   "zij",  "zijn",  "zou",   "zullen",
+              // prepositions, conjunctions and a pronoun that are as weak
+              "achter", "haar", "naast", "sinds", "tegen", "tegenover", "tijdens", "tussen",
+              "vanaf", "want", "zonder"});
   return list;
 }
 
@@ -176,7 +179,7 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
   const size_t capacity = options_.reading == ReadingMode::Words ? 1 : MaxPhraseWords;
   // Boundaries after the last word are gathered until the next word shows ("?!", ".\r\n\r\n"),
   // so the phrase ends with the strongest of them.
-  bool closed = false, question = false, exclamation = false;
+  bool closed = false, question = false, exclamation = false, lineBreak = false;
   Boundary closing = Boundary::None;
   for (;;) {
     if (nextEvent_ == events_.size()) {
@@ -185,7 +188,8 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
       if (cursor_ >= length_) {
         if (phrase.words.empty())
           return false;
-        Finish(phrase, std::max(closing, Boundary::Sentence), question, exclamation);
+        // Nothing follows the text's end: the pause of a sentence's end, not a paragraph's.
+        Finish(phrase, Boundary::Sentence, question, exclamation);
         EndSentence(phrase);
         return true;
       }
@@ -199,6 +203,10 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
         continue; // nothing before it to end
       closed = true;
       closing = std::max(closing, event.boundary);
+      // A sentence that ends its line ends a paragraph, as an empty line does.
+      lineBreak = lineBreak || event.boundary == Boundary::LineBreak;
+      if (lineBreak && closing == Boundary::Sentence)
+        closing = Boundary::Paragraph;
       question = question || event.question;
       exclamation = exclamation || event.exclamation;
       continue;
