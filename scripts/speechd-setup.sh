@@ -2,7 +2,9 @@
 # Makes our voices a speech-dispatcher output module for the current user: builds sd_vocanto
 # natively, installs it in ~/.local/share/vocanto/ and registers it in the user's
 # speech-dispatcher config ($XDG_CONFIG_HOME/speech-dispatcher, made from the system's when
-# the user has none). Run again, it changes nothing; with --remove it undoes exactly that.
+# the user has none; such a config also leaves the naming of punctuation to the modules, so
+# that ours says the Dutch names). Run again, it changes nothing; with --remove it undoes
+# exactly that.
 # Root is needed only to install missing Debian packages.
 #
 #   scripts/speechd-setup.sh            # then: spd-say -o vocanto "Goedemorgen"
@@ -75,9 +77,11 @@ mkdir -p "$data" "$config/modules"
 install -m 755 "$module" "$data/sd_vocanto.new"
 mv "$data/sd_vocanto.new" "$data/sd_vocanto"
 
+made_here=false
 if [ ! -f "$conf" ]; then
   cp "$system_conf" "$conf"
   touch "$made_marker"
+  made_here=true
 fi
 if ! grep -qxF "$begin_line" "$conf"; then
   # Once a config names a module the server no longer finds the others by itself: a config
@@ -97,6 +101,11 @@ if ! grep -qxF "$begin_line" "$conf"; then
     for line in "${system_modules[@]}"; do
       echo "$line"
     done
+    if $made_here; then
+      # The server's own punctuation words (Debian's Dutch list says "comma", "at") give way
+      # to ours; it still names emoji and the like. A user's own config keeps its choice.
+      echo 'SymbolsPreproc "none"'
+    fi
     echo "$end_line"
   } >>"$conf"
 fi
