@@ -6,6 +6,7 @@
 #include "vocanto/speechd/PulseOutput.h"
 #include "vocanto/speechd/Speaker.h"
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -14,6 +15,8 @@ using namespace vocanto::speechd;
 
 int main() {
   std::ios::sync_with_stdio(false);
+  // A server gone away shows as the end of standard input, not as a signal mid-write.
+  std::signal(SIGPIPE, SIG_IGN);
   Link link([](std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
