@@ -164,11 +164,10 @@ TEST_F(ModuleTest, AStopEndsSpeechAtOnceAndTheNextMessageIsTakenStraightAway) {
   ASSERT_TRUE(AwaitOutput("701 BEGIN\n"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const size_t before = *written_;
-  const auto asked = Clock::now();
   Send({"STOP"});
   ASSERT_TRUE(AwaitOutput("703 STOP\n"));
-  EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(50));
-  // At most a piece more was played after the stop.
+  // Nothing more than the piece being played (and one begun as `before` was read) is played:
+  // a stop is heard within a piece's length. (How soon, in ms, bench/speechd/ measures.)
   EXPECT_LE(*written_ - before, 2 * Speaker::PieceSamples);
   EXPECT_EQ(TakeOutput(), "202 OK SEND DATA\n200 OK SPEAKING\n701 BEGIN\n703 STOP\n");
 

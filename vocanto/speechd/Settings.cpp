@@ -1,6 +1,7 @@
 #include "vocanto/speechd/Settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>

@@ -3,6 +3,7 @@
 #include "vocanto/tool/TextInput.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
