@@ -64,6 +64,13 @@ if $remove; then
   exit 0
 fi
 
+case "$data" in
+*'"'*)
+  echo "speechd-setup.sh: a \" in $data cannot be written into speech-dispatcher's config" >&2
+  exit 1
+  ;;
+esac
+
 install_missing_packages speech-dispatcher cmake g++ pkg-config libpulse-dev
 
 module=${SD_VOCANTO:-}
