@@ -18,32 +18,44 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Plays in real time (or `speedUp` times faster); counts what it was given.
+// Plays in real time (or `speedUp` times faster), holding `queuedMs` of it in a queue as a
+// sound card's buffer would; counts what it was given.
 class PacedSink final : public AudioSink {
 public:
-  PacedSink(double speedUp, std::shared_ptr<std::atomic<size_t>> written)
-      : speedUp_(speedUp), written_(std::move(written)) {}
+  PacedSink(double speedUp, std::shared_ptr<std::atomic<size_t>> written, uint32_t queuedMs)
+      : speedUp_(speedUp), written_(std::move(written)), queuedMs_(queuedMs) {}
   bool Write(const int16_t *, size_t count) override {
+    drained_ = false;
     *written_ += count;
     std::this_thread::sleep_for(std::chrono::microseconds(
         static_cast<long>(1e6 * static_cast<double>(count) / SampleRate / speedUp_)));
     return true;
   }
-  uint32_t QueuedMs() override { return 0; }
+  uint32_t QueuedMs() override { return drained_ ? 0 : queuedMs_; }
   void Discard() override {}
-  void Drain() override {}
+  void Drain() override { drained_ = true; }
 
 private:
   double speedUp_;
   std::shared_ptr<std::atomic<size_t>> written_;
+  uint32_t queuedMs_;
+  bool drained_ = false;
 };
 
 class ModuleTest : public ::testing::Test {
 protected:
-  void Start(double speedUp) {
-    link_ = std::make_unique<Link>([this](std::string_view text) { output_ += text; });
-    speaker_ = std::make_unique<Speaker>(
-        *link_, [this, speedUp] { return std::make_unique<PacedSink>(speedUp, written_); });
+  void Start(double speedUp, uint32_t queuedMs = 0) {
+    module_.reset();
+    speaker_.reset();
+    *written_ = 0;
+    link_ = std::make_unique<Link>([this](std::string_view text) {
+      output_ += text;
+      if (text.rfind("700-", 0) == 0)
+        playedAtMarks_.push_back(*written_);
+    });
+    speaker_ = std::make_unique<Speaker>(*link_, [this, speedUp, queuedMs] {
+      return std::make_unique<PacedSink>(speedUp, written_, queuedMs);
+    });
     module_ = std::make_unique<Module>(*link_, *speaker_);
   }
   void TearDown() override {
@@ -74,7 +86,8 @@ protected:
   }
 
   std::shared_ptr<std::atomic<size_t>> written_ = std::make_shared<std::atomic<size_t>>(0);
-  std::string output_; // guarded by the link's lock
+  std::string output_;                // guarded by the link's lock
+  std::vector<size_t> playedAtMarks_; // samples written when each mark was told
   std::unique_ptr<Link> link_;
   std::unique_ptr<Speaker> speaker_;
   std::unique_ptr<Module> module_;
@@ -129,7 +142,7 @@ TEST_F(ModuleTest, VoicesAreListedDutchWithTheirType) {
 }
 
 TEST_F(ModuleTest, MarksComeInOrderBetweenBeginAndEnd) {
-  Start(50);
+  Start(50, 200); // the last marks wait for the sound system's queue to be played
   Send({"SPEAK",
         "<speak><mark name=\"a\"/>Eerst <mark name=\"b\"/>dit, dan "
         "<emphasis>dat</emphasis> <mark name=\"c\"/>en klaar.<mark name=\"d\"/></speak>",
@@ -140,18 +153,27 @@ TEST_F(ModuleTest, MarksComeInOrderBetweenBeginAndEnd) {
                           "700-c\n700 INDEX MARK\n700-d\n700 INDEX MARK\n702 END\n");
 }
 
-TEST_F(ModuleTest, AMarkIsToldWhenTheWordAfterItIsReached) {
-  Start(1);
-  Send({"SPEAK",
-        "<speak>Een lange zin die even duurt voor het einde komt, <mark name=\"laat\"/>"
-        "klaar.</speak>",
-        "."});
-  ASSERT_TRUE(AwaitOutput("701 BEGIN\n"));
-  const auto begun = Clock::now();
-  ASSERT_TRUE(AwaitOutput("700-laat\n"));
-  // At the normal rate the words before the mark take well over a second.
-  EXPECT_GT(Clock::now() - begun, std::chrono::milliseconds(1000));
-  EXPECT_TRUE(AwaitOutput("702 END\n"));
+TEST_F(ModuleTest, AMarkIsToldWhenTheSoundSystemHasPlayedUpToIt) {
+  const std::string speak = "<speak>Een lange zin die even duurt voor het einde komt, "
+                            "<mark name=\"laat\"/>klaar.</speak>";
+  size_t told[2];
+  const uint32_t queues[2] = {0, 300};
+  for (int i = 0; i < 2; ++i) {
+    Start(100, queues[i]);
+    Send({"SPEAK", speak, "."});
+    ASSERT_TRUE(AwaitOutput("702 END\n"));
+    const std::lock_guard<std::mutex> lock(link_->Mutex());
+    ASSERT_EQ(playedAtMarks_.size(), 1u);
+    told[i] = playedAtMarks_[0];
+    playedAtMarks_.clear();
+    output_.clear();
+  }
+  // At the normal rate the words before the mark take well over a second ...
+  EXPECT_GT(told[0], size_t{SampleRate});
+  // ... and the mark waits for what the sound system holds to be played.
+  const size_t queue = SampleRate * 300 / 1000;
+  EXPECT_GE(told[1], told[0] + queue - Speaker::PieceSamples);
+  EXPECT_LE(told[1], told[0] + queue + Speaker::PieceSamples);
 }
 
 TEST_F(ModuleTest, AStopEndsSpeechAtOnceAndTheNextMessageIsTakenStraightAway) {

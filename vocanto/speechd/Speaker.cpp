@@ -77,6 +77,8 @@ void Speaker::Run() {
     next_.reset();
     lock.unlock();
     begun_ = false;
+    written_ = 0;
+    marks_.clear(); // a stopped message's marks, never heard
     const Outcome outcome = Play(message);
     lock.lock();
     if (!begun_)
@@ -106,31 +108,53 @@ bool Speaker::Write(const int16_t *samples, size_t count) {
     }
     if (!sink_)
       continue; // no sound system: the message goes by unheard, its events still come
-    if (!sink_->Write(samples + done, std::min<size_t>(PieceSamples, count - done))) {
+    const size_t piece = std::min<size_t>(PieceSamples, count - done);
+    if (!sink_->Write(samples + done, piece)) {
       std::fprintf(stderr, "sd_vocanto: the audio output failed; it is opened again\n");
       sink_.reset();
     }
+    written_ += piece;
+    TellPlayedMarks();
   }
   return !stopAsked_;
+}
+
+void Speaker::TellPlayedMarks(bool all) {
+  if (marks_.empty())
+    return;
+  const uint64_t queued =
+      all || !sink_ ? 0 : static_cast<uint64_t>(sink_->QueuedMs()) * SampleRate / 1000;
+  const uint64_t played = written_ > queued ? written_ - queued : 0;
+  while (!marks_.empty() && marks_.front().first <= played) {
+    link_.Write(Reply(700, "INDEX MARK", {marks_.front().second}));
+    marks_.pop_front();
+  }
 }
 
 bool Speaker::AwaitPlayed() {
   if (sink_) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(sink_->QueuedMs() + 250);
-    while (!stopAsked_ && sink_->QueuedMs() > 15 && Clock::now() < deadline)
+    while (!stopAsked_ && sink_->QueuedMs() > 15 && Clock::now() < deadline) {
+      TellPlayedMarks();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     if (!stopAsked_)
       sink_->Drain();
   }
-  if (stopAsked_ && sink_)
-    sink_->Discard();
-  return !stopAsked_;
+  if (stopAsked_) {
+    if (sink_)
+      sink_->Discard();
+    return false;
+  }
+  TellPlayedMarks(true);
+  return true;
 }
 
 bool Speaker::ReachMark(const std::string &name) {
   Begin();
-  link_.Write(Reply(700, "INDEX MARK", {name}));
+  marks_.emplace_back(written_, name);
+  TellPlayedMarks();
   return !pauseAsked_;
 }
 

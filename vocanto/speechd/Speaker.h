@@ -1,6 +1,7 @@
 // The speaking worker: a thread that renders one message at a time with the engine and plays
-// it in small pieces, telling the server when it begins, reaches a mark and ends. A stop is
-// heard within a piece's length; a pause waits for the next mark.
+// it in small pieces, telling the server when it begins, reaches a mark and ends. A mark is
+// told once the sound system has played up to it; a stop is heard within a piece's length and
+// drops the marks not yet heard; a pause waits for the next mark.
 #pragma once
 
 #include "vocanto/speechd/AudioSink.h"
@@ -9,11 +10,14 @@
 #include "vocanto/speechd/Ssml.h"
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vocanto::speechd {
@@ -52,8 +56,11 @@ private:
   // Writes a piece at a time; false once a stop is asked for (or the output fails).
   bool Write(const int16_t *samples, size_t count);
   void Begin();
-  // False when a pause stops the message at this mark.
+  // The mark is told once what was written before it has been played. False when a pause
+  // stops the message at this mark.
   bool ReachMark(const std::string &name);
+  // Tells the marks that have been played by now (all of them when `all`).
+  void TellPlayedMarks(bool all = false);
   // Returns once what is queued has been played; false when a stop came first.
   bool AwaitPlayed();
 
@@ -67,7 +74,10 @@ private:
   bool quit_ = false;
 
   std::atomic<bool> stopAsked_{false}, pauseAsked_{false};
-  bool begun_ = false; // the worker's: BEGIN written for this message
+  // The worker's, for the message being spoken.
+  bool begun_ = false;                                 // BEGIN written
+  uint64_t written_ = 0;                               // samples handed to the sink
+  std::deque<std::pair<uint64_t, std::string>> marks_; // not yet told: where, name
 
   std::thread thread_; // last: starts once everything above is ready
 };
