@@ -173,8 +173,8 @@ Speaker::Outcome Speaker::Play(const Message &message) {
     const bool letters = whole.characters || settings.spelling;
     for (const Segment &segment :
          letters ? SignalCapitals(whole, settings.capitals) : std::vector<Segment>{whole}) {
-      for (uint32_t left = segment.pauseMs * SampleRate / 1000; left > 0;) {
-        const uint32_t piece = std::min<uint32_t>(left, PieceSamples);
+      for (uint64_t left = uint64_t{segment.pauseMs} * SampleRate / 1000; left > 0;) {
+        const uint32_t piece = static_cast<uint32_t>(std::min<uint64_t>(left, PieceSamples));
         if (!Write(silence.data(), piece))
           return Outcome::Stop;
         left -= piece;
