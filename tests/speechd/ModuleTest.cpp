@@ -53,9 +53,11 @@ protected:
       if (text.rfind("700-", 0) == 0)
         playedAtMarks_.push_back(*written_);
     });
-    speaker_ = std::make_unique<Speaker>(*link_, [this, speedUp, queuedMs] {
-      return std::make_unique<PacedSink>(speedUp, written_, queuedMs);
-    });
+    speaker_ =
+        std::make_unique<Speaker>(*link_, [this, speedUp, queuedMs](const std::string &device) {
+          devices_.push_back(device);
+          return std::make_unique<PacedSink>(speedUp, written_, queuedMs);
+        });
     module_ = std::make_unique<Module>(*link_, *speaker_);
   }
   void TearDown() override {
@@ -88,6 +90,7 @@ protected:
   std::shared_ptr<std::atomic<size_t>> written_ = std::make_shared<std::atomic<size_t>>(0);
   std::string output_;                // guarded by the link's lock
   std::vector<size_t> playedAtMarks_; // samples written when each mark was told
+  std::vector<std::string> devices_;  // the worker's: each sink opened, on its device
   std::unique_ptr<Link> link_;
   std::unique_ptr<Speaker> speaker_;
   std::unique_ptr<Module> module_;
@@ -132,6 +135,22 @@ TEST_F(ModuleTest, BadRequestsGetTheProtocolsErrorAndTheModuleGoesOn) {
   Send({"QUIT"});
   EXPECT_EQ(TakeOutput(), "210 OK QUIT\n");
   EXPECT_TRUE(module_->Quitting());
+}
+
+TEST_F(ModuleTest, TheAudioGoesToTheDeviceTheServersSettingsName) {
+  Start(1000);
+  const std::vector<std::string> audio[] = {
+      {"AUDIO", "audio_output_method=pulse", "."},
+      {"AUDIO", "audio_output_method=pulse", "audio_pulse_device=koptelefoon", "."},
+      {"AUDIO", "audio_pulse_device=default", "."}};
+  for (const auto &settings : audio) {
+    Send(settings);
+    Send({"SPEAK", "Ja.", "."});
+    ASSERT_TRUE(AwaitOutput("702 END\n"));
+    TakeOutput();
+  }
+  // The first sink serves until another device is named.
+  EXPECT_EQ(devices_, (std::vector<std::string>{"", "koptelefoon", ""}));
 }
 
 TEST_F(ModuleTest, VoicesAreListedDutchWithTheirType) {

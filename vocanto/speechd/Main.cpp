@@ -21,9 +21,9 @@ int main() {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   });
-  Speaker speaker(link, []() -> std::unique_ptr<AudioSink> {
+  Speaker speaker(link, [](const std::string &device) -> std::unique_ptr<AudioSink> {
     std::string error;
-    auto output = PulseOutput::Open("", error);
+    auto output = PulseOutput::Open(device, error);
     if (!output)
       std::fprintf(stderr, "sd_vocanto: no sound server: %s\n", error.c_str());
     return output;

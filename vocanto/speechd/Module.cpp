@@ -133,11 +133,16 @@ std::string Module::Answer(const Request &request) {
   case Command::Audio: {
     // We play through the user's sound system ourselves; handing audio to the server is a
     // way we do not take.
-    for (const auto &[name, value] : request.values)
+    std::string device = audioDevice_;
+    for (const auto &[name, value] : request.values) {
       if (name == "audio_output_method" && value == "server")
         return Reply(303, "ERROR INVALID PARAMETER OR VALUE");
+      if (name == "audio_pulse_device")
+        device = value == "default" || value == "NULL" ? "" : value;
+    }
     if (request.malformed)
       return Reply(303, "ERROR INVALID PARAMETER OR VALUE");
+    audioDevice_ = device;
     return Reply(203, "OK AUDIO INITIALIZED");
   }
   case Command::LogLevel:
@@ -147,6 +152,7 @@ std::string Module::Answer(const Request &request) {
   case Command::Key:
   case Command::SoundIcon: {
     Message message = MessageOf(request, settings_);
+    message.device = audioDevice_;
     if (message.segments.empty() && !message.icon)
       return Reply(301, "ERROR CANT SPEAK");
     if (!speaker_.Speak(std::move(message), held_))

@@ -32,6 +32,7 @@ private:
   Speaker &speaker_;
   RequestReader reader_;
   ModuleSettings settings_;
+  std::string audioDevice_; // AUDIO's pulse device; empty for the default
   bool quitting_ = false;
   // The link's lock, held from a request's first line to its reply: no event comes between.
   std::unique_lock<std::mutex> held_;

@@ -159,8 +159,12 @@ bool Speaker::ReachMark(const std::string &name) {
 }
 
 Speaker::Outcome Speaker::Play(const Message &message) {
-  if (!sink_)
-    sink_ = openSink_();
+  if (sink_ && sinkDevice_ != message.device)
+    sink_.reset();
+  if (!sink_) {
+    sink_ = openSink_(message.device);
+    sinkDevice_ = message.device;
+  }
   const ModuleSettings &settings = message.settings;
   if (message.icon) {
     const std::vector<int16_t> tone = IconTone();

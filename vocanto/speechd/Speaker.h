@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -27,13 +28,14 @@ struct Message {
   ModuleSettings settings;
   bool allPunctuation = false; // a single character: its sign named whatever the mode
   bool icon = false;           // a sound icon: a short tone, no speech
+  std::string device;          // the sound system's output to play on; empty for its default
 };
 
 class Speaker {
 public:
-  // Opens the audio output when it is first needed, and again after it failed; null when
-  // there is none.
-  using OpenSink = std::function<std::unique_ptr<AudioSink>()>;
+  // Opens the audio output (the device named, or the default for none) when it is first
+  // needed, again after it failed or when another device is asked for; null when there is none.
+  using OpenSink = std::function<std::unique_ptr<AudioSink>(const std::string &device)>;
   static constexpr uint32_t PieceSamples = 220; // 10 ms: how soon a stop is heard
 
   Speaker(Link &link, OpenSink openSink);
@@ -67,6 +69,7 @@ private:
   Link &link_;
   OpenSink openSink_;
   std::unique_ptr<AudioSink> sink_; // only the worker touches it
+  std::string sinkDevice_;          // the device sink_ plays on
 
   // Guarded by the link's lock.
   std::optional<Message> next_;
