@@ -134,6 +134,24 @@ TEST(Prosody, TempoScalesEveryDurationAndVoicesKeepTheirOwn) {
   EXPECT_NEAR(Total(Apply(phrase, {}, {}, slowVoice)), normal * 2.0, normal * 0.01);
 }
 
+TEST(Prosody, BeyondTwiceTheRatePausesAndUnstressedVowelsShrinkMost) {
+  const Phrase phrase = MakePhrase({MakeWord("'vra:.x@n"), MakeWord("'ma:.k@n")});
+  SoundOptions twice, thrice;
+  twice.tempo = 2.0f;
+  thrice.tempo = 3.0f;
+  const auto at2 = Apply(phrase, twice), at3 = Apply(phrase, thrice);
+  ASSERT_EQ(at2.size(), at3.size());
+  const auto shrink = [&](size_t i) {
+    return static_cast<float>(at2[i].duration) / static_cast<float>(at3[i].duration);
+  };
+  const float pause = shrink(at2.size() - 1), schwa = shrink(Find(at2, Phoneme::Schwa)),
+              stressed = shrink(Find(at2, Phoneme::Aa));
+  EXPECT_GT(pause, schwa);
+  EXPECT_GT(schwa, stressed);
+  EXPECT_GT(stressed, 1.2f); // still faster, only less so
+  EXPECT_GE(static_cast<float>(Total(at2)) / static_cast<float>(Total(at3)), 1.5f);
+}
+
 TEST(Prosody, EachBoundaryEndsInItsPause) {
   const struct {
     Boundary boundary;

@@ -38,7 +38,8 @@ struct Tuning {
 
 // Per-channel sound settings.
 struct SoundOptions {
-  float tempo = 1.0f;   // speaking rate factor, 0.5 to 2.0 (2.0 is twice as fast)
+  float tempo = 1.0f;   // speaking rate factor, 0.25 to 4.0 (2.0 is twice as fast; beyond it
+                        // pauses and unstressed vowels shrink most); the DLL takes 0.5 to 2.0
   float volume = 1.0f;  // 0.0 to 1.0
   float balance = 0.0f; // -1.0 left to 1.0 right; used only where output is stereo
 };

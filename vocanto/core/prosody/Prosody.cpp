@@ -118,6 +118,26 @@ std::optional<size_t> StressedNucleus(const std::vector<Slot> &slots, size_t wor
   return secondary ? secondary : any;
 }
 
+// What a duration is divided by at this tempo. Up to twice the normal rate every duration
+// shrinks alike; beyond it, as in fast natural speech, pauses shrink most, then unstressed
+// vowels, and stressed vowels and consonants least, so that the words stay intelligible.
+enum class Compressible { Least, Unstressed, Pause };
+float FastTempoDivisor(float tempo, Compressible what) {
+  constexpr float EvenUpTo = 2.0f;
+  if (tempo <= EvenUpTo)
+    return tempo;
+  const float beyond = tempo / EvenUpTo;
+  switch (what) {
+  case Compressible::Least:
+    return EvenUpTo * std::pow(beyond, 0.85f);
+  case Compressible::Unstressed:
+    return EvenUpTo * std::pow(beyond, 1.3f);
+  case Compressible::Pause:
+    return EvenUpTo * beyond * beyond;
+  }
+  return tempo;
+}
+
 void Time(std::vector<Slot> &slots, Boundary boundary, float tempo) {
   // The last syllable of the phrase, and its last stressed vowel, lengthen before a pause.
   const bool finalLengthening = boundary != Boundary::None;
@@ -157,7 +177,9 @@ void Time(std::vector<Slot> &slots, Boundary boundary, float tempo) {
       lengthening = PhraseFinalStressedVowel;
     const float inherent = static_cast<float>(InherentDuration(ph));
     const float minimum = std::min(inherent, static_cast<float>(MinimumDuration(ph)));
-    s.ms = (minimum + (inherent - minimum) * factor) * lengthening * ConnectedSpeech / tempo;
+    const bool unstressedVowel = IsVowel(ph) && s.phone.stress == Stress::None;
+    s.ms = (minimum + (inherent - minimum) * factor) * lengthening * ConnectedSpeech /
+           FastTempoDivisor(tempo, unstressedVowel ? Compressible::Unstressed : Compressible::Least);
     s.start = start;
     start += s.ms;
   }
@@ -475,7 +497,8 @@ void Prosody::Apply(const Phrase &phrase, std::vector<TimedPhone> &out) {
     out.push_back(timed);
   }
 
-  const float pauseMs = BoundaryPauseMs(phrase.boundary) / tempo_;
+  const float pauseMs =
+      BoundaryPauseMs(phrase.boundary) / FastTempoDivisor(tempo_, Compressible::Pause);
   if (pauseMs > 0) {
     TimedPhone pause;
     pause.duration = static_cast<uint32_t>(std::lround(pauseMs * SampleRate / 1000.0f));
