@@ -30,9 +30,12 @@ install_missing_packages() {
 }
 
 # Debian packages the build and the tests need; installed only when missing.
+# pulseaudio hooks its plugin into every ALSA program's configuration, so 32-bit Wine's
+# ALSA needs the i386 plugins too, or no sound device opens at all.
 ensure_packages() {
   local want=(cmake make python3 mingw-w64 g++ googletest wine wine32:i386 wine64 xvfb imagemagick fonts-wine x11-utils sox clang libclang-rt-14-dev
-    speech-dispatcher pulseaudio pulseaudio-utils libpulse-dev pkg-config python3-speechd)
+    speech-dispatcher pulseaudio pulseaudio-utils libpulse-dev pkg-config python3-speechd
+    libasound2-plugins:i386)
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     say "adding the i386 architecture (needed by 32-bit Wine)"
     as_root dpkg --add-architecture i386
