@@ -1,0 +1,223 @@
+// How the engine scales over threads: 1, 2, 4 and 8 threads, each speaking the same long text on
+// a channel of its own, all started at once. Prints the audio seconds made per wall second and
+// that rate as a ratio to one thread's, the median of several runs, against the target of
+// 0.85 x min(threads, cores) at four threads.
+//
+//   threadbench TEXT [RUNS]               core channels on std::threads (any build)
+//   threadbench TEXT [RUNS] --dll VOCANTO.DLL   the library's calls, on Windows or under Wine
+//
+// Through the library at most four channels live at once, so its rows stop at four threads.
+#include "vocanto/core/Channel.h"
+
+#ifdef _WIN32
+#include "engine/VOcantoCalls.h"
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Speaks the whole text in the first voice on a channel of its own; the number of samples made.
+// Every thread speaks in the same voice, so the rates compare like with like.
+using Speaker = std::function<uint64_t(const std::string &text)>;
+
+uint64_t SpeakOnCoreChannel(const std::string &text) {
+  vocanto::Channel channel(vocanto::Voices().front(), vocanto::ChannelSettings{});
+  channel.SetText(text.data(), text.size());
+  vocanto::Block block;
+  uint64_t samples = 0;
+  while (channel.NextBlock(block))
+    samples += block.size;
+  return samples;
+}
+
+#ifdef _WIN32
+class LibrarySpeaker {
+public:
+  explicit LibrarySpeaker(const char *path) : module_(LoadLibraryA(path)) {
+    if (!module_)
+      return;
+    calls_.BindFrom(module_);
+    char folder[MAX_PATH], file[MAX_PATH];
+    // Per-user data of its own, so the user's lexicon and preferences play no part.
+    if (GetTempPathA(MAX_PATH, folder) && GetTempFileNameA(folder, "vtb", 0, file) &&
+        DeleteFileA(file) && CreateDirectoryA(file, nullptr)) {
+      folder_ = file;
+      ready_ = vocanto::IsTrue(calls_.vocantoInitializeFrom(file));
+    }
+  }
+  ~LibrarySpeaker() {
+    if (ready_)
+      calls_.vocantoClose();
+    if (!folder_.empty()) {
+      DeleteFileA((folder_ + "\\Preferences.txt").c_str());
+      DeleteFileA((folder_ + "\\Lexicon.txt").c_str());
+      RemoveDirectoryA(folder_.c_str());
+    }
+    if (module_)
+      FreeLibrary(module_);
+  }
+  bool Ready() const { return ready_; }
+
+  uint64_t Speak(const std::string &text) const {
+    char name[101] = {};
+    calls_.vocantoGetVoiceName(1, name, 100);
+    const vocanto::Handle voiceHandle = calls_.vocantoCreateVoice(name);
+    const vocanto::Handle channel = calls_.vocantoCreateChannel(voiceHandle, 0, 0);
+    uint64_t samples = 0;
+    if (channel) {
+      calls_.vocantoSetInputText(channel, text.c_str());
+      uint32_t size = 0, position = 0, length = 0, number = 0;
+      const int16_t *block = nullptr;
+      while (vocanto::IsTrue(
+          calls_.vocantoGetPhone(channel, &number, &size, &block, &position, &length)))
+        samples += size;
+      calls_.vocantoDeleteChannel(channel);
+    }
+    calls_.vocantoDeleteVoice(voiceHandle);
+    return samples;
+  }
+
+private:
+  HMODULE module_;
+  vocanto::Calls calls_;
+  std::string folder_;
+  bool ready_ = false;
+};
+#endif
+
+struct Run {
+  double wallSeconds = 0;
+  double audioSeconds = 0;
+};
+
+// All threads wait at the gate, so they start together; the clock runs until the last is done.
+Run RunThreads(int threads, const std::string &text, const Speaker &speak) {
+  std::mutex lock;
+  std::condition_variable opened;
+  bool open = false;
+  std::atomic<uint64_t> samples{0};
+  std::vector<std::thread> workers;
+  for (int k = 0; k < threads; ++k)
+    workers.emplace_back([&] {
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        opened.wait(hold, [&] { return open; });
+      }
+      samples += speak(text);
+    });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50)); // every thread at the gate
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    open = true;
+  }
+  opened.notify_all();
+  for (std::thread &worker : workers)
+    worker.join();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  return {wall.count(), double(samples) / vocanto::SampleRate};
+}
+
+size_t WordCount(const std::string &text) {
+  size_t words = 0;
+  bool inWord = false;
+  for (unsigned char c : text) {
+    const bool space = c <= ' ';
+    words += inWord && space;
+    inWord = !space;
+  }
+  return words + inWord;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void Measure(const char *title, const std::vector<int> &threadCounts, const std::string &text,
+             int runs, const Speaker &speak) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::printf("%s (%u cores seen, median of %d runs)\n", title, cores, runs);
+  std::printf("  threads  wall s  audio s  audio s per wall s  ratio to 1  target\n");
+  double single = 0;
+  for (int threads : threadCounts) {
+    std::vector<double> rates, walls;
+    double audio = 0;
+    for (int run = 0; run < runs; ++run) {
+      const Run r = RunThreads(threads, text, speak);
+      rates.push_back(r.audioSeconds / r.wallSeconds);
+      walls.push_back(r.wallSeconds);
+      audio = r.audioSeconds;
+    }
+    const double rate = Median(rates);
+    if (threads == 1)
+      single = rate;
+    const double ratio = rate / single;
+    const double ideal = std::min<double>(threads, cores);
+    std::printf("  %7d  %6.2f  %7.1f  %18.1f  %10.2f", threads, Median(walls), audio, rate, ratio);
+    if (threads == 4)
+      std::printf("  >= %.2f %s", 0.85 * ideal, ratio >= 0.85 * ideal ? "met" : "NOT MET");
+    std::printf("\n");
+  }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: threadbench TEXT [RUNS] [--dll VOCANTO.DLL]\n");
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (sample.empty()) {
+    std::fprintf(stderr, "threadbench: cannot read %s\n", argv[1]);
+    return 2;
+  }
+  int runs = 5;
+  const char *dll = nullptr;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--dll" && i + 1 < argc)
+      dll = argv[++i];
+    else
+      runs = std::max(1, std::atoi(argv[i]));
+  }
+  // About 4,300 words per thread: the sample repeated.
+  std::string text;
+  while (WordCount(text) < 4200)
+    text += sample + "\r\n";
+  std::printf("each thread speaks %zu bytes, %zu words, in a voice and channel of its own\n",
+              text.size(), WordCount(text));
+
+  if (!dll) {
+    Measure("core channels on std::threads", {1, 2, 4, 8}, text, runs, SpeakOnCoreChannel);
+    return 0;
+  }
+#ifdef _WIN32
+  const LibrarySpeaker library(dll);
+  if (!library.Ready()) {
+    std::fprintf(stderr, "threadbench: cannot load and initialise %s\n", dll);
+    return 1;
+  }
+  Measure("VOCANTO.DLL's calls, a voice and a channel per thread", {1, 2, 4}, text, runs,
+          [&](const std::string &t) { return library.Speak(t); });
+  return 0;
+#else
+  std::fprintf(stderr, "threadbench: --dll needs a Windows build\n");
+  return 2;
+#endif
+}
