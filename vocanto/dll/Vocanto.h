@@ -24,13 +24,18 @@
  * again with more room. (Orvane gives capacity 100 with one byte more: that byte is never
  * touched.)
  *
- * Threads: any thread may make any call. The library serialises its calls with one lock: a
- * call made while another thread is inside the library waits for it. Audio of channels is made
- * on the calling thread, one call at a time, so four channels driven from four threads give the
- * same audio as the same channels driven one after another. vocantoSpeak and vocantoSpeakToFile
- * work on threads of the library's own, each with its own copy of the text and the settings.
- * Never call the library from DllMain, and call vocantoClose before FreeLibrary while a speech
- * or a file may still be in the making (its thread runs in this library).
+ * Threads: any thread may make any call. Each channel has a lock of its own: calls on one
+ * channel are made one at a time, and a call on one channel never waits for another channel's
+ * audio, so channels driven from several threads are spoken in parallel, each on its calling
+ * thread, and give the same audio as the same channels driven one after another. What the
+ * channels share (the voices, the handles, the preferences, the user lexicon) is guarded by
+ * short locks of its own; a change to the preferences or the lexicon reaches a channel at its
+ * next text. vocantoInitialize, vocantoInitializeFrom and vocantoClose wait for the calls in
+ * progress on other threads; calls made after vocantoClose fail as documented (a block handed
+ * out before it is no longer valid). vocantoSpeak and vocantoSpeakToFile work on threads of the
+ * library's own, each with its own copy of the text and the settings. Never call the library
+ * from DllMain, and call vocantoClose before FreeLibrary while a speech or a file may still be
+ * in the making (its thread runs in this library).
  *
  * Before vocantoInitialize succeeds and after vocantoClose, every call fails as documented for
  * it (0, false, -1, nothing written) except vocantoGetMajorVersion, vocantoGetMinorVersion,
