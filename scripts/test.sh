@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the portable rules natively with
 # sanitizers, then the Windows tests under Wine, on an Xvfb display and in a
-# Wine prefix of their own (the demo's prefix is left alone).
+# Wine prefix of their own (the demo's prefix is left alone), the x86-64
+# engine's library tests under 64-bit Wine in a 64-bit prefix beside it.
 export ORVANE_WINEPREFIX=${ORVANE_WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build/wineprefix-tests}
 source "$(dirname "$0")/common.sh"
 
 ensure_packages
 ensure_prefix --virtual-desktop
+ensure_prefix64 --virtual-desktop
 
 say "native unit tests"
 cmake -S "$ORVANE_ROOT" -B "$ORVANE_BUILD/native" -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON >/dev/null

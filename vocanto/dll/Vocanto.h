@@ -1,7 +1,11 @@
 /* Vocanto, a Dutch speech engine: the calls of VOCANTO.DLL.
  *
- * A 32-bit Windows library; every call is stdcall with an undecorated name. Texts are
- * Windows-1252 and zero-terminated. Audio is 16-bit signed samples at 22050 Hz, mono (stereo
+ * A Windows library for 32-bit (x86) programs and, built from the same sources, for 64-bit
+ * (x86-64) ones (bin\x64\VOCANTO.DLL); every call has an undecorated name on both. On x86 every
+ * call is stdcall: arguments pushed last to first and removed by the library. On x86-64 there is
+ * one calling convention, Windows' own, and the __stdcall below names it there too (compilers
+ * accept it and ignore it). Handles and numbers are 32-bit on both; pointers have the program's
+ * size. Texts are Windows-1252 and zero-terminated. Audio is 16-bit signed samples at 22050 Hz, mono (stereo
  * only on the sound device, where the balance applies).
  *
  * Numbers:
