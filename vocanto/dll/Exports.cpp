@@ -13,7 +13,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <string>
 #include <type_traits>
 
@@ -29,7 +28,7 @@ constexpr int32_t MinorVersion = 0;
 // The library's state. The session is made by vocantoInitialize and deleted by vocantoClose,
 // never by a destructor: that would run in DllMain, where no thread may be waited for.
 struct Library {
-  std::shared_mutex lock;
+  vocanto::dll::SharedLock lock;
   vocanto::dll::HandleCounter handles; // lives as long as the library is loaded
   Session *session = nullptr;
 };
@@ -39,7 +38,7 @@ Library library;
 // otherwise, or when the work throws (out of memory, say).
 template <typename Result, typename Work> Result WithSession(Result fallback, Work work) {
   try {
-    std::shared_lock<std::shared_mutex> hold(library.lock);
+    std::shared_lock<vocanto::dll::SharedLock> hold(library.lock);
     if (!library.session)
       return fallback;
     return work(*library.session);
@@ -76,7 +75,7 @@ std::string WithoutTrailingBackslash(std::string folder) {
 
 vocanto::Bool32 Open(const std::string &folder) {
   try {
-    std::unique_lock<std::shared_mutex> hold(library.lock);
+    std::unique_lock<vocanto::dll::SharedLock> hold(library.lock);
     if (library.session)
       return library.session->Folder() == folder;
     auto session = std::make_unique<Session>(folder, library.handles);
@@ -146,7 +145,7 @@ VocantoBool __stdcall vocantoInitializeFrom(const char *folder) {
 
 void __stdcall vocantoClose() {
   // Waits for the calls in progress on other threads.
-  std::unique_lock<std::shared_mutex> hold(library.lock);
+  std::unique_lock<vocanto::dll::SharedLock> hold(library.lock);
   delete library.session; // stops and waits for its threads
   library.session = nullptr;
 }
@@ -356,7 +355,7 @@ int32_t __stdcall vocantoLookupWord(const char *word, char *buffer, uint32_t cap
 
 int32_t __stdcall vocantoGetUserDataPath(char *buffer, uint32_t capacity) {
   try {
-    std::shared_lock<std::shared_mutex> hold(library.lock);
+    std::shared_lock<vocanto::dll::SharedLock> hold(library.lock);
     return CopyOut(library.session ? library.session->Folder() : vocanto::dll::DefaultUserFolder(),
                    buffer, capacity);
   } catch (...) {

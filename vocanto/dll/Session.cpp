@@ -72,7 +72,7 @@ uint32_t Session::CreateVoice(const char *name) {
   const VoiceSpec *voice = name ? vocanto::FindVoice(name) : nullptr;
   if (!voice)
     return 0;
-  std::unique_lock<std::shared_mutex> hold(handlesLock_);
+  std::unique_lock<SharedLock> hold(handlesLock_);
   if (voices_.size() >= MaxVoices)
     return 0;
   const uint32_t handle = handles_.Next();
@@ -81,12 +81,12 @@ uint32_t Session::CreateVoice(const char *name) {
 }
 
 void Session::DeleteVoice(uint32_t voice) {
-  std::unique_lock<std::shared_mutex> hold(handlesLock_);
+  std::unique_lock<SharedLock> hold(handlesLock_);
   voices_.erase(voice);
 }
 
 const VoiceSpec *Session::FindVoice(uint32_t voice) const {
-  std::shared_lock<std::shared_mutex> hold(handlesLock_);
+  std::shared_lock<SharedLock> hold(handlesLock_);
   const auto found = voices_.find(voice);
   return found == voices_.end() ? nullptr : found->second;
 }
@@ -99,7 +99,7 @@ uint32_t Session::CreateChannel(uint32_t voice) {
         SoundFromPercent(preferences_.tempo, preferences_.volume, preferences_.balance);
     slot->state.tuning = newChannelTuning_;
   }
-  std::unique_lock<std::shared_mutex> hold(handlesLock_);
+  std::unique_lock<SharedLock> hold(handlesLock_);
   const auto found = voices_.find(voice);
   if (found == voices_.end() || channels_.size() >= MaxChannels)
     return 0;
@@ -112,7 +112,7 @@ uint32_t Session::CreateChannel(uint32_t voice) {
 void Session::DeleteChannel(uint32_t channel) {
   std::shared_ptr<ChannelSlot> deleted;
   {
-    std::unique_lock<std::shared_mutex> hold(handlesLock_);
+    std::unique_lock<SharedLock> hold(handlesLock_);
     const auto found = channels_.find(channel);
     if (found == channels_.end())
       return;
@@ -125,7 +125,7 @@ void Session::DeleteChannel(uint32_t channel) {
 template <typename Work> bool Session::OnChannel(uint32_t channel, Work work) {
   std::shared_ptr<ChannelSlot> slot;
   {
-    std::shared_lock<std::shared_mutex> hold(handlesLock_);
+    std::shared_lock<SharedLock> hold(handlesLock_);
     const auto found = channels_.find(channel);
     if (found == channels_.end())
       return false;

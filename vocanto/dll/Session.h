@@ -9,13 +9,13 @@
 #include "vocanto/core/UserData.h"
 #include "vocanto/dll/AloudSpeaker.h"
 #include "vocanto/dll/FileSpeaker.h"
+#include "vocanto/dll/SharedLock.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <string>
 
 namespace vocanto::dll {
@@ -112,7 +112,7 @@ private:
   Tuning newChannelTuning_;
 
   // The handles: taken exclusively to create or delete, shared to find.
-  mutable std::shared_mutex handlesLock_;
+  mutable SharedLock handlesLock_;
   HandleCounter &handles_;
   std::map<uint32_t, const VoiceSpec *> voices_;
   std::map<uint32_t, std::shared_ptr<ChannelSlot>> channels_;

@@ -5,8 +5,8 @@
  * call is stdcall: arguments pushed last to first and removed by the library. On x86-64 there is
  * one calling convention, Windows' own, and the __stdcall below names it there too (compilers
  * accept it and ignore it). Handles and numbers are 32-bit on both; pointers have the program's
- * size. Texts are Windows-1252 and zero-terminated. Audio is 16-bit signed samples at 22050 Hz, mono (stereo
- * only on the sound device, where the balance applies).
+ * size. Texts are Windows-1252 and zero-terminated. Audio is 16-bit signed samples at 22050 Hz,
+ * mono (stereo only on the sound device, where the balance applies).
  *
  * Numbers:
  *   VocantoBool  true is any value whose lowest 8 bits are not all zero; the library returns 1/0.
