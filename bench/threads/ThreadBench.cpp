@@ -3,8 +3,9 @@
 // that rate as a ratio to one thread's, the median of several runs, against the target of
 // 0.85 x min(threads, cores) at four threads.
 //
-//   threadbench TEXT [RUNS]               core channels on std::threads (any build)
-//   threadbench TEXT [RUNS] --dll VOCANTO.DLL   the library's calls, on Windows or under Wine
+//   threadbench TEXT [RUNS]                     core channels on std::threads (any build)
+//   threadbench TEXT [RUNS] --dll VOCANTO.DLL   the same, and the library's calls beside them
+//                                               (on Windows or under Wine)
 //
 // Through the library at most four channels live at once, so its rows stop at four threads.
 #include "vocanto/core/Channel.h"
@@ -148,30 +149,47 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void Measure(const char *title, const std::vector<int> &threadCounts, const std::string &text,
-             int runs, const Speaker &speak) {
+struct Variant {
+  const char *title;
+  std::vector<int> threadCounts;
+  Speaker speak;
+};
+
+// The runs of every row of every variant come in rounds, one of each row per round, so a change
+// in the machine's load meanwhile touches all rows alike.
+void Measure(const std::vector<Variant> &variants, const std::string &text, int runs) {
+  std::vector<std::vector<std::vector<Run>>> results(variants.size());
+  for (size_t v = 0; v < variants.size(); ++v)
+    results[v].resize(variants[v].threadCounts.size());
+  for (int round = 0; round < runs; ++round)
+    for (size_t v = 0; v < variants.size(); ++v)
+      for (size_t row = 0; row < variants[v].threadCounts.size(); ++row)
+        results[v][row].push_back(
+            RunThreads(variants[v].threadCounts[row], text, variants[v].speak));
+
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  std::printf("%s (%u cores seen, median of %d runs)\n", title, cores, runs);
-  std::printf("  threads  wall s  audio s  audio s per wall s  ratio to 1  target\n");
-  double single = 0;
-  for (int threads : threadCounts) {
-    std::vector<double> rates, walls;
-    double audio = 0;
-    for (int run = 0; run < runs; ++run) {
-      const Run r = RunThreads(threads, text, speak);
-      rates.push_back(r.audioSeconds / r.wallSeconds);
-      walls.push_back(r.wallSeconds);
-      audio = r.audioSeconds;
+  for (size_t v = 0; v < variants.size(); ++v) {
+    std::printf("%s (%u cores seen, median of %d runs)\n", variants[v].title, cores, runs);
+    std::printf("  threads  wall s  audio s  audio s per wall s  ratio to 1  target\n");
+    double single = 0;
+    for (size_t row = 0; row < variants[v].threadCounts.size(); ++row) {
+      const int threads = variants[v].threadCounts[row];
+      std::vector<double> rates, walls;
+      for (const Run &r : results[v][row]) {
+        rates.push_back(r.audioSeconds / r.wallSeconds);
+        walls.push_back(r.wallSeconds);
+      }
+      const double rate = Median(rates);
+      if (threads == 1)
+        single = rate;
+      const double ratio = rate / single;
+      const double ideal = std::min<double>(threads, cores);
+      std::printf("  %7d  %6.2f  %7.1f  %18.1f  %10.2f", threads, Median(walls),
+                  results[v][row].back().audioSeconds, rate, ratio);
+      if (threads == 4)
+        std::printf("  >= %.2f %s", 0.85 * ideal, ratio >= 0.85 * ideal ? "met" : "NOT MET");
+      std::printf("\n");
     }
-    const double rate = Median(rates);
-    if (threads == 1)
-      single = rate;
-    const double ratio = rate / single;
-    const double ideal = std::min<double>(threads, cores);
-    std::printf("  %7d  %6.2f  %7.1f  %18.1f  %10.2f", threads, Median(walls), audio, rate, ratio);
-    if (threads == 4)
-      std::printf("  >= %.2f %s", 0.85 * ideal, ratio >= 0.85 * ideal ? "met" : "NOT MET");
-    std::printf("\n");
   }
 }
 
@@ -203,8 +221,9 @@ int main(int argc, char **argv) {
   std::printf("each thread speaks %zu bytes, %zu words, in a voice and channel of its own\n",
               text.size(), WordCount(text));
 
+  const Variant core{"core channels on std::threads", {1, 2, 4, 8}, SpeakOnCoreChannel};
   if (!dll) {
-    Measure("core channels on std::threads", {1, 2, 4, 8}, text, runs, SpeakOnCoreChannel);
+    Measure({core}, text, runs);
     return 0;
   }
 #ifdef _WIN32
@@ -213,8 +232,12 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "threadbench: cannot load and initialise %s\n", dll);
     return 1;
   }
-  Measure("VOCANTO.DLL's calls, a voice and a channel per thread", {1, 2, 4}, text, runs,
-          [&](const std::string &t) { return library.Speak(t); });
+  // The core's rows beside the library's, in the same rounds: what the library adds to them.
+  Measure({core,
+           {"VOCANTO.DLL's calls, a voice and a channel per thread",
+            {1, 2, 4},
+            [&](const std::string &t) { return library.Speak(t); }}},
+          text, runs);
   return 0;
 #else
   std::fprintf(stderr, "threadbench: --dll needs a Windows build\n");

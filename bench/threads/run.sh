@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the threading benchmark natively (optimised, no sanitizers) and for Windows, then runs
-# it natively on core channels, under Wine on core channels and through VOCANTO.DLL's calls, and
-# under 64-bit Wine through the x86-64 VOCANTO.DLL's calls.
+# it natively on core channels, and under Wine and 64-bit Wine on core channels and through
+# VOCANTO.DLL's calls.
 # An argument is the number of runs per row (default 5; the medians are printed).
 export ORVANE_WINEPREFIX=${ORVANE_WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix-bench}
 source "$(dirname "$0")/../../scripts/common.sh"
@@ -21,7 +21,6 @@ say "natively"
 say "building the benchmark and the engine for Windows"
 build_windows threadbench vocanto_dll vocanto_x64 >/dev/null
 say "under Wine"
-wine "$ORVANE_BUILD/bench/threadbench.exe" "Z:$text" "$runs"
 wine "$ORVANE_BUILD/bench/threadbench.exe" "Z:$text" "$runs" --dll "Z:$ORVANE_BUILD/bin/VOCANTO.DLL"
 if [ -f "$ORVANE_BUILD/x64/bench/threadbench.exe" ]; then
   say "under 64-bit Wine, the x86-64 engine"
