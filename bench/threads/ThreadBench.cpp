@@ -12,6 +12,9 @@
 
 #ifdef _WIN32
 #include "engine/VOcantoCalls.h"
+#include <windows.h>
+#else
+#include <time.h>
 #endif
 
 #include <algorithm>
@@ -99,9 +102,27 @@ private:
 };
 #endif
 
+// The calling thread's CPU time so far: beside the wall time it tells waiting (for a lock, say)
+// from running slower (cores shared with other work).
+double ThreadCpuSeconds() {
+#ifdef _WIN32
+  FILETIME created, exited, kernel, user;
+  GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+  auto seconds = [](FILETIME t) {
+    return double(uint64_t(t.dwHighDateTime) << 32 | t.dwLowDateTime) * 1e-7;
+  };
+  return seconds(kernel) + seconds(user);
+#else
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+#endif
+}
+
 struct Run {
   double wallSeconds = 0;
   double audioSeconds = 0;
+  double cpuSecondsPerThread = 0;
 };
 
 // All threads wait at the gate, so they start together; the clock runs until the last is done.
@@ -110,14 +131,17 @@ Run RunThreads(int threads, const std::string &text, const Speaker &speak) {
   std::condition_variable opened;
   bool open = false;
   std::atomic<uint64_t> samples{0};
+  std::vector<double> cpu(threads);
   std::vector<std::thread> workers;
   for (int k = 0; k < threads; ++k)
-    workers.emplace_back([&] {
+    workers.emplace_back([&, k] {
       {
         std::unique_lock<std::mutex> hold(lock);
         opened.wait(hold, [&] { return open; });
       }
+      const double before = ThreadCpuSeconds();
       samples += speak(text);
+      cpu[k] = ThreadCpuSeconds() - before;
     });
   std::this_thread::sleep_for(std::chrono::milliseconds(50)); // every thread at the gate
   const auto start = std::chrono::steady_clock::now();
@@ -129,7 +153,10 @@ Run RunThreads(int threads, const std::string &text, const Speaker &speak) {
   for (std::thread &worker : workers)
     worker.join();
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  return {wall.count(), double(samples) / vocanto::SampleRate};
+  double cpuSum = 0;
+  for (double seconds : cpu)
+    cpuSum += seconds;
+  return {wall.count(), double(samples) / vocanto::SampleRate, cpuSum / threads};
 }
 
 size_t WordCount(const std::string &text) {
@@ -170,22 +197,24 @@ void Measure(const std::vector<Variant> &variants, const std::string &text, int 
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   for (size_t v = 0; v < variants.size(); ++v) {
     std::printf("%s (%u cores seen, median of %d runs)\n", variants[v].title, cores, runs);
-    std::printf("  threads  wall s  audio s  audio s per wall s  ratio to 1  target\n");
+    std::printf(
+        "  threads  wall s  CPU s per thread  audio s  audio s per wall s  ratio to 1  target\n");
     double single = 0;
     for (size_t row = 0; row < variants[v].threadCounts.size(); ++row) {
       const int threads = variants[v].threadCounts[row];
-      std::vector<double> rates, walls;
+      std::vector<double> rates, walls, cpu;
       for (const Run &r : results[v][row]) {
         rates.push_back(r.audioSeconds / r.wallSeconds);
         walls.push_back(r.wallSeconds);
+        cpu.push_back(r.cpuSecondsPerThread);
       }
       const double rate = Median(rates);
       if (threads == 1)
         single = rate;
       const double ratio = rate / single;
       const double ideal = std::min<double>(threads, cores);
-      std::printf("  %7d  %6.2f  %7.1f  %18.1f  %10.2f", threads, Median(walls),
-                  results[v][row].back().audioSeconds, rate, ratio);
+      std::printf("  %7d  %6.2f  %16.2f  %7.1f  %18.1f  %10.2f", threads, Median(walls),
+                  Median(cpu), results[v][row].back().audioSeconds, rate, ratio);
       if (threads == 4)
         std::printf("  >= %.2f %s", 0.85 * ideal, ratio >= 0.85 * ideal ? "met" : "NOT MET");
       std::printf("\n");
