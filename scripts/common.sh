@@ -9,6 +9,15 @@ export WINEPREFIX=${ORVANE_WINEPREFIX:-$ORVANE_BUILD/wineprefix}
 export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# The 64-bit engine's prefix, beside the 32-bit one (a prefix holds one kind), and Debian's
+# 64-bit loader.
+ORVANE_WINEPREFIX64=${ORVANE_WINEPREFIX64:-$WINEPREFIX-x64}
+ORVANE_WINE64=${ORVANE_WINE64:-/usr/lib/wine/wine64}
+
+# Points Wine at the 64-bit prefix from now on (in a subshell, to go back).
+use_prefix64() {
+  export WINEPREFIX=$ORVANE_WINEPREFIX64 WINEARCH=win64
+}
 
 say() { printf '==> %s\n' "$*"; }
 
@@ -68,6 +77,11 @@ ensure_prefix() {
   touch "$marker"
 }
 
+# The same for the 64-bit prefix.
+ensure_prefix64() {
+  (use_prefix64 && ensure_prefix "$@")
+}
+
 # Starts an Xvfb display of our own and exports DISPLAY; it is stopped on exit.
 # Xvfb picks a free display number itself and writes it to the given descriptor.
 ORVANE_XVFB_PID=
@@ -94,6 +108,7 @@ start_xvfb() {
 stop_xvfb() {
   # Wine's server leaves by itself a few seconds after its last program.
   timeout 20 wineserver -w 2>/dev/null || true
+  [ -d "$ORVANE_WINEPREFIX64" ] && (use_prefix64 && timeout 20 wineserver -w 2>/dev/null) || true
   if [ -n "$ORVANE_XVFB_PID" ]; then
     kill "$ORVANE_XVFB_PID" 2>/dev/null || true
     wait "$ORVANE_XVFB_PID" 2>/dev/null || true

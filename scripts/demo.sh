@@ -4,7 +4,19 @@
 # On a display it shows the window there; with none it runs under Xvfb, presses Start itself,
 # saves a screenshot of the window while the voices speak and closes it at the end. Afterwards
 # the four raw files become WAV files and one mix of the four voices.
+#   scripts/demo.sh          the four sample texts of demo/
+#   scripts/demo.sh --long   each pane reads its own text and then the other three (a run four
+#                            times as long; the README's picture is taken so, half a second in)
 source "$(dirname "$0")/common.sh"
+long=
+case "${1:-}" in
+--long) long=1 ;;
+"") ;;
+*)
+  echo "usage: scripts/demo.sh [--long]" >&2
+  exit 2
+  ;;
+esac
 
 ensure_packages
 ensure_prefix
@@ -12,7 +24,16 @@ build_windows
 
 demo="$ORVANE_BUILD/demo"
 mkdir -p "$demo/engine"
-cp "$ORVANE_ROOT"/demo/Memo?.txt "$demo/"
+if [ -n "$long" ]; then
+  for pane in 1 2 3 4; do
+    for k in 0 1 2 3; do
+      cat "$ORVANE_ROOT/demo/Memo$(((pane + k - 1) % 4 + 1)).txt"
+      echo
+    done >"$demo/Memo$pane.txt"
+  done
+else
+  cp "$ORVANE_ROOT"/demo/Memo?.txt "$demo/"
+fi
 # What an earlier run left: its audio, its screenshot, the driver's files.
 rm -f "$demo"/Memo?.raw "$demo"/Memo?.wav "$demo/mix.wav" "$demo/orvane-window.png" \
   "$demo/speaking.flag" "$demo/shot.flag" "$demo/demo-run.log"
@@ -76,6 +97,7 @@ for i in $(seq 600); do
   sleep 0.1
 done
 if [ -f "$demo/speaking.flag" ]; then
+  [ -n "$long" ] && sleep 0.5 # well into the run
   import -display "$DISPLAY" -window root "$shot.full.png"
   convert "$shot.full.png" -trim +repage "$shot"
   rm -f "$shot.full.png"

@@ -2,6 +2,7 @@
 // of the words, four channels on four threads, and every kind of bad input.
 #include "LoadedVocanto.h"
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -200,6 +201,110 @@ TEST_F(ChannelTest, FourChannelsOnFourThreadsSoundAsOneAfterAnother) {
     for (int k = 0; k < 4; ++k)
       EXPECT_TRUE(together[k] == alone[k]) << voices[k];
   }
+}
+
+// Each channel has a lock of its own: three channels speak on while, on a fourth thread,
+// channels are made, spoken and deleted one after another, and a fifth thread changes the
+// lexicon for a word all of them say. A text keeps the lexicon it started with, so the three
+// sound as they did alone, and every text of the fourth sounds as with or without the word.
+TEST_F(ChannelTest, ChannelsSpeakOnWhileOthersComeAndGoAndTheLexiconChanges) {
+  const char *voices[] = {"Femke", "Daan", "Sanne", "Joost"};
+  const std::string texts[] = {"Het water van de rivier stroomde langzaam naar zee.",
+                               "Aan de rivier stonden twee oude wilgen.",
+                               "Wie woont er aan de rivier, vroeg het kind.", "De rivier."};
+  const char *word = "rivier", *transcription = "'ri.v@r";
+  auto speakAlone = [&](int k) {
+    VoiceChannel speaker(engine, voices[k]);
+    engine.vocantoSetInputText(speaker.channel, texts[k].c_str());
+    return ReadSpeech(engine, speaker.channel);
+  };
+  Speech alone[4];
+  for (int k = 0; k < 4; ++k)
+    alone[k] = speakAlone(k);
+  ASSERT_TRUE(IsTrue(engine.vocantoAddWord(word, transcription)));
+  const Speech changed = speakAlone(3);
+  ASSERT_TRUE(IsTrue(engine.vocantoAddWord(word, nullptr)));
+  ASSERT_NE(changed.audio, alone[3].audio) << "the word's entry changes how it sounds";
+
+  std::vector<std::unique_ptr<VoiceChannel>> speakers;
+  for (int k = 0; k < 3; ++k) {
+    speakers.push_back(std::make_unique<VoiceChannel>(engine, voices[k]));
+    ASSERT_NE(speakers.back()->channel, 0u);
+    engine.vocantoSetInputText(speakers.back()->channel, texts[k].c_str());
+  }
+  std::atomic<int> speaking{3};
+  Speech together[3];
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 3; ++k)
+    threads.emplace_back([&, k] {
+      together[k] = ReadSpeech(engine, speakers[k]->channel);
+      --speaking;
+    });
+  std::vector<Speech> comeAndGo;
+  std::set<vocanto::Handle> handles;
+  threads.emplace_back([&] {
+    while (speaking > 0 || comeAndGo.size() < 3) {
+      VoiceChannel speaker(engine, voices[3]);
+      if (!speaker.channel)
+        break; // reported below as a missing speech
+      handles.insert(speaker.voice);
+      handles.insert(speaker.channel);
+      engine.vocantoSetInputText(speaker.channel, texts[3].c_str());
+      comeAndGo.push_back(ReadSpeech(engine, speaker.channel));
+    }
+  });
+  int changes = 0;
+  threads.emplace_back([&] {
+    for (bool add = true; speaking > 0 || changes < 4; add = !add, ++changes)
+      if (!IsTrue(engine.vocantoAddWord(word, add ? transcription : nullptr)))
+        break;
+  });
+  for (std::thread &thread : threads)
+    thread.join();
+
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(together[k] == alone[k]) << voices[k];
+  ASSERT_GE(comeAndGo.size(), 3u);
+  EXPECT_EQ(handles.size(), 2 * comeAndGo.size()) << "a handle given twice";
+  for (const Speech &speech : comeAndGo)
+    EXPECT_TRUE(speech == alone[3] || speech == changed) << "a text heard a lexicon half changed";
+  EXPECT_GE(changes, 4) << "every change of the lexicon was written";
+}
+
+// Closing waits for the calls in progress; the calls after it fail as documented.
+TEST_F(ChannelTest, ClosingWhileChannelsSpeakEndsThemCleanly) {
+  std::string text;
+  while (text.size() < 100000) // some 70,000 blocks
+    text += "Een lange tekst die nog lang niet uit is. ";
+  std::vector<std::unique_ptr<VoiceChannel>> speakers;
+  for (const char *voice : {"Femke", "Daan", "Sanne", "Joost"}) {
+    speakers.push_back(std::make_unique<VoiceChannel>(engine, voice));
+    engine.vocantoSetInputText(speakers.back()->channel, text.c_str());
+  }
+  std::atomic<int> blocks[4] = {};
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 4; ++k)
+    threads.emplace_back([&, k] {
+      // Only counted: a block is not valid after the close.
+      while (IsTrue(engine.vocantoGetPhone(speakers[k]->channel, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr)))
+        ++blocks[k];
+    });
+  while (blocks[0] + blocks[1] + blocks[2] + blocks[3] < 40)
+    std::this_thread::yield();
+  engine.vocantoClose();
+  for (std::thread &thread : threads)
+    thread.join();
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_GT(blocks[k], 0) << k;
+    EXPECT_LT(blocks[k], 20000) << "the text was cut off by the close, not spoken to its end";
+  }
+  EXPECT_EQ(engine.vocantoGetVoiceCount(), 0u);
+  ASSERT_TRUE(IsTrue(engine.vocantoInitializeFrom(folder.Path().c_str())));
+  VoiceChannel after(engine, "Daan");
+  EXPECT_NE(after.channel, 0u) << "the engine starts again";
+  for (auto &speaker : speakers)
+    speaker->channel = speaker->voice = 0; // gone with the close
 }
 
 TEST_F(ChannelTest, FourVoicesAndFourChannelsAtOnceHandlesNeverAgain) {

@@ -52,7 +52,8 @@ private:
 } // namespace
 
 bool AloudSpeaker::Start(SpeechOrder order) {
-  Stop();
+  std::lock_guard<std::mutex> hold(lock_);
+  StopPlaying();
   if (waveOutGetNumDevs() == 0)
     return false;
   bufferDone_ = UniqueHandle(CreateEventA(nullptr, FALSE, FALSE, nullptr));
@@ -122,6 +123,11 @@ void AloudSpeaker::Play() {
 }
 
 bool AloudSpeaker::Stop() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return StopPlaying();
+}
+
+bool AloudSpeaker::StopPlaying() {
   if (!thread_.joinable())
     return false;
   const bool wasPlaying = !finished_;
@@ -132,6 +138,7 @@ bool AloudSpeaker::Stop() {
 }
 
 int AloudSpeaker::PauseResume() {
+  std::lock_guard<std::mutex> hold(lock_);
   if (!Playing())
     return -1;
   // While paused the thread waits for its buffers, so it cannot finish meanwhile; should it end

@@ -1,5 +1,6 @@
 // Speaking aloud: one speech at a time through the default sound device (winmm's waveOut,
-// stereo 16-bit 22050 Hz, so the balance applies), made and played on a thread of its own.
+// stereo 16-bit 22050 Hz, so the balance applies), made and played on a thread of its own. Any
+// thread may call it: the calls take turns.
 #pragma once
 
 #include "vocanto/dll/SpeechOrder.h"
@@ -10,6 +11,7 @@
 #include <mmsystem.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace vocanto::dll {
@@ -30,9 +32,11 @@ public:
   int PauseResume();
 
 private:
+  bool StopPlaying(); // with lock_ held
   void Play();
   bool Playing() const { return thread_.joinable() && !finished_; }
 
+  std::mutex lock_; // held by each call, never by the thread
   SpeechOrder order_;
   HWAVEOUT device_ = nullptr; // opened by Start, closed by the thread at its end
   UniqueHandle bufferDone_;   // signalled by the device whenever it is done with a buffer

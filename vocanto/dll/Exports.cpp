@@ -1,6 +1,8 @@
-// The 42 calls of VOCANTO.DLL over the engine: each takes the library's one lock, checks its
-// arguments, and hands the work to the session of the initialised engine. No exception leaves a
-// call: a failure is the call's documented failure result.
+// The 42 calls of VOCANTO.DLL over the engine: each checks its arguments and hands the work to
+// the session of the initialised engine, which locks what the call touches (the channel's own
+// lock for a channel's calls). The library's lock only keeps the session alive: every call holds
+// it shared, initialising and closing hold it alone. No exception leaves a call: a failure is the
+// call's documented failure result.
 #include "vocanto/dll/Vocanto.h"
 
 #include "engine/VOcantoExports.h"
@@ -26,17 +28,17 @@ constexpr int32_t MinorVersion = 0;
 // The library's state. The session is made by vocantoInitialize and deleted by vocantoClose,
 // never by a destructor: that would run in DllMain, where no thread may be waited for.
 struct Library {
-  std::mutex lock;
+  vocanto::dll::SharedLock lock;
   vocanto::dll::HandleCounter handles; // lives as long as the library is loaded
   Session *session = nullptr;
 };
 Library library;
 
-// Runs work(session) under the lock when the engine is ready; fallback otherwise, or when the
-// work throws (out of memory, say).
+// Runs work(session) when the engine is ready, the session kept alive meanwhile; fallback
+// otherwise, or when the work throws (out of memory, say).
 template <typename Result, typename Work> Result WithSession(Result fallback, Work work) {
   try {
-    std::lock_guard<std::mutex> hold(library.lock);
+    std::shared_lock<vocanto::dll::SharedLock> hold(library.lock);
     if (!library.session)
       return fallback;
     return work(*library.session);
@@ -73,7 +75,7 @@ std::string WithoutTrailingBackslash(std::string folder) {
 
 vocanto::Bool32 Open(const std::string &folder) {
   try {
-    std::lock_guard<std::mutex> hold(library.lock);
+    std::unique_lock<vocanto::dll::SharedLock> hold(library.lock);
     if (library.session)
       return library.session->Folder() == folder;
     auto session = std::make_unique<Session>(folder, library.handles);
@@ -90,11 +92,8 @@ bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && 
 
 // Changes the preferences and writes them; false (nothing changed) when they cannot be written.
 template <typename Change> vocanto::Bool32 ChangePreferences(Change change) {
-  return WithSession<vocanto::Bool32>(0, [&](Session &session) {
-    Preferences preferences = session.Prefs();
-    change(preferences);
-    return session.ChangePreferences(preferences);
-  });
+  return WithSession<vocanto::Bool32>(
+      0, [&](Session &session) { return session.ChangePreferences(change); });
 }
 
 vocanto::Bool32 SetPreferredPercent(int32_t Preferences::*setting, int32_t value, int32_t low,
@@ -124,7 +123,7 @@ VocantoBool __stdcall vocantoAboutWindow(HWND owner) {
                        std::to_string(MinorVersion) + "\r\nNederlandse spraak\r\n\r\nStemmen:";
     for (const vocanto::VoiceSpec &voice : vocanto::Voices())
       text += std::string("\r\n") + voice.name;
-    // Shown without the lock: the box waits for the user, the other calls need not.
+    // Shown outside the library's lock: the box waits for the user, closing the engine need not.
     return MessageBoxA(owner, text.c_str(), "Over Vocanto", MB_OK | MB_ICONINFORMATION) == IDOK;
   } catch (...) {
     return 0;
@@ -145,7 +144,8 @@ VocantoBool __stdcall vocantoInitializeFrom(const char *folder) {
 }
 
 void __stdcall vocantoClose() {
-  std::lock_guard<std::mutex> hold(library.lock);
+  // Waits for the calls in progress on other threads.
+  std::unique_lock<vocanto::dll::SharedLock> hold(library.lock);
   delete library.session; // stops and waits for its threads
   library.session = nullptr;
 }
@@ -258,7 +258,7 @@ VocantoBool __stdcall vocantoAbortSpeakToFile() {
 
 int32_t __stdcall vocantoGetPreferredVoiceName(char *buffer, uint32_t capacity) {
   return WithSession<int32_t>(0, [&](Session &s) {
-    const std::string &name = s.Prefs().voiceName;
+    const std::string name = s.Prefs().voiceName;
     return CopyOut(name.empty() ? vocanto::Voices().front().name : name, buffer, capacity);
   });
 }
@@ -334,7 +334,8 @@ int32_t __stdcall vocantoUserLexiconNextWord(const char *previous, char *word,
   if (!word || !transcription)
     return -1;
   return WithSession<int32_t>(-1, [&](Session &s) {
-    const vocanto::LexiconEntries &entries = s.LexiconWords();
+    const auto lexicon = s.Lexicon();
+    const vocanto::LexiconEntries &entries = lexicon->Entries();
     const auto next = previous && *previous ? entries.upper_bound(previous) : entries.begin();
     if (next == entries.end())
       return 0;
@@ -354,7 +355,7 @@ int32_t __stdcall vocantoLookupWord(const char *word, char *buffer, uint32_t cap
 
 int32_t __stdcall vocantoGetUserDataPath(char *buffer, uint32_t capacity) {
   try {
-    std::lock_guard<std::mutex> hold(library.lock);
+    std::shared_lock<vocanto::dll::SharedLock> hold(library.lock);
     return CopyOut(library.session ? library.session->Folder() : vocanto::dll::DefaultUserFolder(),
                    buffer, capacity);
   } catch (...) {

@@ -15,6 +15,7 @@ bool WriteAll(HANDLE file, const void *bytes, size_t size) {
 } // namespace
 
 bool FileSpeaker::Start(SpeechOrder order, std::string path, HANDLE finished) {
+  std::lock_guard<std::mutex> hold(lock_);
   if (thread_.joinable()) {
     if (!done_)
       return false;
@@ -35,6 +36,7 @@ bool FileSpeaker::Start(SpeechOrder order, std::string path, HANDLE finished) {
 }
 
 bool FileSpeaker::Abort() {
+  std::lock_guard<std::mutex> hold(lock_);
   if (!thread_.joinable())
     return false;
   abort_ = true;

@@ -1,12 +1,13 @@
 // Speaking to a WAV file: one file at a time, made on a thread of its own. The audio goes into
 // a part file beside the target, which replaces the target only once complete, so an aborted or
-// failed write leaves no file of its own behind.
+// failed write leaves no file of its own behind. Any thread may call it: the calls take turns.
 #pragma once
 
 #include "vocanto/dll/SpeechOrder.h"
 #include "vocanto/dll/Win32Handles.h"
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -32,6 +33,7 @@ private:
   void Write();
   bool WriteAudio(HANDLE file); // false when aborted or a write failed
 
+  std::mutex lock_; // held by each call, never by the thread
   SpeechOrder order_;
   std::string path_;
   UniqueHandle finished_; // our own duplicate of the caller's event

@@ -8,6 +8,11 @@
 #include <cstring>
 
 namespace vocanto::dll {
+namespace {
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+} // namespace
 
 SoundOptions SoundFromPercent(int32_t tempo, int32_t volume, int32_t balance) {
   SoundOptions sound;
@@ -18,8 +23,8 @@ SoundOptions SoundFromPercent(int32_t tempo, int32_t volume, int32_t balance) {
 }
 
 Session::Session(std::string folder, HandleCounter &handles)
-    : folder_(std::move(folder)), handles_(handles),
-      lexicon_(std::make_shared<const UserLexicon>()) {}
+    : folder_(std::move(folder)), lexicon_(std::make_shared<const UserLexicon>()),
+      handles_(handles) {}
 
 bool Session::Load() {
   if (folder_.empty() || !EnsureFolder(folder_))
@@ -59,136 +64,187 @@ bool Session::Load() {
 
 uint32_t Session::CreateVoice(const char *name) {
   // An empty name asks for the user's preferred voice (the first voice until one is set).
-  if (name && !*name)
-    name = preferences_.voiceName.empty() ? Voices().front().name : preferences_.voiceName.c_str();
-  const VoiceSpec *voice = name ? FindVoice(name) : nullptr;
-  if (!voice || voices_.size() >= MaxVoices)
+  std::string preferred;
+  if (name && !*name) {
+    preferred = Prefs().voiceName;
+    name = preferred.empty() ? Voices().front().name : preferred.c_str();
+  }
+  const VoiceSpec *voice = name ? vocanto::FindVoice(name) : nullptr;
+  if (!voice)
+    return 0;
+  std::unique_lock<SharedLock> hold(handlesLock_);
+  if (voices_.size() >= MaxVoices)
     return 0;
   const uint32_t handle = handles_.Next();
   voices_.emplace(handle, voice);
   return handle;
 }
 
-void Session::DeleteVoice(uint32_t voice) { voices_.erase(voice); }
+void Session::DeleteVoice(uint32_t voice) {
+  std::unique_lock<SharedLock> hold(handlesLock_);
+  voices_.erase(voice);
+}
+
+const VoiceSpec *Session::FindVoice(uint32_t voice) const {
+  std::shared_lock<SharedLock> hold(handlesLock_);
+  const auto found = voices_.find(voice);
+  return found == voices_.end() ? nullptr : found->second;
+}
 
 uint32_t Session::CreateChannel(uint32_t voice) {
+  auto slot = std::make_shared<ChannelSlot>();
+  {
+    std::lock_guard<std::mutex> hold(userDataLock_);
+    slot->state.sound =
+        SoundFromPercent(preferences_.tempo, preferences_.volume, preferences_.balance);
+    slot->state.tuning = newChannelTuning_;
+  }
+  std::unique_lock<SharedLock> hold(handlesLock_);
   const auto found = voices_.find(voice);
   if (found == voices_.end() || channels_.size() >= MaxChannels)
     return 0;
-  ChannelState state;
-  state.voice = *found->second;
-  state.sound = SoundFromPercent(preferences_.tempo, preferences_.volume, preferences_.balance);
-  state.tuning = newChannelTuning_;
+  slot->state.voice = *found->second;
   const uint32_t handle = handles_.Next();
-  channels_.emplace(handle, std::move(state));
+  channels_.emplace(handle, std::move(slot));
   return handle;
 }
 
-void Session::DeleteChannel(uint32_t channel) { channels_.erase(channel); }
+void Session::DeleteChannel(uint32_t channel) {
+  std::shared_ptr<ChannelSlot> deleted;
+  {
+    std::unique_lock<SharedLock> hold(handlesLock_);
+    const auto found = channels_.find(channel);
+    if (found == channels_.end())
+      return;
+    deleted = std::move(found->second);
+    channels_.erase(found);
+  }
+  // A call still in progress on the channel keeps it until that call is done.
+}
 
-Session::ChannelState *Session::FindChannel(uint32_t channel) {
-  const auto found = channels_.find(channel);
-  return found == channels_.end() ? nullptr : &found->second;
+template <typename Work> bool Session::OnChannel(uint32_t channel, Work work) {
+  std::shared_ptr<ChannelSlot> slot;
+  {
+    std::shared_lock<SharedLock> hold(handlesLock_);
+    const auto found = channels_.find(channel);
+    if (found == channels_.end())
+      return false;
+    slot = found->second;
+  }
+  std::lock_guard<std::mutex> hold(slot->lock);
+  return work(slot->state);
 }
 
 std::unique_ptr<SpeechOrder> Session::OrderFor(const ChannelState &state) const {
   auto order = std::make_unique<SpeechOrder>();
   order->voice = state.voice;
-  order->settings.reading = preferences_.reading;
   order->settings.sound = state.sound;
   order->settings.tuning = state.tuning;
+  std::lock_guard<std::mutex> hold(userDataLock_);
+  order->settings.reading = preferences_.reading;
   order->lexicon = lexicon_;
   return order;
 }
 
 bool Session::SetInputText(uint32_t channel, const char *text) {
-  ChannelState *state = FindChannel(channel);
-  if (!state)
-    return false;
-  // A new channel for every text: it takes the settings as they are now.
-  state->speaking.reset();
-  state->order = OrderFor(*state);
-  ChannelSettings settings = state->order->settings;
-  settings.lexicon = state->order->lexicon.get();
-  state->speaking = std::make_unique<Channel>(state->voice, settings);
-  const char *read = text ? text : "";
-  state->speaking->SetText(read, std::strlen(read));
-  state->blockNumber = 0;
-  return true;
+  return OnChannel(channel, [&](ChannelState &state) {
+    // A new channel for every text: it takes the settings as they are now.
+    state.speaking.reset();
+    state.order = OrderFor(state);
+    ChannelSettings settings = state.order->settings;
+    settings.lexicon = state.order->lexicon.get();
+    state.speaking = std::make_unique<Channel>(state.voice, settings);
+    const char *read = text ? text : "";
+    state.speaking->SetText(read, std::strlen(read));
+    state.blockNumber = 0;
+    return true;
+  });
 }
 
 bool Session::NextBlock(uint32_t channel, Block &block, uint32_t &number) {
-  ChannelState *state = FindChannel(channel);
-  if (!state || !state->speaking || !state->speaking->NextBlock(block))
-    return false;
-  number = state->blockNumber++;
-  return true;
+  return OnChannel(channel, [&](ChannelState &state) {
+    if (!state.speaking || !state.speaking->NextBlock(block))
+      return false;
+    number = state.blockNumber++;
+    return true;
+  });
 }
 
 bool Session::SetVoice(uint32_t channel, uint32_t voice) {
-  ChannelState *state = FindChannel(channel);
-  const auto found = voices_.find(voice);
-  if (!state || found == voices_.end())
-    return false;
-  state->voice = *found->second;
-  return true;
+  const VoiceSpec *spec = FindVoice(voice);
+  return spec && OnChannel(channel, [&](ChannelState &state) {
+           state.voice = *spec;
+           return true;
+         });
 }
 
 bool Session::SetTempo(uint32_t channel, int32_t percent) {
-  ChannelState *state = FindChannel(channel);
-  if (!state || percent < MinTempoPercent || percent > MaxTempoPercent)
-    return false;
-  state->sound.tempo = percent / 100.0f;
-  return true;
+  return InRange(percent, MinTempoPercent, MaxTempoPercent) &&
+         OnChannel(channel, [&](ChannelState &state) {
+           state.sound.tempo = percent / 100.0f;
+           return true;
+         });
 }
 
 bool Session::SetVolume(uint32_t channel, int32_t percent) {
-  ChannelState *state = FindChannel(channel);
-  if (!state || percent < MinVolumePercent || percent > MaxVolumePercent)
-    return false;
-  state->sound.volume = percent / 100.0f;
-  return true;
+  return InRange(percent, MinVolumePercent, MaxVolumePercent) &&
+         OnChannel(channel, [&](ChannelState &state) {
+           state.sound.volume = percent / 100.0f;
+           return true;
+         });
 }
 
 bool Session::SetBalance(uint32_t channel, int32_t percent) {
-  ChannelState *state = FindChannel(channel);
-  if (!state || percent < MinBalancePercent || percent > MaxBalancePercent)
-    return false;
-  state->sound.balance = percent / 100.0f;
-  return true;
+  return InRange(percent, MinBalancePercent, MaxBalancePercent) &&
+         OnChannel(channel, [&](ChannelState &state) {
+           state.sound.balance = percent / 100.0f;
+           return true;
+         });
 }
 
 bool Session::SetTuning(uint32_t channel, const Tuning &tuning) {
   if (channel == 0) {
+    std::lock_guard<std::mutex> hold(userDataLock_);
     newChannelTuning_ = tuning;
     return true;
   }
-  ChannelState *state = FindChannel(channel);
-  if (!state)
-    return false;
-  state->tuning = tuning;
-  return true;
+  return OnChannel(channel, [&](ChannelState &state) {
+    state.tuning = tuning;
+    return true;
+  });
 }
 
 bool Session::Speak(uint32_t channel, const char *text) {
-  const ChannelState *state = FindChannel(channel);
-  if (!state || !text)
+  std::unique_ptr<SpeechOrder> order;
+  if (!text || !OnChannel(channel, [&](ChannelState &state) {
+        order = OrderFor(state);
+        return true;
+      }))
     return false;
-  std::unique_ptr<SpeechOrder> order = OrderFor(*state);
   order->text = text;
   return speaker_.Start(std::move(*order));
 }
 
 bool Session::SpeakToFile(uint32_t channel, const char *text, const char *path, HANDLE finished) {
-  const ChannelState *state = FindChannel(channel);
-  if (!state || !text || !path || !*path)
+  std::unique_ptr<SpeechOrder> order;
+  if (!text || !path || !*path || !OnChannel(channel, [&](ChannelState &state) {
+        order = OrderFor(state);
+        return true;
+      }))
     return false;
-  std::unique_ptr<SpeechOrder> order = OrderFor(*state);
   order->text = text;
   return fileSpeaker_.Start(std::move(*order), path, finished);
 }
 
-bool Session::ChangePreferences(const Preferences &changed) {
+Preferences Session::Prefs() const {
+  std::lock_guard<std::mutex> hold(userDataLock_);
+  return preferences_;
+}
+
+bool Session::ChangePreferences(const std::function<void(Preferences &)> &change) {
+  std::lock_guard<std::mutex> hold(userDataLock_);
+  Preferences changed = preferences_;
+  change(changed);
   if (!ReplaceFile(PreferencesPath(), SerializePreferences(changed)))
     return false;
   preferences_ = changed;
@@ -198,6 +254,7 @@ bool Session::ChangePreferences(const Preferences &changed) {
 bool Session::ChangeWord(const std::string &word, const std::string &transcription) {
   if (!StorableWord(word))
     return false;
+  std::lock_guard<std::mutex> hold(userDataLock_);
   auto changed = std::make_shared<UserLexicon>(*lexicon_);
   const bool done =
       transcription.empty() ? changed->Remove(word) : changed->Add(word, transcription);
@@ -207,11 +264,17 @@ bool Session::ChangeWord(const std::string &word, const std::string &transcripti
   return true;
 }
 
+std::shared_ptr<const UserLexicon> Session::Lexicon() const {
+  std::lock_guard<std::mutex> hold(userDataLock_);
+  return lexicon_;
+}
+
 std::string Session::Lookup(const std::string &word) const {
   std::string spelling = word;
   for (char &c : spelling)
     c = static_cast<char>(ToLower(static_cast<unsigned char>(c)));
-  return ToNotation(Pronouncer(lexicon_.get()).Pronounce(spelling));
+  const std::shared_ptr<const UserLexicon> lexicon = Lexicon();
+  return ToNotation(Pronouncer(lexicon.get()).Pronounce(spelling));
 }
 
 } // namespace vocanto::dll

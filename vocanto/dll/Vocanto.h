@@ -1,8 +1,12 @@
 /* Vocanto, a Dutch speech engine: the calls of VOCANTO.DLL.
  *
- * A 32-bit Windows library; every call is stdcall with an undecorated name. Texts are
- * Windows-1252 and zero-terminated. Audio is 16-bit signed samples at 22050 Hz, mono (stereo
- * only on the sound device, where the balance applies).
+ * A Windows library for 32-bit (x86) programs and, built from the same sources, for 64-bit
+ * (x86-64) ones (bin\x64\VOCANTO.DLL); every call has an undecorated name on both. On x86 every
+ * call is stdcall: arguments pushed last to first and removed by the library. On x86-64 there is
+ * one calling convention, Windows' own, and the __stdcall below names it there too (compilers
+ * accept it and ignore it). Handles and numbers are 32-bit on both; pointers have the program's
+ * size. Texts are Windows-1252 and zero-terminated. Audio is 16-bit signed samples at 22050 Hz,
+ * mono (stereo only on the sound device, where the balance applies).
  *
  * Numbers:
  *   VocantoBool  true is any value whose lowest 8 bits are not all zero; the library returns 1/0.
@@ -24,13 +28,18 @@
  * again with more room. (Orvane gives capacity 100 with one byte more: that byte is never
  * touched.)
  *
- * Threads: any thread may make any call. The library serialises its calls with one lock: a
- * call made while another thread is inside the library waits for it. Audio of channels is made
- * on the calling thread, one call at a time, so four channels driven from four threads give the
- * same audio as the same channels driven one after another. vocantoSpeak and vocantoSpeakToFile
- * work on threads of the library's own, each with its own copy of the text and the settings.
- * Never call the library from DllMain, and call vocantoClose before FreeLibrary while a speech
- * or a file may still be in the making (its thread runs in this library).
+ * Threads: any thread may make any call. Each channel has a lock of its own: calls on one
+ * channel are made one at a time, and a call on one channel never waits for another channel's
+ * audio, so channels driven from several threads are spoken in parallel, each on its calling
+ * thread, and give the same audio as the same channels driven one after another. What the
+ * channels share (the voices, the handles, the preferences, the user lexicon) is guarded by
+ * short locks of its own; a change to the preferences or the lexicon reaches a channel at its
+ * next text. vocantoInitialize, vocantoInitializeFrom and vocantoClose wait for the calls in
+ * progress on other threads; calls made after vocantoClose fail as documented (a block handed
+ * out before it is no longer valid). vocantoSpeak and vocantoSpeakToFile work on threads of the
+ * library's own, each with its own copy of the text and the settings. Never call the library
+ * from DllMain, and call vocantoClose before FreeLibrary while a speech or a file may still be
+ * in the making (its thread runs in this library).
  *
  * Before vocantoInitialize succeeds and after vocantoClose, every call fails as documented for
  * it (0, false, -1, nothing written) except vocantoGetMajorVersion, vocantoGetMinorVersion,
