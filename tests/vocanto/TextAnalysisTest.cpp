@@ -148,7 +148,7 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
        "sertogenbosch@42+16 ."},
       {"De KLM, NS en NAVO; STOP!",
        "de@0+2 kaa@3+3 el@3+3 em@3+3 , en@8+2 es@8+2 en@11+2 navo@14+4 ; stop@20+4 .!"},
-      {"www.nos.nl", "www@0+3 punt@3+1 nos@4+3 punt@7+1 nl@8+2 ."},
+      {"nos.nl", "nos@0+3 punt@3+1 en@4+2 el@4+2 ."},
       {"DE KAT IS ZIEK, de NOS", "de@0+2 kat@3+3 is@7+2 ziek@10+4 , de@16+2 en@19+3 oo@19+3 "
                                  "es@19+3 ."},
       {"Jan & Piet", "jan@0+3 en@4+1 piet@6+4 ."},

@@ -1,10 +1,15 @@
 #include "vocanto/core/text/TextAnalysis.h"
 
 #include "vocanto/core/text/Abbreviations.h"
+#include "vocanto/core/text/Addresses.h"
+#include "vocanto/core/text/Capitals.h"
+#include "vocanto/core/text/RomanNumerals.h"
+#include "vocanto/core/text/SignNames.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <initializer_list>
 
@@ -57,10 +62,19 @@ const List &ShortCapitalWords() {
   return list;
 }
 
-// Capital strings with vowels that are still spelled.
-const List &SpelledAcronyms() {
+// Letters without a vowel that are said, not spelled (hm, pst).
+const List &Interjections() {
   static const List list =
-      Sorted({"anwb", "html", "http", "https", "knmi", "knvb", "ncrv", "rivm", "vpro", "uefa"});
+      Sorted({"hm", "hmm", "mm", "mmm", "pff", "pfff", "pst", "psst", "sst", "ssst", "st", "brr",
+              "grr", "tss", "zzz", "sh", "sht", "shh"});
+  return list;
+}
+
+// Words before a Roman numeral that counts a part: hoofdstuk XII "hoofdstuk twaalf".
+const List &PartWords() {
+  static const List list =
+      Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase", "hoofdstuk",
+              "jaargang", "klasse", "les", "paragraaf", "psalm", "sectie", "type", "volume"});
   return list;
 }
 
@@ -159,6 +173,8 @@ void TextAnalysis::SetText(const char *text, size_t length) {
   lastWord_.clear();
   inCapitals_ = false;
   phoneEnd_ = SIZE_MAX;
+  capitalisedEnd_ = SIZE_MAX;
+  lastWordEnd_ = 0;
   sentenceWords_ = 0;
   opensWithQuestionWord_ = false;
 }
@@ -226,6 +242,8 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
 
 void TextAnalysis::ReadToken() {
   unsigned char c = text_[cursor_];
+  if (options_.reading != ReadingMode::Letters && MayStartAddress() && ReadAddress())
+    return;
   switch (KindOf(c)) {
   case CharKind::Letter:
     ReadLetters();
@@ -345,6 +363,75 @@ void TextAnalysis::ReadPunctuation() {
   }
 }
 
+// An address starts where a word may: at a letter, a digit, / ~ or . that follows no letter,
+// digit or sign of an address.
+bool TextAnalysis::MayStartAddress() const {
+  const unsigned char c = text_[cursor_];
+  if (!IsLetterOrDigit(c) && c != '/' && c != '~' && c != '.')
+    return false;
+  if (cursor_ == 0)
+    return true;
+  const unsigned char before = text_[cursor_ - 1];
+  return !IsLetterOrDigit(before) && !std::strchr("/\\.-_@:~", before);
+}
+
+// An e-mail address, URL or path read part by part, each part with its own stretch: words
+// as words, letters without a vowel spelled (www, nl), numbers as numbers, every sign named.
+bool TextAnalysis::ReadAddress() {
+  size_t length = 0;
+  const std::string_view view(reinterpret_cast<const char *>(text_ + cursor_),
+                              std::min(length_ - cursor_, MaxAddressLength + 1));
+  if (FindAddress(view, length) == AddressKind::None)
+    return false;
+  const size_t end = cursor_ + length;
+  for (size_t i = cursor_; i < end;) {
+    const unsigned char c = text_[i];
+    size_t next = i + 1;
+    if (IsLetter(c)) {
+      while (next < end && IsLetter(text_[next]) && next - i < MaxPieceLength)
+        ++next;
+      BeginToken(i, next);
+      AddLettersRead(i, next);
+    } else if (IsDigit(c)) {
+      while (next < end && IsDigit(text_[next]) && next - i < MaxPieceLength)
+        ++next;
+      BeginToken(i, next);
+      const std::string_view digits(reinterpret_cast<const char *>(text_ + i), next - i);
+      numberWords_.clear();
+      if (digits.size() <= 6 && (digits.size() == 1 || digits[0] != '0'))
+        AppendCardinal(std::stoull(std::string(digits)), numberWords_);
+      else
+        AppendDigits(digits, numberWords_);
+      AddNumberWords(numberWords_);
+    } else {
+      BeginToken(i, next);
+      AddWords(AddressSignName(c), false, true);
+    }
+    i = next;
+  }
+  cursor_ = end;
+  return true;
+}
+
+// Letters of an address or file name: a word, or spelled when they have no vowel (nl, www)
+// or are known to be spelled (http).
+void TextAnalysis::AddLettersRead(size_t start, size_t end) {
+  std::string letters;
+  bool vowel = false;
+  for (size_t i = start; i < end; ++i) {
+    letters += static_cast<char>(ToLower(text_[i]));
+    vowel = vowel || IsVowelLetter(text_[i]);
+  }
+  if (!vowel || IsSpelledAcronym(letters) ||
+      (letters.size() <= 3 && end - start >= 2 && IsUpper(text_[start]) && IsUpper(text_[end - 1]))) {
+    for (char letter : letters)
+      AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
+    return;
+  }
+  const bool accentable = !IsFunctionWord(letters);
+  AddWord(std::move(letters), accentable);
+}
+
 // 't, 'n, 'k, 'm before a space: the short forms of het, een, ik, hem. 's (des) is only an s,
 // said with the word after it: "'s morgens" and "'s-Hertogenbosch" are read as one word.
 bool TextAnalysis::ReadClitic() {
@@ -403,7 +490,7 @@ void TextAnalysis::ReadLetters() {
     return;
   }
   const bool continued = start > 0 && IsLetter(text_[start - 1]); // a piece of a long word
-  if (!continued && ReadAbbreviation())
+  if (!continued && (ReadWeekday() || ReadAbbreviation()))
     return;
   // Letters, with apostrophes between letters (auto's, zo'n), at most a piece's length.
   size_t end = start;
@@ -425,26 +512,122 @@ void TextAnalysis::ReadLetters() {
     }
     ++end;
   }
+  const bool piece = continued || (end < length_ && IsLetter(text_[end]));
+  if (!piece && ReadRomanNumeral(start, end))
+    return;
   cursor_ = end;
   BeginToken(start, end);
-  const bool piece = continued || (end < length_ && IsLetter(text_[end]));
-  // Capitals that are no word are spelled: no vowel (KLM), known (ANWB), or short (NOS) unless
-  // a word we know or in a run of words in capitals (DE KAT IS ZIEK).
+  const bool capitalised = !piece && letters >= 2 && capitals == 1 && IsUpper(text_[start]);
+  capitalisedEnd_ = capitalised && !IsFunctionWord(spelling) ? end : SIZE_MAX;
+  // Capitals that are no word are spelled: known to be spelled (AOW), no vowel (KLM), a shape
+  // Dutch cannot say (ICMP), or short (NOS) unless a word we know or in a run of words in
+  // capitals (DE KAT IS ZIEK).
   const bool capitalsOnly = !piece && letters >= 2 && capitals == letters;
   const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(spelling);
-  const bool spell =
-      capitalsOnly && !userWord && options_.spellOut != SpellOutMode::Never &&
-      (!vowel || InList(SpelledAcronyms(), spelling) ||
-       (letters <= 3 && !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling) &&
-        !inCapitals_ && !CapitalWordAt(SkipSpace(end, false))));
+  bool spell = false;
+  if (capitalsOnly && !userWord && options_.spellOut != SpellOutMode::Never) {
+    switch (ReadingOfCapitals(spelling)) {
+    case CapitalsReading::Word:
+      break;
+    case CapitalsReading::Spelled:
+      spell = true;
+      break;
+    case CapitalsReading::Short:
+      spell = !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling) &&
+              !inCapitals_ && !CapitalWordAt(SkipSpace(end, false));
+      break;
+    }
+  }
+  // Small letters without a vowel are no word either (nl, md, dpkg), but for a few sounds.
+  const bool unsayable = !piece && letters >= 2 && capitals == 0 && !vowel &&
+                         spelling.size() == letters && !InList(Interjections(), spelling);
   inCapitals_ = capitalsOnly && !spell;
-  if (spell || (!piece && letters == 1 && spelling != "u")) {
+  if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
     for (char letter : spelling) // KLM: "kaa" "el" "em"; a letter alone by its name
-      AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
+      if (letter != '\'')
+        AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
     return;
   }
   const bool accentable = !IsFunctionWord(spelling);
   AddWord(std::move(spelling), accentable);
+}
+
+// A Roman numeral where the text counts with one: with an ordinal ending (de XIXe eeuw
+// "negentiende"), after a word for a part (hoofdstuk XII "twaalf"), or after a name (Karel V
+// "de vijfde", Hendrik VIII). Elsewhere capitals such as X, CD or MIX are letters and words.
+bool TextAnalysis::ReadRomanNumeral(size_t start, size_t end) {
+  size_t numeralEnd = start;
+  while (numeralEnd < end && std::strchr("IVXLCDM", text_[numeralEnd]) && text_[numeralEnd])
+    ++numeralEnd;
+  const std::string_view numeral(reinterpret_cast<const char *>(text_ + start),
+                                 numeralEnd - start);
+  const std::string_view ending(reinterpret_cast<const char *>(text_ + numeralEnd),
+                                end - numeralEnd);
+  const uint32_t value = RomanValue(numeral);
+  if (value == 0)
+    return false;
+  const bool century = StartsWithWord(Rest(SkipSpace(end, false)), "eeuw") ||
+                       StartsWithWord(Rest(SkipSpace(end, false)), "eeuwse");
+  numberWords_.clear();
+  if (ending == "e" || ending == "de" || ending == "ste") {
+    if (numeral.size() < 2 && !century) // Ve, De, Me: words, not numbers
+      return false;
+    AppendOrdinal(value, numberWords_);
+  } else if (!ending.empty()) {
+    return false;
+  } else if (InList(PartWords(), lastWord_) && SkipSpace(lastWordEnd_, false) == start) {
+    AppendCardinal(value, numberWords_);
+  } else if (capitalisedEnd_ != SIZE_MAX && SkipSpace(capitalisedEnd_, false) == start &&
+             value <= 40 && numeral.find_first_not_of("IVX") == numeral.npos &&
+             (numeral.size() > 1 || numeral != "X")) {
+    numberWords_.push_back({"de", false, false}); // Karel V: "de vijfde"
+    AppendOrdinal(value, numberWords_);
+  } else {
+    return false;
+  }
+  cursor_ = end;
+  BeginToken(start, end);
+  AddNumberWords(numberWords_);
+  capitalisedEnd_ = SIZE_MAX;
+  inCapitals_ = false;
+  return true;
+}
+
+// A weekday's abbreviation before a date (za 02 nov 2024, di. 3 mei): the day's name.
+bool TextAnalysis::ReadWeekday() {
+  const size_t start = cursor_;
+  if (start + 2 > length_ || (start + 2 < length_ && IsLetter(text_[start + 2])))
+    return false;
+  const char abbreviation[] = {static_cast<char>(ToLower(text_[start])),
+                               static_cast<char>(ToLower(text_[start + 1]))};
+  const std::string_view day = WeekdayName(std::string_view(abbreviation, 2));
+  if (day.empty())
+    return false;
+  size_t end = start + 2;
+  if (end < length_ && text_[end] == '.')
+    ++end;
+  size_t number = SkipSpace(end, false), numberEnd = number;
+  while (numberEnd < length_ && IsDigit(text_[numberEnd]) && numberEnd - number < 3)
+    ++numberEnd;
+  if (numberEnd == number || numberEnd - number > 2 || MonthAt(SkipSpace(numberEnd, false)) == 0)
+    return false;
+  cursor_ = end;
+  BeginToken(start, end);
+  AddWord(std::string(day), true);
+  return true;
+}
+
+// The length of a month's name or abbreviation (with its dot) at `position`, 0 for none.
+size_t TextAnalysis::MonthAt(size_t position) const {
+  std::string word;
+  size_t end = position;
+  while (end < length_ && IsLetter(text_[end]) && word.size() < 10)
+    word += static_cast<char>(ToLower(text_[end++]));
+  if (word.empty() || (end < length_ && IsLetter(text_[end])) || MonthNumber(word) == 0)
+    return 0;
+  if (end < length_ && text_[end] == '.' && word.size() <= 4)
+    ++end;
+  return end - position;
 }
 
 // Letters mode: every letter and digit of the run at the cursor by its name, each its own token.
@@ -503,6 +686,13 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   uint64_t value = 0;
   size_t used = 0;
   const bool integer = number.Integer(value, used) && used == number.groups.size();
+  // A day before a month's name or abbreviation, also with a leading zero (07 mei, 2 nov.).
+  const std::string_view day = number.groups[0];
+  const size_t monthLength =
+      number.groups.size() == 1 && !number.negative && !how.digitByDigit && day.size() <= 2 &&
+              day != "0" && day != "00" && std::stoi(std::string(day)) <= 31
+          ? MonthAt(after)
+          : 0;
   auto tryMoney = [&](std::string_view name, std::string_view centName) {
     return !how.digitByDigit && ReadMoney(number, name, centName, numberWords_);
   };
@@ -516,6 +706,8 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
       end += 3;
     else if (rest.substr(0, 2) == ",-")
       end += 2;
+  } else if (monthLength > 0) {
+    AppendCardinal(std::stoul(std::string(day)), numberWords_);
   } else if (integer && !number.negative && !how.digitByDigit &&
              OrdinalEnding(Rest(numberEnd)) > 0) {
     AppendOrdinal(value, numberWords_); // 1e, 2de, 8ste
@@ -549,6 +741,17 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   phoneEnd_ = (startsPhone || how.phone) && end == numberEnd ? end : SIZE_MAX;
   BeginToken(tokenStart, end);
   AddNumberWords(numberWords_);
+  if (monthLength > 0) {
+    const std::string month(reinterpret_cast<const char *>(text_ + after), monthLength);
+    std::string lower;
+    for (char c : month)
+      if (IsLetter(static_cast<unsigned char>(c)))
+        lower += static_cast<char>(ToLower(static_cast<unsigned char>(c)));
+    end = after + monthLength;
+    cursor_ = end;
+    BeginToken(after, end);
+    AddWord(std::string(MonthName(MonthNumber(lower))), true);
+  }
   if (text_[end - 1] == '.' && StartsSentence(end)) // "5 min." at a sentence's end
     AddBoundary(Boundary::Sentence);
 }
@@ -654,6 +857,7 @@ void TextAnalysis::AddWord(std::string spelling, bool accentable, bool spellOut)
   event.word.accentable = accentable;
   event.word.spellOut = spellOut;
   lastWord_ = spelling;
+  lastWordEnd_ = token_.position + static_cast<size_t>(token_.length);
   event.word.spelling = std::move(spelling);
   tokenHasWord_ = true;
   events_.push_back(std::move(event));
