@@ -33,6 +33,15 @@ const Abbreviation Table[] = {
     {"p.s.", "postscriptum", K::Plain},
     {"o.b.v.", "op basis van", K::Leading},
     {"m.a.w.", "met andere woorden", K::Leading},
+    {"m.i.", "mijns inziens", K::Plain},
+    {"b.v.", "bijvoorbeeld", K::Leading, {}, true},
+    {"i.h.a.", "in het algemeen", K::Plain},
+    {"i.t.t.", "in tegenstelling tot", K::Leading},
+    {"m.n.", "met name", K::Leading},
+    {"o.m.", "onder meer", K::Leading},
+    {"t.b.v.", "ten behoeve van", K::Leading},
+    {"t.z.t.", "te zijner tijd", K::Plain},
+    {"z.o.z.", "zie ommezijde", K::Plain},
     {"t.a.v.", "ter attentie van", K::Leading},
     {"z.s.m.", "zo snel mogelijk", K::Plain},
     {"v.chr.", "voor christus", K::Plain},
@@ -84,6 +93,26 @@ const Abbreviation Table[] = {
     {"ml", "milliliter", K::Unit},
     {"mg", "milligram", K::Unit},
     {"kWh", "kilowattuur", K::Unit},
+    {"kB", "kilobyte", K::Unit},
+    {"KB", "kilobyte", K::Unit},
+    {"MB", "megabyte", K::Unit},
+    {"GB", "gigabyte", K::Unit},
+    {"TB", "terabyte", K::Unit},
+    {"KiB", "kibibyte", K::Unit},
+    {"MiB", "mebibyte", K::Unit},
+    {"GiB", "gibibyte", K::Unit},
+    {"TiB", "tebibyte", K::Unit},
+    {"kbit/s", "kilobit per seconde", K::Unit},
+    {"Mbit/s", "megabit per seconde", K::Unit},
+    {"Gbit/s", "gigabit per seconde", K::Unit},
+    {"Hz", "hertz", K::Unit},
+    {"kHz", "kilohertz", K::Unit},
+    {"MHz", "megahertz", K::Unit},
+    {"GHz", "gigahertz", K::Unit},
+    {"kW", "kilowatt", K::Unit},
+    {"ms", "milliseconden", K::NumberUnit, "milliseconde"},
+    {"W", "watt", K::NumberUnit},
+    {"V", "volt", K::NumberUnit},
     {"\xB0"
      "C",
      "graden celsius", K::NumberUnit},
@@ -111,7 +140,7 @@ bool Matches(const Abbreviation &entry, std::string_view text) {
   for (size_t i = 0; i < written.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     unsigned char w = static_cast<unsigned char>(written[i]);
-    if (dotted ? ToLower(c) != w : c != w)
+    if (dotted && !entry.smallLettersOnly ? ToLower(c) != w : c != w)
       return false;
   }
   return dotted || written.size() == text.size() ||

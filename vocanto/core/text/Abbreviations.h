@@ -21,6 +21,7 @@ struct Abbreviation {
   std::string_view spoken;  // the words said, separated by spaces
   AbbreviationKind kind;
   std::string_view spokenAfterOne = {}; // after the number 1, when it differs ("minuut")
+  bool smallLettersOnly = false;        // a dotted one that in capitals is another (B.V.)
 };
 
 // The longest abbreviation written at the start of `text`, or null. Units after a number are

@@ -244,6 +244,8 @@ void TextAnalysis::ReadToken() {
   unsigned char c = text_[cursor_];
   if (options_.reading != ReadingMode::Letters && MayStartAddress() && ReadAddress())
     return;
+  if ((KindOf(c) == CharKind::Sign || c == '-' || c == 0x96 || c == 0x97) && ReadMarkupRun())
+    return;
   switch (KindOf(c)) {
   case CharKind::Letter:
     ReadLetters();
@@ -298,6 +300,8 @@ void TextAnalysis::ReadPunctuation() {
     ReadNumberToken(start, start); // -5
     return;
   }
+  if (c == '-' && !lettersMode && ReadOptionDashes())
+    return;
   size_t end = start + 1;
   bool ellipsis = c == 0x85;
   if (c == '.' && after == '.') {
@@ -413,8 +417,8 @@ bool TextAnalysis::ReadAddress() {
   return true;
 }
 
-// Letters of an address or file name: a word, or spelled when they have no vowel (nl, www)
-// or are known to be spelled (http).
+// Letters of an address: a word, or spelled when they are one letter, have no vowel (nl, www),
+// are short capitals (FAQ) or are known to be spelled (http).
 void TextAnalysis::AddLettersRead(size_t start, size_t end) {
   std::string letters;
   bool vowel = false;
@@ -422,7 +426,7 @@ void TextAnalysis::AddLettersRead(size_t start, size_t end) {
     letters += static_cast<char>(ToLower(text_[i]));
     vowel = vowel || IsVowelLetter(text_[i]);
   }
-  if (!vowel || IsSpelledAcronym(letters) ||
+  if (!vowel || letters.size() == 1 || IsSpelledAcronym(letters) ||
       (letters.size() <= 3 && end - start >= 2 && IsUpper(text_[start]) && IsUpper(text_[end - 1]))) {
     for (char letter : letters)
       AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
@@ -775,10 +779,67 @@ void TextAnalysis::ReadSign() {
   }
   cursor_ = start + 1;
   BeginToken(start, start + 1);
+  if (options_.punctuation == PunctuationMode::None && !lettersMode && IsArithmetic(start)) {
+    AddWords(ArithmeticSignName(c), true, true); // 5 + 3 = 8, ± 20, C++
+    return;
+  }
   PunctuationMode mode = options_.punctuation;
   if (lettersMode && mode == PunctuationMode::None)
     mode = PunctuationMode::Some; // every sign is named when spelling
   AddWords(SignName(c, mode), true, true);
+}
+
+// A sign of arithmetic that is said: before a number (+ 3, = 8, ± 20, 3 × 4), or right after
+// a letter, digit or plus and before no letter (C++, GPLv3+).
+bool TextAnalysis::IsArithmetic(size_t position) const {
+  const unsigned char c = text_[position];
+  if (ArithmeticSignName(c).empty())
+    return false;
+  const size_t next = SkipSpace(position + 1, false);
+  if (next < length_ &&
+      (IsDigit(text_[next]) ||
+       (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
+    return true;
+  const unsigned char before = position > 0 ? text_[position - 1] : 0;
+  const unsigned char after = position + 1 < length_ ? text_[position + 1] : 0;
+  return c == '+' && (IsLetterOrDigit(before) || before == '+') && !IsLetterOrDigit(after);
+}
+
+// A run of three or more of the same sign or dash (----, ====, ***, ~~~) is markup, not text:
+// nothing said and no pause, but in the mode that names every mark, where it is named once.
+bool TextAnalysis::ReadMarkupRun() {
+  const size_t start = cursor_;
+  const unsigned char c = text_[start];
+  size_t end = start + 1;
+  while (end < length_ && text_[end] == c)
+    ++end;
+  if (end - start < 3)
+    return false;
+  cursor_ = end;
+  BeginToken(start, end);
+  if (options_.punctuation == PunctuationMode::All) {
+    std::string_view name = PunctuationName(c);
+    AddWords(name.empty() ? SignName(c, PunctuationMode::All) : name, false, true);
+  }
+  return true;
+}
+
+// The dashes of a command's option (-v, --help) before its letters: "streepje" each.
+bool TextAnalysis::ReadOptionDashes() {
+  const size_t start = cursor_;
+  if (start > 0 && (IsLetterOrDigit(text_[start - 1]) || text_[start - 1] == '-'))
+    return false;
+  size_t end = start + 1;
+  if (end < length_ && text_[end] == '-')
+    ++end;
+  if (end >= length_ || !IsLetter(text_[end]))
+    return false;
+  for (size_t dash = start; dash < end; ++dash) {
+    BeginToken(dash, dash + 1);
+    AddWord("streepje", false, true);
+  }
+  cursor_ = end;
+  return true;
 }
 
 size_t TextAnalysis::NumberEnd(size_t start) const {

@@ -66,6 +66,9 @@ private:
   void ReadNumberToken(size_t tokenStart, size_t numberStart, std::string_view currency = {},
                        std::string_view cent = {});
   void ReadSign();
+  bool IsArithmetic(size_t position) const;
+  bool ReadMarkupRun();
+  bool ReadOptionDashes();
 
   // The end of the number written at `start` (digits and separators, perhaps a minus sign).
   size_t NumberEnd(size_t start) const;
