@@ -1,10 +1,12 @@
 // libFuzzer target of the engine: any bytes, as Windows-1252 text, through the text analysis,
 // the Pronouncer and the prosody, with each stage's invariants checked on every phrase; then
-// through a whole channel (synthesis included), its blocks checked and its audio bounded.
+// through a whole channel (synthesis included), its blocks checked and its audio bounded. The
+// same bytes as UTF-8 through the conversion to Windows-1252, its map of positions checked.
 #include "tests/vocanto/support/PhraseChecks.h"
 #include "tests/vocanto/support/SpeechChecks.h"
 #include "vocanto/core/Channel.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/FromUtf8.h"
 #include "vocanto/core/text/TextAnalysis.h"
 
 #include <algorithm>
@@ -85,6 +87,23 @@ std::string SpeakAll(const char *text, size_t length, uint8_t byte) {
   return "";
 }
 
+// The UTF-8 input path: every byte of the converted text maps back to a stretch inside the
+// input, and the map never goes backwards.
+std::string CheckConversion(const char *text, size_t length) {
+  const Windows1252Text converted = FromUtf8(std::string_view(text, length));
+  const std::vector<uint32_t> &origin = converted.origin;
+  if (origin.size() != converted.text.size() + 1 || origin.back() != length)
+    return "conversion: a map of positions that does not fit the texts";
+  for (size_t i = 0; i < converted.text.size(); ++i) {
+    if (origin[i + 1] < origin[i])
+      return "conversion: the map goes backwards at " + std::to_string(i);
+    const Stretch original = converted.ToOriginal({static_cast<uint32_t>(i), 1});
+    if (original.length == 0 || original.position + size_t{original.length} > length)
+      return "conversion: byte " + std::to_string(i) + " maps outside the input";
+  }
+  return "";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -97,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                                [](Phrase &phrase) { return stages.Run(phrase); });
   // Synthesis costs a hundred times the rest: one input in eight goes through a whole channel,
   // and only its first bytes, so the front end keeps most of the fuzzing time.
+  if (run.error.empty())
+    run.error = CheckConversion(text, size - 1);
   if (run.error.empty() && size % 8 == 0)
     run.error = SpeakAll(text, std::min<size_t>(size - 1, MaxSpokenBytes), data[0]);
   if (!run.error.empty()) {

@@ -63,7 +63,8 @@ const List &Codas() {
        "mpt", "ms",  "mt",  "nc",  "nd",  "nds", "ng",  "ngs", "ngt", "nk",  "nks", "nkt",
        "ns",  "nst", "nt",  "nts", "ps",  "pt",  "rd",  "rf",  "rg",  "rk",  "rm",  "rn",
        "rp",  "rs",  "rst", "rt",  "rts", "sh",  "sk",  "sp",  "ss",  "st",  "th",  "ts",
-       "tt",  "tz"});
+       "tt",  "tz",  "kst", "ngst", "fst", "pst", "gst", "rft", "rgt", "rkt", "rmt", "rnt",
+       "chts", "ght", "lms", "rms", "rgs", "rks", "lks", "mst", "nkst"});
   return list;
 }
 
@@ -88,9 +89,10 @@ bool IsMedial(std::string_view cluster) {
 }
 
 bool IsPronounceable(std::string_view letters) {
-  std::string word; // the letters without accents: ŠKODA has the onset sk
+  // The letters without accents (ŠKODA has the onset sk), the j of ij a vowel (BESCHRIJVING).
+  std::string word;
   for (char c : letters)
-    word += BaseLetter(c);
+    word += c == 'j' && !word.empty() && word.back() == 'i' ? 'i' : BaseLetter(c);
   size_t i = 0;
   while (i < word.size() && IsConsonant(word[i]))
     ++i;
