@@ -2,6 +2,8 @@
 
 #include "vocanto/core/text/Windows1252.h"
 
+#include <vector>
+
 namespace vocanto {
 
 namespace {
@@ -147,15 +149,28 @@ bool Matches(const Abbreviation &entry, std::string_view text) {
          !IsLetterOrDigit(static_cast<unsigned char>(text[written.size()]));
 }
 
+// The table's entries by the lower case of their first byte, so a word is matched against the
+// few that may fit (the analysis asks for every word).
+struct ByFirstByte {
+  std::vector<const Abbreviation *> entries[256];
+  ByFirstByte() {
+    for (const Abbreviation &entry : Table)
+      entries[ToLower(static_cast<unsigned char>(entry.written[0]))].push_back(&entry);
+  }
+};
+
 } // namespace
 
 const Abbreviation *MatchAbbreviation(std::string_view text, bool afterNumber) {
+  static const ByFirstByte index;
+  if (text.empty())
+    return nullptr;
   const Abbreviation *best = nullptr;
-  for (const Abbreviation &entry : Table) {
-    if (entry.kind == K::NumberUnit && !afterNumber)
+  for (const Abbreviation *entry : index.entries[ToLower(static_cast<unsigned char>(text[0]))]) {
+    if (entry->kind == K::NumberUnit && !afterNumber)
       continue;
-    if ((!best || entry.written.size() > best->written.size()) && Matches(entry, text))
-      best = &entry;
+    if ((!best || entry->written.size() > best->written.size()) && Matches(*entry, text))
+      best = entry;
   }
   return best;
 }

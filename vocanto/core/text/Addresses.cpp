@@ -13,16 +13,31 @@ bool IsAsciiLetterOrDigit(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// Where a run of text ends: at a space, a control byte, a bracket or a quote.
-size_t RunEnd(std::string_view text) {
+// The bytes that end a run of text: spaces, control bytes, brackets and quotes.
+struct RunEnds {
+  bool ends[256] = {};
+  RunEnds() {
+    for (int c = 0; c < 256; ++c) {
+      CharKind kind = KindOf(static_cast<unsigned char>(c));
+      ends[c] = kind == CharKind::Space || kind == CharKind::LineBreak ||
+                kind == CharKind::Skipped;
+    }
+    for (unsigned char c : std::string_view("<>()[]{}\"|\x84\x91\x92\x93\x94\xAB\xBB"))
+      ends[c] = true;
+  }
+};
+
+// Where the run of text ends, and whether it holds an @ or a colon (without either, a run that
+// starts with a letter or digit is no address but for www.).
+size_t RunEnd(std::string_view text, bool &atOrColon) {
+  static const RunEnds table;
   size_t end = 0;
+  atOrColon = false;
   while (end < text.size() && end <= MaxAddressLength) {
     unsigned char c = static_cast<unsigned char>(text[end]);
-    CharKind kind = KindOf(c);
-    if (kind == CharKind::Space || kind == CharKind::LineBreak || kind == CharKind::Skipped ||
-        std::strchr("<>()[]{}\"|", c) || c == 0x84 || c == 0x93 || c == 0x94 || c == 0x91 ||
-        c == 0x92 || c == 0xAB || c == 0xBB)
+    if (table.ends[c])
       break;
+    atOrColon = atOrColon || c == '@' || c == ':';
     ++end;
   }
   return end;
@@ -84,9 +99,13 @@ bool IsPathByte(unsigned char c) {
 
 AddressKind FindAddress(std::string_view text, size_t &length) {
   length = 0;
-  const size_t runEnd = RunEnd(text);
-  if (runEnd == 0 || runEnd > MaxAddressLength)
+  bool atOrColon = false;
+  const size_t runEnd = RunEnd(text, atOrColon);
+  if (runEnd < 2 || runEnd > MaxAddressLength)
     return AddressKind::None;
+  if (IsLetterOrDigit(static_cast<unsigned char>(text[0])) && !atOrColon &&
+      !StartsWithLower(text, "www."))
+    return AddressKind::None; // most words: quickly done
   std::string_view run = text.substr(0, runEnd);
   run = run.substr(0, WithoutTrailingPunctuation(run));
   if (run.size() < 2)
