@@ -377,6 +377,9 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"2024-11-02", "twee november tweeduizendvierentwintig ."},
       {"om 18.30 uur", "om achttien uur dertig ."},
       {"om 16:21:42", "om zestien uur eenentwintig en tweeënveertig seconden ."},
+      {"van 9.00 tot 17.30, en 3.50", "van negen uur tot zeventien uur dertig , en drie punt "
+                                      "vijftig ."},
+      {"00-59 en 01-12", "nul tot negenenvijftig en één tot twaalf ."},
       {"ma 7 en do.", "ma zeven en do ."}, // no weekday without a month after the day
       // versions, sections, numbered items
       {"versie 2.2.4-1", "versie twee punt twee punt vier streepje één ."},
@@ -391,6 +394,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"C:\\Windows", "cee dubbele punt backslash windows ."},
       {"~/.config", "tilde slash punt config ."},
       {"Lees README.md en/of sources.list.", "lees readme punt em dee en of sources punt list ."},
+      {"AUTOEXEC.BAT of V.S. Daarna", "autoexec punt bat of vee es daarna ."},
       // Roman numerals
       {"Hendrik VIII en Karel V", "hendrik de achtste en karel de vijfde ."},
       {"hoofdstuk XII", "hoofdstuk twaalf ."},
@@ -402,7 +406,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"± 20 en 3 × 4", "plus minus twintig en drie maal vier ."},
       {"C++ en -5", "cee plus plus en min vijf ."},
       {"10-20 en 1/2 of 3/4", "tien tot twintig en een half of driekwart ."},
-      {"20° en 5‰", "twintig graden en vijf promille ."},
+      {"20° en 5‰, § 3", "twintig graden en vijf promille , paragraaf drie ."},
       {"a + b = c", "aa bee cee ."}, // no number: no sum read
       // abbreviations in the dictionary's spelling, units
       {"m.a.w. z.s.m. t.a.v. p.s. e.d.",
@@ -422,6 +426,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       // command options, markup
       {"apt -v of --help", "apt streepje vee of streepje streepje help ."},
       {"Kop\n=====\n*ja* ~ -----", "kop / ja ."},
+      {"**vet** en __ook__", "vet en ook ."},
       {"commando´s", "commando's ."},
   };
   for (const Case &c : cases)

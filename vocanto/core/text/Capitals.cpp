@@ -105,7 +105,8 @@ bool IsPronounceable(std::string_view letters) {
     while (i < word.size() && IsConsonant(word[i]))
       ++i;
     const std::string_view cluster = std::string_view(word).substr(start, i - start);
-    if (i == word.size() ? !IsCoda(cluster) : !IsMedial(cluster))
+    // A final c is a loan's (EXEC), between vowels it is no coda (ACPI is spelled).
+    if (i == word.size() ? !(cluster == "c" || IsCoda(cluster)) : !IsMedial(cluster))
       return false;
   }
   return true;

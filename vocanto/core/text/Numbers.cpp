@@ -434,6 +434,14 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
   }
   if (!how.phone && ReadFraction(number, out))
     return;
+  // Two numbers of two digits with a leading zero: a range (00-59, 01-12 "één tot twaalf").
+  if (!how.phone && groups.size() == 2 && separators[0] == '-' && groups[0].size() <= 2 &&
+      groups[1].size() == 2 && !number.negative && ValueOf(groups[0]) < ValueOf(groups[1])) {
+    AppendCardinal(ValueOf(groups[0]), out);
+    Push(out, "tot", false);
+    AppendCardinal(ValueOf(groups[1]), out);
+    return;
+  }
   // A leading zero makes it a phone number (06-12345678): digit by digit.
   const bool phone = how.phone || HasLeadingZero(groups[0]);
   size_t dash = 0;

@@ -33,6 +33,8 @@ std::string_view SignName(unsigned char sign, PunctuationMode mode) {
     return "een half";
   case 0xBE:
     return "driekwart";
+  case 0xA7:
+    return "paragraaf";
   }
   if (mode == PunctuationMode::None)
     return "";
@@ -55,8 +57,6 @@ std::string_view SignName(unsigned char sign, PunctuationMode mode) {
     return "kleiner dan";
   case '>':
     return "groter dan";
-  case 0xA7:
-    return "paragraaf";
   case '$':
     return "dollar";
   case 0xA3:

@@ -15,7 +15,7 @@ namespace vocanto {
 std::string_view LetterName(unsigned char letter);
 
 // The words for a sign (% "procent", @ "apenstaartje", < "kleiner dan") in the given mode;
-// empty when the sign is not said in that mode. % & € are always said.
+// empty when the sign is not said in that mode. % ‰ & € § ¼ ½ ¾ are always said.
 std::string_view SignName(unsigned char sign, PunctuationMode mode);
 
 // The name of a punctuation mark read aloud ("punt", "haakje openen"); empty for none.

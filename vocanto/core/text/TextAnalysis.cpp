@@ -55,6 +55,13 @@ const List &YearCues() {
   return list;
 }
 
+// After these words h.mm is a time of day (om 18.30, van 9.00 tot 17.30), not a decimal.
+const List &TimeCues() {
+  static const List list =
+      Sorted({"om", "omstreeks", "rond", "tegen", "tot", "tussen", "van", "vanaf"});
+  return list;
+}
+
 // Short words in capitals read as words, not spelled (besides the function words).
 const List &ShortCapitalWords() {
   static const List list = Sorted({"ja", "nee", "nu", "wat", "wie", "hoe", "zo", "dag", "wel",
@@ -328,9 +335,9 @@ void TextAnalysis::ReadPunctuation() {
       if (StartsSentence(end))
         AddBoundary(Boundary::Sentence);
     } else if (IsLetterOrDigit(before) &&
-               (IsDigit(after) || (IsLetter(after) && !IsUpper(after)))) {
+               (IsDigit(after) || (IsLetter(after) && (!IsUpper(after) || IsUpper(before))))) {
       if (!named)
-        AddWord("punt", false, true); // nos.nl
+        AddWord("punt", false, true); // nos.nl, README.md, AUTOEXEC.BAT
     } else
       AddBoundary(Boundary::Sentence);
     return;
@@ -719,6 +726,10 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   } else if ((StartsWithWord(next, "uur") || StartsWithWord(next, "u")) && !how.digitByDigit &&
              ReadTime(number, numberWords_)) {
     end = after + (StartsWithWord(next, "uur") ? 3 : 1); // 12.30 uur
+  } else if (number.groups.size() == 2 && number.separators[0] == '.' && !how.digitByDigit &&
+             InList(TimeCues(), lastWord_) && SkipSpace(lastWordEnd_, false) == tokenStart &&
+             ReadTime(number, numberWords_)) {
+    // om 18.30
   } else if (!next.empty() && (next[0] == '%' || next[0] == '\x89')) {
     vocanto::ReadNumber(number, how, numberWords_);
     PushNames(numberWords_, next[0] == '%' ? "procent" : "promille");
@@ -805,7 +816,7 @@ bool TextAnalysis::IsArithmetic(size_t position) const {
   return c == '+' && (IsLetterOrDigit(before) || before == '+') && !IsLetterOrDigit(after);
 }
 
-// A run of three or more of the same sign or dash (----, ====, ***, ~~~) is markup, not text:
+// A run of the same sign or dash (----, ====, ***, ~~~) is markup, not text:
 // nothing said and no pause, but in the mode that names every mark, where it is named once.
 bool TextAnalysis::ReadMarkupRun() {
   const size_t start = cursor_;
@@ -813,7 +824,9 @@ bool TextAnalysis::ReadMarkupRun() {
   size_t end = start + 1;
   while (end < length_ && text_[end] == c)
     ++end;
-  if (end - start < 3)
+  // Marks of emphasis and headings count from two (**vet**, ==), others from three (C++).
+  const size_t shortest = std::strchr("*_~#=", c) && c != 0 ? 2 : 3;
+  if (end - start < shortest)
     return false;
   cursor_ = end;
   BeginToken(start, end);
