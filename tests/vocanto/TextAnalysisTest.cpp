@@ -379,7 +379,8 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"om 16:21:42", "om zestien uur eenentwintig en tweeënveertig seconden ."},
       {"van 9.00 tot 17.30, en 3.50", "van negen uur tot zeventien uur dertig , en drie punt "
                                       "vijftig ."},
-      {"00-59 en 01-12", "nul tot negenenvijftig en één tot twaalf ."},
+      {"00-59 en 01-12, 03-2016", "nul tot negenenvijftig en één tot twaalf , maart "
+                                  "tweeduizendzestien ."},
       {"ma 7 en do.", "ma zeven en do ."}, // no weekday without a month after the day
       // versions, sections, numbered items
       {"versie 2.2.4-1", "versie twee punt twee punt vier streepje één ."},
@@ -395,6 +396,9 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"~/.config", "tilde slash punt config ."},
       {"Lees README.md en/of sources.list.", "lees readme punt em dee en of sources punt list ."},
       {"AUTOEXEC.BAT of V.S. Daarna", "autoexec punt bat of vee es daarna ."},
+      {"een .deb of .bashrc", "een punt deb of punt bashrc ."},
+      {"IPv6, amd64, ext4, win32, MS-DOS", "ie pee vee zes , aa em dee vierenzestig , ee iks tee "
+                                           "vier , win tweeëndertig , em es dos ."},
       // Roman numerals
       {"Hendrik VIII en Karel V", "hendrik de achtste en karel de vijfde ."},
       {"hoofdstuk XII", "hoofdstuk twaalf ."},

@@ -27,8 +27,9 @@ bool InList(const List &list, std::string_view word) {
 // Acronyms Dutch says as a word although they are short or look unpronounceable.
 const List &SaidAsWords() {
   static const List list =
-      Sorted({"aids", "cao",  "gnu", "iso", "lan",  "nasa", "navo", "pin", "ram", "rom",
-              "sars", "unix", "vut", "wan", "wifi", "ascii", "havo", "mavo", "fifa", "bios"});
+      Sorted({"aids", "apt",  "cao",  "dos",  "gnu",  "iso",   "lan",  "nasa", "navo", "pin",
+              "ram",  "rom",  "sars", "unix", "vut",  "wan",   "wifi", "ascii", "havo", "mavo",
+              "fifa", "bios"});
   return list;
 }
 
@@ -88,6 +89,8 @@ bool IsMedial(std::string_view cluster) {
   return false;
 }
 
+} // namespace
+
 bool IsPronounceable(std::string_view letters) {
   // The letters without accents (ŠKODA has the onset sk), the j of ij a vowel (BESCHRIJVING).
   std::string word;
@@ -111,8 +114,6 @@ bool IsPronounceable(std::string_view letters) {
   }
   return true;
 }
-
-} // namespace
 
 bool IsSpelledAcronym(std::string_view word) { return InList(Spelled(), word); }
 

@@ -22,4 +22,7 @@ CapitalsReading ReadingOfCapitals(std::string_view word);
 // Letters read as a word only where the list of acronyms says so (http and www are spelled).
 bool IsSpelledAcronym(std::string_view word);
 
+// Whether Dutch could say the lower-case letters as a word: ipv, amd and hda it could not.
+bool IsPronounceable(std::string_view word);
+
 } // namespace vocanto

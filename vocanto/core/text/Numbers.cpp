@@ -146,6 +146,20 @@ bool ReadDate(const WrittenNumber &number, NumberWords &out) {
   return true;
 }
 
+// A month and its year: 03-2016, 11/2024 "november tweeduizendvierentwintig".
+bool ReadMonthOfYear(const WrittenNumber &number, NumberWords &out) {
+  if (number.groups.size() != 2 || number.negative ||
+      (number.separators[0] != '-' && number.separators[0] != '/'))
+    return false;
+  std::string_view month = number.groups[0], year = number.groups[1];
+  if (month.size() != 2 || year.size() != 4 || ValueOf(month) < 1 || ValueOf(month) > 12 ||
+      ValueOf(year) < 1900 || ValueOf(year) > 2099)
+    return false;
+  Push(out, std::string(MonthName(static_cast<int>(ValueOf(month)))), false);
+  AppendYear(ValueOf(year), out);
+  return true;
+}
+
 // A fraction below one: 1/2 -> "een half", 3/4 -> "drie kwart", 2/3 -> "twee derde".
 bool ReadFraction(const WrittenNumber &number, NumberWords &out) {
   if (number.groups.size() != 2 || number.separators[0] != '/' || number.negative)
@@ -402,7 +416,7 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
     }
     return;
   }
-  if (!how.phone && ReadDate(number, out))
+  if (!how.phone && (ReadDate(number, out) || ReadMonthOfYear(number, out)))
     return;
   if (!how.phone && !separators.empty() && separators[0] == ':' &&
       std::all_of(separators.begin(), separators.end(), [](char s) { return s == ':'; }) &&

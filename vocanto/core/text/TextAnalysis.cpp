@@ -324,6 +324,13 @@ void TextAnalysis::ReadPunctuation() {
   switch (c) {
   case '.':
   case 0x85: {
+    // A dot before letters that follows no word: a file's extension or a hidden file (.deb,
+    // .bashrc), said, not a sentence's end.
+    if (c == '.' && !ellipsis && !IsLetterOrDigit(before) && IsLetterOrDigit(after)) {
+      if (!named)
+        AddWord("punt", false, true);
+      return;
+    }
     // A dot after a letter standing alone belongs to initials (V.S., J.P. Balkenende): only
     // the last dot of lower-case ones (a.s.) may end a sentence, before a capital.
     const bool initial = IsLetter(before) && (start < 2 || !IsLetter(text_[start - 2]));
@@ -549,9 +556,13 @@ void TextAnalysis::ReadLetters() {
       break;
     }
   }
-  // Small letters without a vowel are no word either (nl, md, dpkg), but for a few sounds.
-  const bool unsayable = !piece && letters >= 2 && capitals == 0 && !vowel &&
-                         spelling.size() == letters && !InList(Interjections(), spelling);
+  // Small letters without a vowel are no word either (nl, md, dpkg), but for a few sounds;
+  // nor are letters before a number that Dutch cannot say (IPv6, amd64, hda3).
+  const bool beforeDigit = end < length_ && IsDigit(text_[end]);
+  const bool unsayable =
+      !piece && letters >= 2 && !capitalsOnly && spelling.size() == letters &&
+      ((capitals == 0 && !vowel && !InList(Interjections(), spelling)) ||
+       (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
   if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
     for (char letter : spelling) // KLM: "kaa" "el" "em"; a letter alone by its name
