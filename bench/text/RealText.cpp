@@ -4,8 +4,11 @@
 // the words said for it are gathered. Prints per file the kinds met, the speed, and what looks
 // unread: runs said letter by letter that are no acronym, and runs with letters or digits of
 // which nothing is said. With --details DIR it writes, per file, samples of every kind with
-// their readings to DIR/<file>.kinds.txt.
+// their readings to DIR/<file>.kinds.txt. With --sample N it prints N different runs that are
+// no plain word, picked by a hash of their text (so the same runs whatever the reading), with
+// their readings: a sample to judge by hand.
 #include "vocanto/core/text/Abbreviations.h"
+#include "vocanto/core/text/SignNames.h"
 #include "vocanto/core/text/FromUtf8.h"
 #include "vocanto/core/text/TextAnalysis.h"
 #include "vocanto/core/text/Windows1252.h"
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -214,6 +218,28 @@ void PrintTop(std::FILE *out, const char *title, const Samples &samples, size_t 
                  ToUtf8(sorted[i].second.reading).c_str());
 }
 
+uint64_t Hash(std::string_view text) { // FNV-1a
+  uint64_t hash = 14695981039346656037ull;
+  for (char c : text)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+// The runs with the smallest hashes among those that are no plain word.
+void PrintSample(const Report &report, size_t size) {
+  std::vector<std::pair<uint64_t, std::string>> picked;
+  for (const auto &[kind, samples] : report.samples) {
+    if (kind == "word" || kind == "capitalised word")
+      continue;
+    for (const auto &[text, sample] : samples)
+      picked.push_back({Hash(text), kind + "\t" + ToUtf8(text) + "\t" + ToUtf8(sample.reading)});
+  }
+  std::sort(picked.begin(), picked.end());
+  std::printf("sample of %zu runs that are no plain word (kind, text, reading):\n", size);
+  for (size_t i = 0; i < std::min(size, picked.size()); ++i)
+    std::printf("  %s\n", picked[i].second.c_str());
+}
+
 double WordsPerSecond(const std::string &text, size_t &words) {
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
@@ -230,7 +256,7 @@ double WordsPerSecond(const std::string &text, size_t &words) {
   return words / best;
 }
 
-void Analyse(const std::string &path, const std::string &details) {
+void Analyse(const std::string &path, const std::string &details, size_t sampleSize) {
   std::ifstream file(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (IsMultiByteUtf8(text))
@@ -310,6 +336,8 @@ void Analyse(const std::string &path, const std::string &details) {
   PrintTop(stdout, "letters or digits, nothing said", report.silent, 15);
   PrintTop(stdout, "capitals spelled", report.capitalsSpelled, 25);
   PrintTop(stdout, "capitals read as a word", report.capitalsAsWords, 25);
+  if (sampleSize > 0)
+    PrintSample(report, sampleSize);
 
   if (details.empty())
     return;
@@ -332,16 +360,21 @@ void Analyse(const std::string &path, const std::string &details) {
 
 int main(int argc, char **argv) {
   std::string details;
+  size_t sampleSize = 0;
   int first = 1;
-  if (argc > 2 && std::strcmp(argv[1], "--details") == 0) {
-    details = argv[2];
-    first = 3;
+  for (; first + 1 < argc && argv[first][0] == '-'; first += 2) {
+    if (std::strcmp(argv[first], "--details") == 0)
+      details = argv[first + 1];
+    else if (std::strcmp(argv[first], "--sample") == 0)
+      sampleSize = std::strtoul(argv[first + 1], nullptr, 10);
+    else
+      break;
   }
-  if (first >= argc) {
-    std::fprintf(stderr, "usage: realtext [--details DIR] FILE...\n");
+  if (first >= argc || argv[first][0] == '-') {
+    std::fprintf(stderr, "usage: realtext [--details DIR] [--sample N] FILE...\n");
     return 2;
   }
   for (int i = first; i < argc; ++i)
-    Analyse(argv[i], details);
+    Analyse(argv[i], details, sampleSize);
   return 0;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the front end over real Dutch text that Debian ships and reports what it met:
-#   bench/text/realtext.sh
+#   bench/text/realtext.sh [--sample N]
 # Two texts are gathered from the installed packages (never kept in the repository): the
 # Dutch man pages and the Debian FAQ (the text the reading was worked out on), and the Dutch
 # translations of the programs' message catalogues (kept apart, to check the figures on text
 # not looked at while working). For each it prints the kinds of tokens met, how a sample of
-# each was read, what was spelled letter by letter though it is no acronym, and the speed.
+# each was read, what was spelled letter by letter though it is no acronym, and the speed;
+# with --sample N also N tokens that are no plain word, picked by their text, to judge by hand.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -42,4 +43,4 @@ for entry in re.findall(r"^msgstr(?:\[\d+\])? ((?:\".*\"\n?)+)", text, re.M):
 
 cmake -S "$here" -B "$ORVANE_BUILD/bench-text" >/dev/null
 cmake --build "$ORVANE_BUILD/bench-text" -j2 --target realtext >/dev/null
-exec "$ORVANE_BUILD/bench-text/realtext" --details "$out" "$out/manpages-faq.txt" "$out/catalogues.txt"
+exec "$ORVANE_BUILD/bench-text/realtext" --details "$out" "$@" "$out/manpages-faq.txt" "$out/catalogues.txt"

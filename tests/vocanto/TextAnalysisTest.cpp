@@ -427,8 +427,10 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"De AOW, ICMP, ANWB en UUID",
        "de aa oo wee , ie cee em pee , aa en wee bee en uu uu ie dee ."},
       {"ŠKODA en dpkg of hm", "škoda en dee pee kaa gee of hm ."},
+      {"KLM's, NAVO's en TEL_THUIS", "kaa el ems , navo's en tel thuis ."},
       // command options, markup
-      {"apt -v of --help", "apt streepje vee of streepje streepje help ."},
+      {"apt -v of --help, [-s] \"sticky\"-bit", "apt streepje vee of streepje streepje help ; "
+                                             "streepje es ; sticky , bit ."},
       {"Kop\n=====\n*ja* ~ -----", "kop / ja ."},
       {"**vet** en __ook__", "vet en ook ."},
       {"commando´s", "commando's ."},

@@ -540,19 +540,25 @@ void TextAnalysis::ReadLetters() {
   // Capitals that are no word are spelled: known to be spelled (AOW), no vowel (KLM), a shape
   // Dutch cannot say (ICMP), or short (NOS) unless a word we know or in a run of words in
   // capitals (DE KAT IS ZIEK).
-  const bool capitalsOnly = !piece && letters >= 2 && capitals == letters;
-  const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(spelling);
+  // Capitals with 's (KLM's, NAVO's) are read as the capitals, the s joined to the last.
+  const bool plural = letters >= 3 && capitals == letters - 1 && spelling.size() == letters + 1 &&
+                      spelling.compare(spelling.size() - 2, 2, "'s") == 0;
+  const std::string_view capitalLetters =
+      std::string_view(spelling).substr(0, plural ? spelling.size() - 2 : spelling.size());
+  const bool capitalsOnly = !piece && letters >= 2 && (capitals == letters || plural);
+  const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(capitalLetters);
   bool spell = false;
   if (capitalsOnly && !userWord && options_.spellOut != SpellOutMode::Never) {
-    switch (ReadingOfCapitals(spelling)) {
+    size_t next = end < length_ && (text_[end] == '_' || text_[end] == '-') ? end + 1 : end;
+    switch (ReadingOfCapitals(capitalLetters)) {
     case CapitalsReading::Word:
       break;
     case CapitalsReading::Spelled:
       spell = true;
       break;
     case CapitalsReading::Short:
-      spell = !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling) &&
-              !inCapitals_ && !CapitalWordAt(SkipSpace(end, false));
+      spell = !IsFunctionWord(capitalLetters) && !InList(ShortCapitalWords(), capitalLetters) &&
+              !inCapitals_ && !CapitalWordAt(SkipSpace(next, false)); // TEL_THUIS, NAAM-VELD
       break;
     }
   }
@@ -565,9 +571,11 @@ void TextAnalysis::ReadLetters() {
        (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
   if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
-    for (char letter : spelling) // KLM: "kaa" "el" "em"; a letter alone by its name
+    for (char letter : spell ? capitalLetters : std::string_view(spelling)) // KLM: "kaa" "el" "em"
       if (letter != '\'')
         AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
+    if (spell && plural)
+      events_.back().word.spelling += 's'; // KLM's: "kaa" "el" "ems"
     return;
   }
   const bool accentable = !IsFunctionWord(spelling);
@@ -752,8 +760,9 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
     end = after + (StartsWithWord(next, "euro") ? 4 : 3); // 3,50 euro
   } else if (const Abbreviation *unit = MatchAbbreviation(next, true);
              unit &&
-             (unit->kind == AbbreviationKind::Unit || unit->kind == AbbreviationKind::NumberUnit)) {
-    vocanto::ReadNumber(number, how, numberWords_); // 5 km, 2 u
+             (unit->kind == AbbreviationKind::Unit || unit->kind == AbbreviationKind::NumberUnit) &&
+             !(written == "0" && unit->written == "x")) {
+    vocanto::ReadNumber(number, how, numberWords_); // 5 km, 2 u; not the x of 0x1F
     bool one = integer && value == 1 && !number.negative;
     PushNames(numberWords_,
               one && !unit->spokenAfterOne.empty() ? unit->spokenAfterOne : unit->spoken);
@@ -848,10 +857,13 @@ bool TextAnalysis::ReadMarkupRun() {
   return true;
 }
 
-// The dashes of a command's option (-v, --help) before its letters: "streepje" each.
+// The dashes of a command's option (-v, --help) before its letters, after a space or a
+// bracket: "streepje" each.
 bool TextAnalysis::ReadOptionDashes() {
   const size_t start = cursor_;
-  if (start > 0 && (IsLetterOrDigit(text_[start - 1]) || text_[start - 1] == '-'))
+  const unsigned char before = start > 0 ? text_[start - 1] : ' ';
+  const CharKind kind = KindOf(before);
+  if (kind != CharKind::Space && kind != CharKind::LineBreak && !std::strchr("([{|,=", before))
     return false;
   size_t end = start + 1;
   if (end < length_ && text_[end] == '-')
