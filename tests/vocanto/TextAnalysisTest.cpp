@@ -428,6 +428,9 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
        "de aa oo wee , ie cee em pee , aa en wee bee en uu uu ie dee ."},
       {"ŠKODA en dpkg of hm", "škoda en dee pee kaa gee of hm ."},
       {"KLM's, NAVO's en TEL_THUIS", "kaa el ems , navo's en tel thuis ."},
+      {"PulseAudio, OpenPGP, GstPreset, McDonald, iPhone",
+       "pulse audio , open pee gee pee , gee es tee preset , mcdonald , ie phone ."},
+      {"Ve_rwerpen, Afsl_uiten en pw_gid", "verwerpen , afsluiten en pee wee gid ."},
       // command options, markup
       {"apt -v of --help, [-s] \"sticky\"-bit", "apt streepje vee of streepje streepje help ; "
                                              "streepje es ; sticky , bit ."},

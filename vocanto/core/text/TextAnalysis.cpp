@@ -507,16 +507,27 @@ void TextAnalysis::ReadLetters() {
     ReadOneByOne();
     return;
   }
-  const bool continued = start > 0 && IsLetter(text_[start - 1]); // a piece of a long word
+  // A word in camel case (PulseAudio, OpenPGP) is read as the words it is made of.
+  const bool camelStart = start > 0 && IsCamelBreak(start);
+  const bool continued = start > 0 && IsLetter(text_[start - 1]) && !camelStart; // a piece
   if (!continued && (ReadWeekday() || ReadAbbreviation()))
     return;
   // Letters, with apostrophes between letters (auto's, zo'n), at most a piece's length.
   size_t end = start;
   size_t letters = 0, capitals = 0;
-  bool vowel = false;
+  bool vowel = false, camelBreak = false;
   std::string spelling;
   while (end < length_ && end - start < MaxPieceLength) {
     unsigned char c = text_[end];
+    if (IsLetter(c) && end > start && IsCamelBreak(end) && spelling != "mc") {
+      camelBreak = true;
+      break;
+    }
+    if (c == '_' && letters > 0 && end + 1 < length_ && IsLetter(text_[end + 1]) &&
+        IsMnemonicMark(end, spelling)) {
+      ++end; // Ve_rwerpen: the mark of a menu's shortcut key, not a break in the word
+      continue;
+    }
     if (IsLetter(c)) {
       ++letters;
       capitals += IsUpper(c) ? 1 : 0;
@@ -530,7 +541,7 @@ void TextAnalysis::ReadLetters() {
     }
     ++end;
   }
-  const bool piece = continued || (end < length_ && IsLetter(text_[end]));
+  const bool piece = continued || (end < length_ && IsLetter(text_[end]) && !camelBreak);
   if (!piece && ReadRomanNumeral(start, end))
     return;
   cursor_ = end;
@@ -565,9 +576,10 @@ void TextAnalysis::ReadLetters() {
   // Small letters without a vowel are no word either (nl, md, dpkg), but for a few sounds;
   // nor are letters before a number that Dutch cannot say (IPv6, amd64, hda3).
   const bool beforeDigit = end < length_ && IsDigit(text_[end]);
+  const bool camelPart = camelStart || camelBreak;
   const bool unsayable =
       !piece && letters >= 2 && !capitalsOnly && spelling.size() == letters &&
-      ((capitals == 0 && !vowel && !InList(Interjections(), spelling)) ||
+      (((capitals == 0 || camelPart) && !vowel && !InList(Interjections(), spelling)) ||
        (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
   if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
@@ -580,6 +592,24 @@ void TextAnalysis::ReadLetters() {
   }
   const bool accentable = !IsFunctionWord(spelling);
   AddWord(std::move(spelling), accentable);
+}
+
+// A capital after a small letter (Pulse|Audio, Open|PGP, Gst|Preset).
+bool TextAnalysis::IsCamelBreak(size_t position) const {
+  const unsigned char before = text_[position - 1];
+  return IsUpper(text_[position]) && IsLetter(before) && !IsUpper(before);
+}
+
+// An underscore inside a word marks a menu's shortcut key (Ve_rwerpen, Afsl_uiten) where the
+// letters on one side of it could not be said alone and the whole could; between words
+// (pw_gid, max_size) it parts them.
+bool TextAnalysis::IsMnemonicMark(size_t position, std::string_view before) const {
+  std::string after;
+  for (size_t i = position + 1; i < length_ && IsLetter(text_[i]) && after.size() < MaxPieceLength;
+       ++i)
+    after += static_cast<char>(ToLower(text_[i]));
+  return (!IsPronounceable(before) || !IsPronounceable(after)) &&
+         IsPronounceable(std::string(before) + after);
 }
 
 // A Roman numeral where the text counts with one: with an ordinal ending (de XIXe eeuw

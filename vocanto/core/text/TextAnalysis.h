@@ -53,6 +53,8 @@ private:
   void ReadPunctuation();
   void ReadLetters();
   void ReadOneByOne();
+  bool IsCamelBreak(size_t position) const;
+  bool IsMnemonicMark(size_t position, std::string_view before) const;
   bool ReadRomanNumeral(size_t start, size_t end);
   bool ReadWeekday();
   size_t MonthAt(size_t position) const;
