@@ -430,7 +430,8 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"KLM's, NAVO's en TEL_THUIS", "kaa el ems , navo's en tel thuis ."},
       {"PulseAudio, OpenPGP, GstPreset, McDonald, iPhone",
        "pulse audio , open pee gee pee , gee es tee preset , mcdonald , ie phone ."},
-      {"Ve_rwerpen, Afsl_uiten en pw_gid", "verwerpen , afsluiten en pee wee gid ."},
+      {"Ve_rwerpen, Afsl_uiten, pw_gid en st_uid",
+       "verwerpen , afsluiten , pee wee gid en st uid ."},
       // command options, markup
       {"apt -v of --help, [-s] \"sticky\"-bit", "apt streepje vee of streepje streepje help ; "
                                              "streepje es ; sticky , bit ."},

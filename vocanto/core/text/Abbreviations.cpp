@@ -96,7 +96,7 @@ const Abbreviation Table[] = {
     {"mg", "milligram", K::Unit},
     {"kWh", "kilowattuur", K::Unit},
     {"kB", "kilobyte", K::Unit},
-    {"KB", "kilobyte", K::Unit},
+    {"KB", "kilobyte", K::NumberUnit}, // alone, KB is as often a name (KB-12e)
     {"MB", "megabyte", K::Unit},
     {"GB", "gigabyte", K::Unit},
     {"TB", "terabyte", K::Unit},

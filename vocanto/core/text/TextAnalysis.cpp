@@ -602,13 +602,17 @@ bool TextAnalysis::IsCamelBreak(size_t position) const {
 
 // An underscore inside a word marks a menu's shortcut key (Ve_rwerpen, Afsl_uiten) where the
 // letters on one side of it could not be said alone and the whole could; between words
-// (pw_gid, max_size) it parts them.
+// (pw_gid, st_uid, max_size) it parts them.
 bool TextAnalysis::IsMnemonicMark(size_t position, std::string_view before) const {
   std::string after;
   for (size_t i = position + 1; i < length_ && IsLetter(text_[i]) && after.size() < MaxPieceLength;
        ++i)
     after += static_cast<char>(ToLower(text_[i]));
-  return (!IsPronounceable(before) || !IsPronounceable(after)) &&
+  const auto hasVowel = [](std::string_view letters) {
+    return std::any_of(letters.begin(), letters.end(), [](char c) { return IsVowelLetter(c); });
+  };
+  return hasVowel(before) && hasVowel(after) &&
+         (!IsPronounceable(before) || !IsPronounceable(after)) &&
          IsPronounceable(std::string(before) + after);
 }
 
