@@ -345,6 +345,8 @@ void TextAnalysis::ReadPunctuation() {
                (IsDigit(after) || (IsLetter(after) && (!IsUpper(after) || IsUpper(before))))) {
       if (!named)
         AddWord("punt", false, true); // nos.nl, README.md, AUTOEXEC.BAT
+    } else if (IsDigit(before) && !IsLetterOrDigit(after) && NumbersAnItem(start)) {
+      AddBoundary(Boundary::Clause); // "1. Installeer het pakket": a short pause, no end
     } else
       AddBoundary(Boundary::Sentence);
     return;
@@ -391,6 +393,22 @@ bool TextAnalysis::MayStartAddress() const {
     return true;
   const unsigned char before = text_[cursor_ - 1];
   return !IsLetterOrDigit(before) && !std::strchr("/\\.-_@:~", before);
+}
+
+// The dot at `dot` follows a number that starts a line (1. or 12.) and comes before words:
+// the number of an item in a list.
+bool TextAnalysis::NumbersAnItem(size_t dot) const {
+  size_t start = dot;
+  while (start > 0 && IsDigit(text_[start - 1]) && dot - start < 3)
+    --start;
+  if (start > 0 && IsDigit(text_[start - 1]))
+    return false;
+  while (start > 0 && KindOf(text_[start - 1]) == CharKind::Space)
+    --start;
+  if (start > 0 && KindOf(text_[start - 1]) != CharKind::LineBreak)
+    return false;
+  const size_t next = SkipSpace(dot + 1, false);
+  return next > dot + 1 && next < length_ && IsLetter(text_[next]);
 }
 
 // An e-mail address, URL or path read part by part, each part with its own stretch: words

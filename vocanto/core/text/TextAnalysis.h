@@ -60,6 +60,7 @@ private:
   size_t MonthAt(size_t position) const;
   bool ReadAbbreviation();
   bool ReadClitic();
+  bool NumbersAnItem(size_t dot) const;
   bool MayStartAddress() const;
   bool ReadAddress();
   void AddLettersRead(size_t start, size_t end);
