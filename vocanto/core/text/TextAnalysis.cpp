@@ -824,6 +824,10 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
     how.year = InList(YearCues(), previous) || after >= length_ || !IsLetter(text_[after]);
     vocanto::ReadNumber(number, how, numberWords_);
   }
+  if (lastWord_ == "tussen") // tussen 10-15: "tussen tien en vijftien"
+    for (NumberWord &word : numberWords_)
+      if (!word.numeric && word.spelling == "tot")
+        word.spelling = "en";
   cursor_ = end;
   phoneEnd_ = (startsPhone || how.phone) && end == numberEnd ? end : SIZE_MAX;
   BeginToken(tokenStart, end);
