@@ -1,5 +1,7 @@
 #include "vocanto/core/text/Numbers.h"
 
+#include "vocanto/core/text/SignNames.h"
+
 #include <algorithm>
 
 namespace vocanto {
@@ -90,18 +92,8 @@ bool IsSeparator(unsigned char c) {
 }
 
 std::string_view SeparatorName(char separator) {
-  switch (separator) {
-  case '.':
-    return "punt";
-  case ',':
-    return "komma";
-  case ':':
-    return "dubbele punt";
-  case '/':
-    return "schuine streep";
-  default:
-    return "streepje";
-  }
+  const unsigned char sign = static_cast<unsigned char>(separator);
+  return sign == '/' ? SignName(sign, PunctuationMode::All) : PunctuationName(sign);
 }
 
 // A group of digits as one number, or digit by digit when it cannot be one.

@@ -328,7 +328,7 @@ void TextAnalysis::ReadPunctuation() {
     // .bashrc), said, not a sentence's end.
     if (c == '.' && !ellipsis && !IsLetterOrDigit(before) && IsLetterOrDigit(after)) {
       if (!named)
-        AddWord("punt", false, true);
+        AddWords(PunctuationName('.'), false, true);
       return;
     }
     // A dot after a letter standing alone belongs to initials (V.S., J.P. Balkenende): only
@@ -344,7 +344,7 @@ void TextAnalysis::ReadPunctuation() {
     } else if (IsLetterOrDigit(before) &&
                (IsDigit(after) || (IsLetter(after) && (!IsUpper(after) || IsUpper(before))))) {
       if (!named)
-        AddWord("punt", false, true); // nos.nl, README.md, AUTOEXEC.BAT
+        AddWords(PunctuationName('.'), false, true); // nos.nl, README.md, AUTOEXEC.BAT
     } else if (IsDigit(before) && !IsLetterOrDigit(after) && NumbersAnItem(start)) {
       AddBoundary(Boundary::Clause); // "1. Installeer het pakket": a short pause, no end
     } else
@@ -928,7 +928,7 @@ bool TextAnalysis::ReadOptionDashes() {
     return false;
   for (size_t dash = start; dash < end; ++dash) {
     BeginToken(dash, dash + 1);
-    AddWord("streepje", false, true);
+    AddWords(PunctuationName('-'), false, true);
   }
   cursor_ = end;
   return true;
