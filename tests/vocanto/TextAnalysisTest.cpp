@@ -421,6 +421,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"m.i. resp. evt. incl. excl. tel.",
        "mijns inziens respectievelijk eventueel inclusief exclusief telefoon ."},
       {"b.v. Philips B.V.", "bijvoorbeeld philips bee vee ."},
+      {"a.d.h.v. t/m vs. z.i.", "aan de hand van tot en met versus zijns inziens ."},
       {"5 kB, 2 MB, 8 GiB, 30 km/u, 3 m² en 4 kWh",
        "vijf kilobyte , twee megabyte , acht gibibyte , dertig kilometer per uur , drie vierkante "
        "meter en vier kilowattuur ."},
