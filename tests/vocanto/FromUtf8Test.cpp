@@ -25,6 +25,7 @@ TEST(FromUtf8, LettersOutsideTheCodePageBecomeTheirNearestLatinLetters) {
       {"Київ", "Kijiv"},                        // Ukrainian
       {"Σωκράτης", "Sokrates"},                 // Greek in a word: its letters
       {"π is 3,14 en α-deeltjes", "pi is 3,14 en alfa-deeltjes"}, // alone: its name
+      {"5 μm", "5 µm"},                                             // the prefix micro
       {"cafe\xCC\x81 en nai\xCC\x88" "ef", "café en naïef"},     // combining accents join
       {"a\xE2\x80\x90" "b \xE2\x88\x92" "5 1\xE2\x81\x84" "2", "a-b -5 1/2"},
       {"ver\xC2\xAD" "keer\xE2\x80\x8B" "sbord", "verkeersbord"}, // soft hyphen, zero width

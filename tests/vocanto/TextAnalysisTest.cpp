@@ -425,6 +425,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"5 kB, 2 MB, 8 GiB, 30 km/u, 3 m² en 4 kWh",
        "vijf kilobyte , twee megabyte , acht gibibyte , dertig kilometer per uur , drie vierkante "
        "meter en vier kilowattuur ."},
+      {"5 µm en 2 µs", "vijf micrometer en twee microseconden ."},
       // capitals: words, acronyms said as words, acronyms spelled
       {"NIET ROKEN, OPEN, UITGANG", "niet roken , open , uitgang ."},
       {"ZIE OOK de NAVO, GNU en POSIX", "zie ook de navo , gnu en posix ."},

@@ -110,6 +110,9 @@ const Abbreviation Table[] = {
     {"ml", "milliliter", K::Unit},
     {"mg", "milligram", K::Unit},
     {"kWh", "kilowattuur", K::Unit},
+    {"\xB5m", "micrometer", K::NumberUnit},
+    {"\xB5g", "microgram", K::NumberUnit},
+    {"\xB5s", "microseconden", K::NumberUnit, "microseconde"},
     {"kB", "kilobyte", K::Unit},
     {"KB", "kilobyte", K::NumberUnit}, // alone, KB is as often a name (KB-12e)
     {"MB", "megabyte", K::Unit},

@@ -188,6 +188,9 @@ private:
       Put(Cased(CyrillicExtra[cp % 16], cp < 0x410));
     } else if (cp == 0x490 || cp == 0x491) { // Ґ ґ
       Put(cp == 0x490 ? 'G' : 'g');
+    } else if (cp == 0x3BC && !LetterBefore() && next < utf8_.size() &&
+               IsLetter(static_cast<unsigned char>(utf8_[next]))) {
+      Put(0xB5); // μm, μs: the prefix micro, as the micro sign
     } else if ((cp >= 0x391 && cp <= 0x3A9 && cp != 0x3A2) || (cp >= 0x3B1 && cp <= 0x3C9)) {
       const bool upper = cp <= 0x3A9;
       const size_t letter = cp - (upper ? 0x391 : 0x3B1);
