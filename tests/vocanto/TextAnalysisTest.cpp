@@ -399,6 +399,8 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"Lees README.md en/of sources.list.", "lees readme punt em dee en of sources punt list ."},
       {"AUTOEXEC.BAT of V.S. Daarna", "autoexec punt bat of vee es daarna ."},
       {"een .deb of .bashrc", "een punt deb of punt bashrc ."},
+      {"org.freedesktop.DBus en e-mails. Klaar.Dan", "org punt freedesktop punt dbus en ie mails . "
+                                                    "klaar . dan ."},
       {"IPv6, amd64, ext4, win32, MS-DOS", "ie pee vee zes , aa em dee vierenzestig , ee iks tee "
                                            "vier , win tweeëndertig , em es dos ."},
       // Roman numerals

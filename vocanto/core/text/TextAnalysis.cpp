@@ -342,9 +342,10 @@ void TextAnalysis::ReadPunctuation() {
       if (StartsSentence(end))
         AddBoundary(Boundary::Sentence);
     } else if (IsLetterOrDigit(before) &&
-               (IsDigit(after) || (IsLetter(after) && (!IsUpper(after) || IsUpper(before))))) {
+               (IsDigit(after) ||
+                (IsLetter(after) && (!IsUpper(after) || IsUpper(before) || InDottedName(start))))) {
       if (!named)
-        AddWords(PunctuationName('.'), false, true); // nos.nl, README.md, AUTOEXEC.BAT
+        AddWords(PunctuationName('.'), false, true); // nos.nl, README.md, org.gnome.Shell
     } else if (IsDigit(before) && !IsLetterOrDigit(after) && NumbersAnItem(start)) {
       AddBoundary(Boundary::Clause); // "1. Installeer het pakket": a short pause, no end
     } else
@@ -393,6 +394,15 @@ bool TextAnalysis::MayStartAddress() const {
     return true;
   const unsigned char before = text_[cursor_ - 1];
   return !IsLetterOrDigit(before) && !std::strchr("/\\.-_@:~", before);
+}
+
+// The dot at `dot` is not the first between the words of one name (org.freedesktop.DBus).
+bool TextAnalysis::InDottedName(size_t dot) const {
+  size_t i = dot;
+  while (i > 0 && (IsLetterOrDigit(text_[i - 1]) || text_[i - 1] == '-' || text_[i - 1] == '_') &&
+         dot - i < MaxPieceLength)
+    --i;
+  return i >= 2 && i < dot && text_[i - 1] == '.' && IsLetterOrDigit(text_[i - 2]);
 }
 
 // The dot at `dot` follows a number that starts a line (1. or 12.) and comes before words:

@@ -61,6 +61,7 @@ private:
   bool ReadAbbreviation();
   bool ReadClitic();
   bool NumbersAnItem(size_t dot) const;
+  bool InDottedName(size_t dot) const;
   bool MayStartAddress() const;
   bool ReadAddress();
   void AddLettersRead(size_t start, size_t end);
