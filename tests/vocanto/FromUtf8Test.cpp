@@ -20,7 +20,7 @@ TEST(FromUtf8, LettersOutsideTheCodePageBecomeTheirNearestLatinLetters) {
       {"Łódź, Gdańsk", "Lódz, Gdansk"},
       {"Māori, Erdős, Dvořák, Škoda", "Maori, Erdös, Dvorák, Škoda"},
       {"București, Ĳsselmeer", "Bucuresti, IJsselmeer"},
-      {"Москва и Щукин", "Moskva i Sjtsjoekin"},
+      {"Москва и Щукин, ЩУКИН", "Moskva i Sjtsjoekin, SJTSJOEKIN"},
       {"объект", "obekt"},                      // the hard sign is not said
       {"Київ", "Kijiv"},                        // Ukrainian
       {"Σωκράτης", "Sokrates"},                 // Greek in a word: its letters

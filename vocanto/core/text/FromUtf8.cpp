@@ -122,12 +122,18 @@ unsigned char CodePageByte(uint32_t cp) {
   return 0;
 }
 
-// Letters in lower case, or with their first letter in capitals.
-std::string Cased(const char *letters, bool upper) {
+// Letters in lower case, with their first letter in capitals, or all in capitals (in a word
+// written in capitals, ЩУКИН SJTSJOEKIN).
+std::string Cased(const char *letters, bool upper, bool allCapitals) {
   std::string out(letters);
-  if (upper && !out.empty())
-    out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  for (size_t i = 0; i < out.size() && upper && (i == 0 || allCapitals); ++i)
+    out[i] = static_cast<char>(out[i] - 'a' + 'A');
   return out;
+}
+
+bool IsCapitalCodePoint(uint32_t cp) {
+  return (cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) ||
+         (cp >= 0x391 && cp <= 0x3A9) || (cp >= 0x400 && cp <= 0x42F);
 }
 
 class Converter {
@@ -170,6 +176,16 @@ private:
     const uint32_t cp = DecodeAt(utf8_, next, length);
     return length > 0 && IsLetterCodePoint(cp);
   }
+  bool CapitalAfter(size_t next) const {
+    if (next >= utf8_.size())
+      return false;
+    size_t length;
+    const uint32_t cp = DecodeAt(utf8_, next, length);
+    return length > 0 && IsCapitalCodePoint(cp);
+  }
+  bool CapitalBefore() const {
+    return !out_.text.empty() && IsUpper(static_cast<unsigned char>(out_.text.back()));
+  }
   bool LetterBefore() const {
     return !out_.text.empty() && IsLetter(static_cast<unsigned char>(out_.text.back()));
   }
@@ -183,9 +199,9 @@ private:
     } else if (cp >= 0x218 && cp <= 0x21B) { // Ș ș Ț ț
       Put(static_cast<unsigned char>("SsTt"[cp - 0x218]));
     } else if (cp >= 0x410 && cp <= 0x44F) {
-      Put(Cased(Cyrillic[(cp - 0x410) % 32], cp < 0x430));
+      Put(Cased(Cyrillic[(cp - 0x410) % 32], cp < 0x430, CapitalBefore() || CapitalAfter(next)));
     } else if ((cp >= 0x400 && cp <= 0x40F) || (cp >= 0x450 && cp <= 0x45F)) {
-      Put(Cased(CyrillicExtra[cp % 16], cp < 0x410));
+      Put(Cased(CyrillicExtra[cp % 16], cp < 0x410, CapitalBefore() || CapitalAfter(next)));
     } else if (cp == 0x490 || cp == 0x491) { // Ґ ґ
       Put(cp == 0x490 ? 'G' : 'g');
     } else if (cp == 0x3BC && !LetterBefore() && next < utf8_.size() &&
@@ -195,7 +211,7 @@ private:
       const bool upper = cp <= 0x3A9;
       const size_t letter = cp - (upper ? 0x391 : 0x3B1);
       if (LetterBefore() || LetterAfter(next))
-        Put(Cased(Greek[letter], upper)); // in a word: its Latin letters
+        Put(Cased(Greek[letter], upper, CapitalBefore() || CapitalAfter(next))); // in a word
       else
         Put(std::string(GreekNames[letter])); // alone (π, α-deeltjes): its name
     } else if (cp >= 0x3AC && cp <= 0x3CE) { // Greek letters with an accent
