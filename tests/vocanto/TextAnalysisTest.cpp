@@ -150,7 +150,7 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
        "sertogenbosch@42+16 ."},
       {"De KLM, NS en NAVO; STOP!",
        "de@0+2 kaa@3+3 el@3+3 em@3+3 , en@8+2 es@8+2 en@11+2 navo@14+4 ; stop@20+4 .!"},
-      {"www.nos.nl", "www@0+3 punt@3+1 nos@4+3 punt@7+1 nl@8+2 ."},
+      {"nos.nl", "nos@0+3 punt@3+1 en@4+2 el@4+2 ."},
       {"DE KAT IS ZIEK, de NOS", "de@0+2 kat@3+3 is@7+2 ziek@10+4 , de@16+2 en@19+3 oo@19+3 "
                                  "es@19+3 ."},
       {"Jan & Piet", "jan@0+3 en@4+1 piet@6+4 ."},
@@ -366,4 +366,110 @@ TEST(TextAnalysis, InvariantChecksCatchBrokenPhrases) {
   EXPECT_EQ(checks::CheckPronounced(pronounced), "");
   pronounced.words[0].phones.push_back({static_cast<Phoneme>(PhonemeCount)});
   EXPECT_NE(checks::CheckPronounced(pronounced), "");
+}
+
+// The tokens real Dutch text is full of (man pages, documentation, translations), each read as
+// a Dutch reader reads it aloud.
+TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
+  const Case cases[] = {
+      // dates and times
+      {"07 mei 2019", "zeven mei tweeduizendnegentien ."},
+      {"za 02 nov 2024", "zaterdag twee november tweeduizendvierentwintig ."},
+      {"di. 3 sept. 2024", "dinsdag drie september tweeduizendvierentwintig ."},
+      {"2024-11-02", "twee november tweeduizendvierentwintig ."},
+      {"om 18.30 uur", "om achttien uur dertig ."},
+      {"om 16:21:42", "om zestien uur eenentwintig en tweeënveertig seconden ."},
+      {"van 9.00 tot 17.30, en 3.50", "van negen uur tot zeventien uur dertig , en drie punt "
+                                      "vijftig ."},
+      {"00-59 en 01-12, 03-2016", "nul tot negenenvijftig en één tot twaalf , maart "
+                                  "tweeduizendzestien ."},
+      {"ma 7 en do.", "ma zeven en do ."}, // no weekday without a month after the day
+      // versions, sections, numbered items
+      {"versie 2.2.4-1", "versie twee punt twee punt vier streepje één ."},
+      {"zie 3.2.1 en 5.10.96", "zie drie punt twee punt één en vijf punt tien punt zesennegentig ."},
+      {"1. Installeer het.\n2. Start.\nIn 1984. Klaar", // items: a short pause, no sentence end
+       "één ; installeer het . twee ; start . in negentienhonderdvierentachtig . klaar ."},
+      // addresses, URLs, paths, file names
+      {"jan.de-vries@example.nl",
+       "jan punt de streepje vries apenstaartje example punt en el ."},
+      {"https://www.debian.org/doc/",
+       "haa tee tee pee es dubbele punt slash slash wee wee wee punt debian punt org slash doc "
+       "slash ."},
+      {"/usr/share/doc", "slash usr slash share slash doc ."},
+      {"C:\\Windows", "cee dubbele punt backslash windows ."},
+      {"~/.config", "tilde slash punt config ."},
+      {"Lees README.md en/of sources.list.", "lees readme punt em dee en of sources punt list ."},
+      {"AUTOEXEC.BAT of V.S. Daarna", "autoexec punt bat of vee es daarna ."},
+      {"een .deb of .bashrc", "een punt deb of punt bashrc ."},
+      {"org.freedesktop.DBus en e-mails. Klaar.Dan", "org punt freedesktop punt dbus en ie mails . "
+                                                    "klaar . dan ."},
+      {"IPv6, amd64, ext4, win32, MS-DOS", "ie pee vee zes , aa em dee vierenzestig , ee iks tee "
+                                           "vier , win tweeëndertig , em es dos ."},
+      // Roman numerals
+      {"Hendrik VIII en Karel V", "hendrik de achtste en karel de vijfde ."},
+      {"hoofdstuk XII", "hoofdstuk twaalf ."},
+      {"de XIXe eeuw", "de negentiende eeuw ."},
+      {"Met X kan I of V", "met iks kan ie of vee ."}, // no number: letters
+      {"De Ve en CD", "de ve en cee dee ."},
+      // signs and fractions
+      {"5 + 3 = 8", "vijf plus drie is acht ."},
+      {"± 20 en 3 × 4", "plus minus twintig en drie maal vier ."},
+      {"C++ en -5", "cee plus plus en min vijf ."},
+      {"10-20 en 1/2 of 3/4", "tien tot twintig en een half of driekwart ."},
+      {"tussen 10-15, blz. 3 t/m 5", "tussen tien en vijftien , bladzijde drie tot en met vijf ."},
+      {"20° en 5‰, § 3", "twintig graden en vijf promille , paragraaf drie ."},
+      {"a + b = c", "aa bee cee ."}, // no number: no sum read
+      // abbreviations in the dictionary's spelling, units
+      {"m.a.w. z.s.m. t.a.v. p.s. e.d.",
+       "met andere woorden zo snel mogelijk ter attentie van postscriptum en dergelijke ."},
+      {"m.i. resp. evt. incl. excl. tel.",
+       "mijns inziens respectievelijk eventueel inclusief exclusief telefoon ."},
+      {"b.v. Philips B.V.", "bijvoorbeeld philips bee vee ."},
+      {"a.d.h.v. t/m vs. z.i.", "aan de hand van tot en met versus zijns inziens ."},
+      {"5 kB, 2 MB, 8 GiB, 30 km/u, 3 m² en 4 kWh",
+       "vijf kilobyte , twee megabyte , acht gibibyte , dertig kilometer per uur , drie vierkante "
+       "meter en vier kilowattuur ."},
+      {"5 µm en 2 µs", "vijf micrometer en twee microseconden ."},
+      // capitals: words, acronyms said as words, acronyms spelled
+      {"NIET ROKEN, OPEN, UITGANG", "niet roken , open , uitgang ."},
+      {"ZIE OOK de NAVO, GNU en POSIX", "zie ook de navo , gnu en posix ."},
+      {"De AOW, ICMP, ANWB en UUID",
+       "de aa oo wee , ie cee em pee , aa en wee bee en uu uu ie dee ."},
+      {"ŠKODA en dpkg of hm", "škoda en dee pee kaa gee of hm ."},
+      {"KLM's, NAVO's en TEL_THUIS", "kaa el ems , navo's en tel thuis ."},
+      {"PulseAudio, OpenPGP, GstPreset, McDonald, iPhone",
+       "pulse audio , open pee gee pee , gee es tee preset , mcdonald , ie phone ."},
+      {"Ve_rwerpen, Afsl_uiten, pw_gid en st_uid",
+       "verwerpen , afsluiten , pee wee gid en st uid ."},
+      // command options, markup
+      {"apt -v of --help, [-s] \"sticky\"-bit", "apt streepje vee of streepje streepje help ; "
+                                             "streepje es ; sticky , bit ."},
+      {"Kop\n=====\n*ja* ~ -----", "kop / ja ."},
+      {"**vet** en __ook__", "vet en ook ."},
+      {"commando´s", "commando's ."},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Words(c.text), c.read) << c.text;
+}
+
+// Each part of an address is its own token inside the address's stretch, in text order, and
+// the dot after it still ends the sentence.
+TEST(TextAnalysis, AddressesAreReadPartByPartInsideTheirStretch) {
+  EXPECT_EQ(Read("Mail a@b.nl. Ja"),
+            "mail@0+4 aa@5+1 apenstaartje@6+1 bee@7+1 punt@8+1 en@9+2 el@9+2 . ja@13+2 .");
+  EXPECT_EQ(Read("Zie /usr/bin: hier"),
+            "zie@0+3 slash@4+1 usr@5+3 slash@8+1 bin@9+3 ; hier@14+4 .");
+  const std::string text = Cp1252("Op za 02 nov 2024 kijk op https://x.nl/a-b?c=1&d=2#e, mail "
+                                  "i.n.f.o@x-y.nl of C:\\Prog Files\\, ~/.config, Karel V, "
+                                  "XIXe, 2.2.4-1, +31 6 12 ± 20 --help ===");
+  std::string sample;
+  while (sample.size() < 20000)
+    sample += text + "\r\n";
+  const ReadingOptions modes[] = {
+      {},
+      {ReadingMode::Words, SpellOutMode::Digits, PunctuationMode::All},
+      {ReadingMode::Sentences, SpellOutMode::Never, PunctuationMode::Some},
+      {ReadingMode::Letters, SpellOutMode::Acronyms, PunctuationMode::None}};
+  for (const ReadingOptions &options : modes)
+    EXPECT_EQ(checks::AnalyseAll(sample.data(), sample.size(), options).error, "");
 }

@@ -113,6 +113,11 @@ printf 'kat\nhuis\r\nDe zon schijnt.\n' | "${tool[@]}" --phonemes >"$work/phonem
 [ "$(awk -F'\t' '$2 != "" { n++ } END { print n }' "$work/phonemes")" = 3 ] || fail "--phonemes: empty transcription"
 [ "$(awk -F'\t' 'NR == 3 { print split($2, w, " ") }' "$work/phonemes")" = 3 ] || fail "--phonemes: three words, three transcriptions"
 
+# UTF-8 input: a letter Windows-1252 lacks is read as its nearest Latin letter, not dropped.
+printf 'L\xc3\xb3dz\n\xc5\x81\xc3\xb3d\xc5\xba\n' | "${tool[@]}" --phonemes >"$work/utf8" || fail "UTF-8 --phonemes: exit $?"
+[ "$(sed -n 2p "$work/utf8" | cut -f2)" = "$(sed -n 1p "$work/utf8" | cut -f2)" ] ||
+  fail "UTF-8: Łódź not read as Lódz: $(tr '\t\n' ' |' <"$work/utf8")"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)" >&2
   exit 1

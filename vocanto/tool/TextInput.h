@@ -13,8 +13,9 @@ std::optional<std::string> ReadAll(std::FILE *stream);
 // Everything the file holds; nothing when it cannot be opened or read.
 std::optional<std::string> ReadFile(const std::string &path);
 
-// Text that is valid UTF-8 (and not plain ASCII) is converted, in place, to Windows-1252;
-// characters that code page lacks become '?'. Anything else is taken to be Windows-1252 already.
+// Text that is valid UTF-8 (and not plain ASCII) is converted to Windows-1252, letters the code
+// page lacks by their nearest Latin letters (FromUtf8). Anything else is taken to be
+// Windows-1252 already.
 void ToWindows1252(std::string &text);
 
 } // namespace vocanto::tool

@@ -2,6 +2,8 @@
 
 #include "vocanto/core/text/Windows1252.h"
 
+#include <vector>
+
 namespace vocanto {
 
 namespace {
@@ -33,10 +35,39 @@ const Abbreviation Table[] = {
     {"p.s.", "postscriptum", K::Plain},
     {"o.b.v.", "op basis van", K::Leading},
     {"m.a.w.", "met andere woorden", K::Leading},
+    {"m.i.", "mijns inziens", K::Plain},
+    {"b.v.", "bijvoorbeeld", K::Leading, {}, true},
+    {"i.h.a.", "in het algemeen", K::Plain},
+    {"i.t.t.", "in tegenstelling tot", K::Leading},
+    {"m.n.", "met name", K::Leading},
+    {"o.m.", "onder meer", K::Leading},
+    {"t.b.v.", "ten behoeve van", K::Leading},
+    {"t.z.t.", "te zijner tijd", K::Plain},
+    {"z.o.z.", "zie ommezijde", K::Plain},
+    {"a.d.h.v.", "aan de hand van", K::Leading},
+    {"a.h.w.", "als het ware", K::Plain},
+    {"d.d.", "de dato", K::Leading},
+    {"e.e.a.", "een en ander", K::Plain},
+    {"i.c.m.", "in combinatie met", K::Leading},
+    {"i.o.m.", "in overleg met", K::Leading},
+    {"m.b.v.", "met behulp van", K::Leading},
+    {"m.m.v.", "met medewerking van", K::Leading},
+    {"p.p.", "per persoon", K::Plain},
+    {"t.w.", "te weten", K::Leading},
+    {"v.w.b.", "voor wat betreft", K::Leading},
+    {"w.o.", "waaronder", K::Leading},
+    {"z.i.", "zijns inziens", K::Plain},
+    {"vs.", "versus", K::Leading},
     {"t.a.v.", "ter attentie van", K::Leading},
     {"z.s.m.", "zo snel mogelijk", K::Plain},
     {"v.chr.", "voor christus", K::Plain},
     {"n.chr.", "na christus", K::Plain},
+    {"t/m", "tot en met", K::Leading},
+    // The e of e-mail is said as in English; the Pronouncer says "mail" as Dutch does.
+    {"e-mail", "ie mail", K::Plain},
+    {"e-mails", "ie mails", K::Plain},
+    {"E-mail", "ie mail", K::Plain},
+    {"E-mails", "ie mails", K::Plain},
     {"ca.", "circa", K::Leading},
     {"jl.", "jongstleden", K::Plain},
     {"resp.", "respectievelijk", K::Plain},
@@ -84,6 +115,29 @@ const Abbreviation Table[] = {
     {"ml", "milliliter", K::Unit},
     {"mg", "milligram", K::Unit},
     {"kWh", "kilowattuur", K::Unit},
+    {"\xB5m", "micrometer", K::NumberUnit},
+    {"\xB5g", "microgram", K::NumberUnit},
+    {"\xB5s", "microseconden", K::NumberUnit, "microseconde"},
+    {"kB", "kilobyte", K::Unit},
+    {"KB", "kilobyte", K::NumberUnit}, // alone, KB is as often a name (KB-12e)
+    {"MB", "megabyte", K::Unit},
+    {"GB", "gigabyte", K::Unit},
+    {"TB", "terabyte", K::Unit},
+    {"KiB", "kibibyte", K::Unit},
+    {"MiB", "mebibyte", K::Unit},
+    {"GiB", "gibibyte", K::Unit},
+    {"TiB", "tebibyte", K::Unit},
+    {"kbit/s", "kilobit per seconde", K::Unit},
+    {"Mbit/s", "megabit per seconde", K::Unit},
+    {"Gbit/s", "gigabit per seconde", K::Unit},
+    {"Hz", "hertz", K::Unit},
+    {"kHz", "kilohertz", K::Unit},
+    {"MHz", "megahertz", K::Unit},
+    {"GHz", "gigahertz", K::Unit},
+    {"kW", "kilowatt", K::Unit},
+    {"ms", "milliseconden", K::NumberUnit, "milliseconde"},
+    {"W", "watt", K::NumberUnit},
+    {"V", "volt", K::NumberUnit},
     {"\xB0"
      "C",
      "graden celsius", K::NumberUnit},
@@ -111,159 +165,37 @@ bool Matches(const Abbreviation &entry, std::string_view text) {
   for (size_t i = 0; i < written.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     unsigned char w = static_cast<unsigned char>(written[i]);
-    if (dotted ? ToLower(c) != w : c != w)
+    if (dotted && !entry.smallLettersOnly ? ToLower(c) != w : c != w)
       return false;
   }
   return dotted || written.size() == text.size() ||
          !IsLetterOrDigit(static_cast<unsigned char>(text[written.size()]));
 }
 
-const char *const LetterNames[] = {"aa",  "bee", "cee", "dee", "ee",  "ef",  "gee", "haa", "ie",
-                                   "jee", "kaa", "el",  "em",  "en",  "oo",  "pee", "kuu", "er",
-                                   "es",  "tee", "uu",  "vee", "wee", "iks", "ij",  "zet"};
+// The table's entries by the lower case of their first byte, so a word is matched against the
+// few that may fit (the analysis asks for every word).
+struct ByFirstByte {
+  std::vector<const Abbreviation *> entries[256];
+  ByFirstByte() {
+    for (const Abbreviation &entry : Table)
+      entries[ToLower(static_cast<unsigned char>(entry.written[0]))].push_back(&entry);
+  }
+};
 
 } // namespace
 
 const Abbreviation *MatchAbbreviation(std::string_view text, bool afterNumber) {
+  static const ByFirstByte index;
+  if (text.empty())
+    return nullptr;
   const Abbreviation *best = nullptr;
-  for (const Abbreviation &entry : Table) {
-    if (entry.kind == K::NumberUnit && !afterNumber)
+  for (const Abbreviation *entry : index.entries[ToLower(static_cast<unsigned char>(text[0]))]) {
+    if (entry->kind == K::NumberUnit && !afterNumber)
       continue;
-    if ((!best || entry.written.size() > best->written.size()) && Matches(entry, text))
-      best = &entry;
+    if ((!best || entry->written.size() > best->written.size()) && Matches(*entry, text))
+      best = entry;
   }
   return best;
-}
-
-std::string_view LetterName(unsigned char letter) {
-  unsigned char base = BaseLetter(letter);
-  return base >= 'a' && base <= 'z' ? LetterNames[base - 'a'] : "";
-}
-
-std::string_view SignName(unsigned char sign, PunctuationMode mode) {
-  switch (sign) { // said in every mode: they carry the meaning of the sentence
-  case '%':
-    return "procent";
-  case 0x89:
-    return "promille";
-  case '&':
-    return "en";
-  case 0x80:
-    return "euro";
-  case 0xBC:
-    return "een kwart";
-  case 0xBD:
-    return "een half";
-  case 0xBE:
-    return "driekwart";
-  }
-  if (mode == PunctuationMode::None)
-    return "";
-  switch (sign) {
-  case '@':
-    return "apenstaartje";
-  case '#':
-    return "hekje";
-  case '+':
-    return "plus";
-  case '=':
-    return "is";
-  case '/':
-    return "schuine streep";
-  case '\\':
-    return "backslash";
-  case '*':
-    return "sterretje";
-  case '<':
-    return "kleiner dan";
-  case '>':
-    return "groter dan";
-  case 0xA7:
-    return "paragraaf";
-  case '$':
-    return "dollar";
-  case 0xA3:
-    return "pond";
-  case 0xA5:
-    return "yen";
-  case 0xB0:
-    return "graden";
-  case '~':
-    return "tilde";
-  case '^':
-    return "dakje";
-  case '_':
-    return "liggend streepje";
-  case '|':
-    return "verticale streep";
-  case 0xD7:
-    return "maal";
-  case 0xF7:
-    return "gedeeld door";
-  case 0xB1:
-    return "plus min";
-  case 0xB5:
-    return "micro";
-  case 0xB2:
-    return "kwadraat";
-  case 0xB3:
-    return "tot de derde";
-  default:
-    return "";
-  }
-}
-
-std::string_view PunctuationName(unsigned char mark) {
-  switch (mark) {
-  case '.':
-    return "punt";
-  case ',':
-    return "komma";
-  case ';':
-    return "puntkomma";
-  case ':':
-    return "dubbele punt";
-  case '!':
-    return "uitroepteken";
-  case '?':
-    return "vraagteken";
-  case '(':
-    return "haakje openen";
-  case ')':
-    return "haakje sluiten";
-  case '[':
-    return "blokhaak openen";
-  case ']':
-    return "blokhaak sluiten";
-  case '{':
-    return "accolade openen";
-  case '}':
-    return "accolade sluiten";
-  case '-':
-  case 0x96:
-  case 0x97:
-    return "streepje";
-  case 0x85:
-    return "puntje puntje puntje";
-  case 0xA1:
-    return "omgekeerd uitroepteken";
-  case 0xBF:
-    return "omgekeerd vraagteken";
-  case '"':
-  case '\'':
-  case 0x91:
-  case 0x92:
-  case 0x93:
-  case 0x94:
-  case 0x84:
-  case 0x8B:
-  case 0x9B:
-  case 0xAB:
-  case 0xBB:
-    return "aanhalingsteken";
-  default:
-    return "";
-  }
 }
 
 } // namespace vocanto

@@ -1,5 +1,5 @@
-// The words said for what is written short: abbreviations (bijv., d.w.z., dhr.), units after a
-// number (km, m, u), signs (% & € @ #), punctuation marks read aloud, and letter names.
+// The words said for what is written short: abbreviations (bijv., d.w.z., dhr.) and units after
+// a number (km, m, u).
 #pragma once
 
 #include "vocanto/core/Options.h"
@@ -21,22 +21,12 @@ struct Abbreviation {
   std::string_view spoken;  // the words said, separated by spaces
   AbbreviationKind kind;
   std::string_view spokenAfterOne = {}; // after the number 1, when it differs ("minuut")
+  bool smallLettersOnly = false;        // a dotted one that in capitals is another (B.V.)
 };
 
 // The longest abbreviation written at the start of `text`, or null. Units after a number are
 // looked for only when `afterNumber`. A match that does not end in a dot must not run on into
 // a letter or digit ("m" does not match "meter").
 const Abbreviation *MatchAbbreviation(std::string_view text, bool afterNumber);
-
-// Lower-case letter names ("aa", "bee", "cee" ... "ij", "zet"); accented letters by their base
-// letter. Empty for a byte that is no letter.
-std::string_view LetterName(unsigned char letter);
-
-// The words for a sign (% "procent", @ "apenstaartje", < "kleiner dan") in the given mode;
-// empty when the sign is not said in that mode. % & € are always said.
-std::string_view SignName(unsigned char sign, PunctuationMode mode);
-
-// The name of a punctuation mark read aloud ("punt", "haakje openen"); empty for none.
-std::string_view PunctuationName(unsigned char mark);
 
 } // namespace vocanto

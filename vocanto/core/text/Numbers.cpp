@@ -1,5 +1,9 @@
 #include "vocanto/core/text/Numbers.h"
 
+#include "vocanto/core/text/SignNames.h"
+
+#include <algorithm>
+
 namespace vocanto {
 
 namespace {
@@ -88,18 +92,8 @@ bool IsSeparator(unsigned char c) {
 }
 
 std::string_view SeparatorName(char separator) {
-  switch (separator) {
-  case '.':
-    return "punt";
-  case ',':
-    return "komma";
-  case ':':
-    return "dubbele punt";
-  case '/':
-    return "schuine streep";
-  default:
-    return "streepje";
-  }
+  const unsigned char sign = static_cast<unsigned char>(separator);
+  return sign == '/' ? SignName(sign, PunctuationMode::All) : PunctuationName(sign);
 }
 
 // A group of digits as one number, or digit by digit when it cannot be one.
@@ -128,6 +122,10 @@ bool ReadDate(const WrittenNumber &number, NumberWords &out) {
     std::swap(day, year); // 2026-12-22
   if (day.size() > 2 || month.size() > 2 || (year.size() != 2 && year.size() != 4))
     return false;
+  // With dots and a short year only a day of two digits makes a date (31.12.99): 4.2.12 and
+  // 5.10.96 are versions.
+  if (number.separators[0] == '.' && year.size() == 2 && day.size() != 2)
+    return false;
   uint64_t d = ValueOf(day), m = ValueOf(month);
   if (d < 1 || d > 31 || m < 1 || m > 12)
     return false;
@@ -137,6 +135,20 @@ bool ReadDate(const WrittenNumber &number, NumberWords &out) {
     AppendYear(ValueOf(year), out);
   else
     AppendGroup(year, false, out);
+  return true;
+}
+
+// A month and its year: 03-2016, 11/2024 "november tweeduizendvierentwintig".
+bool ReadMonthOfYear(const WrittenNumber &number, NumberWords &out) {
+  if (number.groups.size() != 2 || number.negative ||
+      (number.separators[0] != '-' && number.separators[0] != '/'))
+    return false;
+  std::string_view month = number.groups[0], year = number.groups[1];
+  if (month.size() != 2 || year.size() != 4 || ValueOf(month) < 1 || ValueOf(month) > 12 ||
+      ValueOf(year) < 1900 || ValueOf(year) > 2099)
+    return false;
+  Push(out, std::string(MonthName(static_cast<int>(ValueOf(month)))), false);
+  AppendYear(ValueOf(year), out);
   return true;
 }
 
@@ -156,10 +168,39 @@ bool ReadFraction(const WrittenNumber &number, NumberWords &out) {
     AppendCardinal(numerator, out);
   if (denominator == 2)
     Push(out, "half");
+  else if (denominator == 4 && numerator == 3)
+    out.back().spelling = "driekwart"; // one word, as Dutch writes it
   else if (denominator == 4)
     Push(out, "kwart");
   else
     AppendOrdinal(denominator, out);
+  return true;
+}
+
+// A version with a revision or an epoch, each separator named: 2.2.4-1 "twee punt twee punt
+// vier streepje één", 1:2.30-4. Not a range: its dash comes after dotted groups that are no
+// thousands (1.000-2.000 is a range).
+bool ReadVersion(const WrittenNumber &number, NumberWords &out) {
+  const auto &separators = number.separators;
+  const size_t dash = std::find(separators.begin(), separators.end(), '-') - separators.begin();
+  const bool epoch = separators.size() >= 2 && separators[0] == ':' && separators[1] == '.';
+  const bool dotsBeforeDash = dash < separators.size() && dash > 0 && separators[dash - 1] == '.';
+  if (number.negative || !(epoch || dotsBeforeDash))
+    return false;
+  if (!epoch) {
+    WrittenNumber left;
+    left.groups.assign(number.groups.begin(), number.groups.begin() + dash + 1);
+    left.separators.assign(separators.begin(), separators.begin() + dash);
+    uint64_t value = 0;
+    size_t used = 0;
+    if (left.Integer(value, used) && used == left.groups.size())
+      return false;
+  }
+  for (size_t i = 0; i < number.groups.size(); ++i) {
+    if (i > 0)
+      PushWords(out, SeparatorName(separators[i - 1]), false);
+    AppendGroup(number.groups[i], false, out);
+  }
   return true;
 }
 
@@ -170,6 +211,25 @@ std::string_view DigitName(char digit) {
 }
 
 std::string_view MonthName(int month) { return month >= 1 && month <= 12 ? Months[month - 1] : ""; }
+
+int MonthNumber(std::string_view word) {
+  static const char *const abbreviations[] = {"jan", "feb", "mrt", "apr", "mei", "jun",
+                                              "jul", "aug", "sep", "okt", "nov", "dec"};
+  for (int month = 1; month <= 12; ++month)
+    if (word == Months[month - 1] || word == abbreviations[month - 1])
+      return month;
+  return word == "sept" ? 9 : word == "maa" ? 3 : 0;
+}
+
+std::string_view WeekdayName(std::string_view abbreviation) {
+  static const char *const days[][2] = {{"ma", "maandag"},   {"di", "dinsdag"}, {"wo", "woensdag"},
+                                        {"do", "donderdag"}, {"vr", "vrijdag"}, {"za", "zaterdag"},
+                                        {"zo", "zondag"}};
+  for (const auto &day : days)
+    if (abbreviation == day[0])
+      return day[1];
+  return "";
+}
 
 void AppendCardinal(uint64_t n, NumberWords &out) {
   if (n == 0) {
@@ -281,16 +341,25 @@ bool ParseWrittenNumber(std::string_view text, WrittenNumber &number) {
 }
 
 bool ReadTime(const WrittenNumber &number, NumberWords &out) {
-  if (number.negative || number.groups.size() != 2 ||
-      (number.separators[0] != ':' && number.separators[0] != '.'))
+  const size_t groups = number.groups.size();
+  if (number.negative || groups < 2 || groups > 3 ||
+      (number.separators[0] != ':' && number.separators[0] != '.') ||
+      (groups == 3 && (number.separators[0] != ':' || number.separators[1] != ':')))
     return false;
   std::string_view hours = number.groups[0], minutes = number.groups[1];
-  if (hours.size() > 2 || minutes.size() != 2 || ValueOf(hours) > 24 || ValueOf(minutes) > 59)
+  std::string_view seconds = groups == 3 ? number.groups[2] : "00";
+  if (hours.size() > 2 || minutes.size() != 2 || seconds.size() != 2 || ValueOf(hours) > 24 ||
+      ValueOf(minutes) > 59 || ValueOf(seconds) > 59)
     return false;
   AppendCardinal(ValueOf(hours), out);
   Push(out, "uur", false);
   if (ValueOf(minutes) > 0)
     AppendCardinal(ValueOf(minutes), out);
+  if (ValueOf(seconds) > 0) { // 16:21:42 "zestien uur eenentwintig en tweeënveertig seconden"
+    Push(out, "en", false);
+    AppendCardinal(ValueOf(seconds), out);
+    Push(out, ValueOf(seconds) == 1 ? "seconde" : "seconden", false);
+  }
   return true;
 }
 
@@ -339,9 +408,13 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
     }
     return;
   }
-  if (!how.phone && ReadDate(number, out))
+  if (!how.phone && (ReadDate(number, out) || ReadMonthOfYear(number, out)))
     return;
-  if (!how.phone && separators.size() == 1 && separators[0] == ':' && ReadTime(number, out))
+  if (!how.phone && !separators.empty() && separators[0] == ':' &&
+      std::all_of(separators.begin(), separators.end(), [](char s) { return s == ':'; }) &&
+      ReadTime(number, out))
+    return;
+  if (!how.phone && ReadVersion(number, out))
     return;
   uint64_t value = 0;
   size_t used = 0;
@@ -367,6 +440,14 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
   }
   if (!how.phone && ReadFraction(number, out))
     return;
+  // Two numbers of two digits with a leading zero: a range (00-59, 01-12 "één tot twaalf").
+  if (!how.phone && groups.size() == 2 && separators[0] == '-' && groups[0].size() <= 2 &&
+      groups[1].size() == 2 && !number.negative && ValueOf(groups[0]) < ValueOf(groups[1])) {
+    AppendCardinal(ValueOf(groups[0]), out);
+    Push(out, "tot", false);
+    AppendCardinal(ValueOf(groups[1]), out);
+    return;
+  }
   // A leading zero makes it a phone number (06-12345678): digit by digit.
   const bool phone = how.phone || HasLeadingZero(groups[0]);
   size_t dash = 0;

@@ -32,6 +32,10 @@ void AppendDigits(std::string_view digits, NumberWords &out);
 
 std::string_view DigitName(char digit); // '7' -> "zeven"
 std::string_view MonthName(int month);  // 1-12 -> "januari"...; "" otherwise
+// The month of a lower-case name or its abbreviation (mei 5, nov 11, mrt 3, sept 9); 0 for none.
+int MonthNumber(std::string_view word);
+// The day of a lower-case weekday's abbreviation (za "zaterdag", di "dinsdag"); "" for none.
+std::string_view WeekdayName(std::string_view abbreviation);
 
 // A number as written: digit groups, each after the first preceded by its separator
 // (. , : - / or the en dash 0x96), perhaps after a minus sign.

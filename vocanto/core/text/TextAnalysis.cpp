@@ -1,10 +1,15 @@
 #include "vocanto/core/text/TextAnalysis.h"
 
 #include "vocanto/core/text/Abbreviations.h"
+#include "vocanto/core/text/Addresses.h"
+#include "vocanto/core/text/Capitals.h"
+#include "vocanto/core/text/RomanNumerals.h"
+#include "vocanto/core/text/SignNames.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <initializer_list>
 
@@ -53,6 +58,13 @@ const List &YearCues() {
   return list;
 }
 
+// After these words h.mm is a time of day (om 18.30, van 9.00 tot 17.30), not a decimal.
+const List &TimeCues() {
+  static const List list =
+      Sorted({"om", "omstreeks", "rond", "tegen", "tot", "tussen", "van", "vanaf"});
+  return list;
+}
+
 // Short words in capitals read as words, not spelled (besides the function words).
 const List &ShortCapitalWords() {
   static const List list = Sorted({"ja", "nee", "nu", "wat", "wie", "hoe", "zo", "dag", "wel",
@@ -60,10 +72,19 @@ const List &ShortCapitalWords() {
   return list;
 }
 
-// Capital strings with vowels that are still spelled.
-const List &SpelledAcronyms() {
+// Letters without a vowel that are said, not spelled (hm, pst).
+const List &Interjections() {
   static const List list =
-      Sorted({"anwb", "html", "http", "https", "knmi", "knvb", "ncrv", "rivm", "vpro", "uefa"});
+      Sorted({"hm", "hmm", "mm", "mmm", "pff", "pfff", "pst", "psst", "sst", "ssst", "st", "brr",
+              "grr", "tss", "zzz", "sh", "sht", "shh"});
+  return list;
+}
+
+// Words before a Roman numeral that counts a part: hoofdstuk XII "hoofdstuk twaalf".
+const List &PartWords() {
+  static const List list =
+      Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase", "hoofdstuk",
+              "jaargang", "klasse", "les", "paragraaf", "psalm", "sectie", "type", "volume"});
   return list;
 }
 
@@ -162,6 +183,8 @@ void TextAnalysis::SetText(const char *text, size_t length) {
   lastWord_.clear();
   inCapitals_ = false;
   phoneEnd_ = SIZE_MAX;
+  capitalisedEnd_ = SIZE_MAX;
+  lastWordEnd_ = 0;
   sentenceWords_ = 0;
   opensWithQuestionWord_ = false;
 }
@@ -234,6 +257,10 @@ bool TextAnalysis::NextPhrase(Phrase &phrase) {
 
 void TextAnalysis::ReadToken() {
   unsigned char c = text_[cursor_];
+  if (options_.reading != ReadingMode::Letters && MayStartAddress() && ReadAddress())
+    return;
+  if ((KindOf(c) == CharKind::Sign || c == '-' || c == 0x96 || c == 0x97) && ReadMarkupRun())
+    return;
   switch (KindOf(c)) {
   case CharKind::Letter:
     ReadLetters();
@@ -288,6 +315,8 @@ void TextAnalysis::ReadPunctuation() {
     ReadNumberToken(start, start); // -5
     return;
   }
+  if (c == '-' && !lettersMode && ReadOptionDashes())
+    return;
   size_t end = start + 1;
   bool ellipsis = c == 0x85;
   if (c == '.' && after == '.') {
@@ -303,6 +332,13 @@ void TextAnalysis::ReadPunctuation() {
   switch (c) {
   case '.':
   case 0x85: {
+    // A dot before letters that follows no word: a file's extension or a hidden file (.deb,
+    // .bashrc), said, not a sentence's end.
+    if (c == '.' && !ellipsis && !IsLetterOrDigit(before) && IsLetterOrDigit(after)) {
+      if (!named)
+        AddWords(PunctuationName('.'), false, true);
+      return;
+    }
     // A dot after a letter standing alone belongs to initials (V.S., J.P. Balkenende): only
     // the last dot of lower-case ones (a.s.) may end a sentence, before a capital.
     const bool initial = IsLetter(before) && (start < 2 || !IsLetter(text_[start - 2]));
@@ -314,9 +350,12 @@ void TextAnalysis::ReadPunctuation() {
       if (StartsSentence(end))
         AddBoundary(Boundary::Sentence);
     } else if (IsLetterOrDigit(before) &&
-               (IsDigit(after) || (IsLetter(after) && !IsUpper(after)))) {
+               (IsDigit(after) ||
+                (IsLetter(after) && (!IsUpper(after) || IsUpper(before) || InDottedName(start))))) {
       if (!named)
-        AddWord("punt", false, true); // nos.nl
+        AddWords(PunctuationName('.'), false, true); // nos.nl, README.md, org.gnome.Shell
+    } else if (IsDigit(before) && !IsLetterOrDigit(after) && NumbersAnItem(start)) {
+      AddBoundary(Boundary::Clause); // "1. Installeer het pakket": a short pause, no end
     } else
       AddBoundary(Boundary::Sentence);
     return;
@@ -351,6 +390,100 @@ void TextAnalysis::ReadPunctuation() {
   default: // quotes, ¡ ¿: no pause of their own
     return;
   }
+}
+
+// An address starts where a word may: at a letter, a digit, / ~ or . that follows no letter,
+// digit or sign of an address.
+bool TextAnalysis::MayStartAddress() const {
+  const unsigned char c = text_[cursor_];
+  if (!IsLetterOrDigit(c) && c != '/' && c != '~' && c != '.')
+    return false;
+  if (cursor_ == 0)
+    return true;
+  const unsigned char before = text_[cursor_ - 1];
+  return !IsLetterOrDigit(before) && !std::strchr("/\\.-_@:~", before);
+}
+
+// The dot at `dot` is not the first between the words of one name (org.freedesktop.DBus).
+bool TextAnalysis::InDottedName(size_t dot) const {
+  size_t i = dot;
+  while (i > 0 && (IsLetterOrDigit(text_[i - 1]) || text_[i - 1] == '-' || text_[i - 1] == '_') &&
+         dot - i < MaxPieceLength)
+    --i;
+  return i >= 2 && i < dot && text_[i - 1] == '.' && IsLetterOrDigit(text_[i - 2]);
+}
+
+// The dot at `dot` follows a number that starts a line (1. or 12.) and comes before words:
+// the number of an item in a list.
+bool TextAnalysis::NumbersAnItem(size_t dot) const {
+  size_t start = dot;
+  while (start > 0 && IsDigit(text_[start - 1]) && dot - start < 3)
+    --start;
+  if (start > 0 && IsDigit(text_[start - 1]))
+    return false;
+  while (start > 0 && KindOf(text_[start - 1]) == CharKind::Space)
+    --start;
+  if (start > 0 && KindOf(text_[start - 1]) != CharKind::LineBreak)
+    return false;
+  const size_t next = SkipSpace(dot + 1, false);
+  return next > dot + 1 && next < length_ && IsLetter(text_[next]);
+}
+
+// An e-mail address, URL or path read part by part, each part with its own stretch: words
+// as words, letters without a vowel spelled (www, nl), numbers as numbers, every sign named.
+bool TextAnalysis::ReadAddress() {
+  size_t length = 0;
+  const std::string_view view(reinterpret_cast<const char *>(text_ + cursor_),
+                              std::min(length_ - cursor_, MaxAddressLength + 1));
+  if (FindAddress(view, length) == AddressKind::None)
+    return false;
+  const size_t end = cursor_ + length;
+  for (size_t i = cursor_; i < end;) {
+    const unsigned char c = text_[i];
+    size_t next = i + 1;
+    if (IsLetter(c)) {
+      while (next < end && IsLetter(text_[next]) && next - i < MaxPieceLength)
+        ++next;
+      BeginToken(i, next);
+      AddLettersRead(i, next);
+    } else if (IsDigit(c)) {
+      while (next < end && IsDigit(text_[next]) && next - i < MaxPieceLength)
+        ++next;
+      BeginToken(i, next);
+      const std::string_view digits(reinterpret_cast<const char *>(text_ + i), next - i);
+      numberWords_.clear();
+      if (digits.size() <= 6 && (digits.size() == 1 || digits[0] != '0'))
+        AppendCardinal(std::stoull(std::string(digits)), numberWords_);
+      else
+        AppendDigits(digits, numberWords_);
+      AddNumberWords(numberWords_);
+    } else {
+      BeginToken(i, next);
+      AddWords(AddressSignName(c), false, true);
+    }
+    i = next;
+  }
+  cursor_ = end;
+  return true;
+}
+
+// Letters of an address: a word, or spelled when they are one letter, have no vowel (nl, www),
+// are short capitals (FAQ) or are known to be spelled (http).
+void TextAnalysis::AddLettersRead(size_t start, size_t end) {
+  std::string letters;
+  bool vowel = false;
+  for (size_t i = start; i < end; ++i) {
+    letters += static_cast<char>(ToLower(text_[i]));
+    vowel = vowel || IsVowelLetter(text_[i]);
+  }
+  if (!vowel || letters.size() == 1 || IsSpelledAcronym(letters) ||
+      (letters.size() <= 3 && end - start >= 2 && IsUpper(text_[start]) && IsUpper(text_[end - 1]))) {
+    for (char letter : letters)
+      AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
+    return;
+  }
+  const bool accentable = !IsFunctionWord(letters);
+  AddWord(std::move(letters), accentable);
 }
 
 // 't, 'n, 'k, 'm before a space: the short forms of het, een, ik, hem. 's (des) is only an s,
@@ -410,16 +543,27 @@ void TextAnalysis::ReadLetters() {
     ReadOneByOne();
     return;
   }
-  const bool continued = start > 0 && IsLetter(text_[start - 1]); // a piece of a long word
-  if (!continued && ReadAbbreviation())
+  // A word in camel case (PulseAudio, OpenPGP) is read as the words it is made of.
+  const bool camelStart = start > 0 && IsCamelBreak(start);
+  const bool continued = start > 0 && IsLetter(text_[start - 1]) && !camelStart; // a piece
+  if (!continued && (ReadWeekday() || ReadAbbreviation()))
     return;
   // Letters, with apostrophes between letters (auto's, zo'n), at most a piece's length.
   size_t end = start;
   size_t letters = 0, capitals = 0;
-  bool vowel = false;
+  bool vowel = false, camelBreak = false;
   std::string spelling;
   while (end < length_ && end - start < MaxPieceLength) {
     unsigned char c = text_[end];
+    if (IsLetter(c) && end > start && IsCamelBreak(end) && spelling != "mc") {
+      camelBreak = true;
+      break;
+    }
+    if (c == '_' && letters > 0 && end + 1 < length_ && IsLetter(text_[end + 1]) &&
+        IsMnemonicMark(end, spelling)) {
+      ++end; // Ve_rwerpen: the mark of a menu's shortcut key, not a break in the word
+      continue;
+    }
     if (IsLetter(c)) {
       ++letters;
       capitals += IsUpper(c) ? 1 : 0;
@@ -433,26 +577,157 @@ void TextAnalysis::ReadLetters() {
     }
     ++end;
   }
+  const bool piece = continued || (end < length_ && IsLetter(text_[end]) && !camelBreak);
+  if (!piece && ReadRomanNumeral(start, end))
+    return;
   cursor_ = end;
   BeginToken(start, end);
-  const bool piece = continued || (end < length_ && IsLetter(text_[end]));
-  // Capitals that are no word are spelled: no vowel (KLM), known (ANWB), or short (NOS) unless
-  // a word we know or in a run of words in capitals (DE KAT IS ZIEK).
-  const bool capitalsOnly = !piece && letters >= 2 && capitals == letters;
-  const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(spelling);
-  const bool spell =
-      capitalsOnly && !userWord && options_.spellOut != SpellOutMode::Never &&
-      (!vowel || InList(SpelledAcronyms(), spelling) ||
-       (letters <= 3 && !IsFunctionWord(spelling) && !InList(ShortCapitalWords(), spelling) &&
-        !inCapitals_ && !CapitalWordAt(SkipSpace(end, false))));
+  const bool capitalised = !piece && letters >= 2 && capitals == 1 && IsUpper(text_[start]);
+  capitalisedEnd_ = capitalised && !IsFunctionWord(spelling) ? end : SIZE_MAX;
+  // Capitals that are no word are spelled: known to be spelled (AOW), no vowel (KLM), a shape
+  // Dutch cannot say (ICMP), or short (NOS) unless a word we know or in a run of words in
+  // capitals (DE KAT IS ZIEK).
+  // Capitals with 's (KLM's, NAVO's) are read as the capitals, the s joined to the last.
+  const bool plural = letters >= 3 && capitals == letters - 1 && spelling.size() == letters + 1 &&
+                      spelling.compare(spelling.size() - 2, 2, "'s") == 0;
+  const std::string_view capitalLetters =
+      std::string_view(spelling).substr(0, plural ? spelling.size() - 2 : spelling.size());
+  const bool capitalsOnly = !piece && letters >= 2 && (capitals == letters || plural);
+  const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(capitalLetters);
+  bool spell = false;
+  if (capitalsOnly && !userWord && options_.spellOut != SpellOutMode::Never) {
+    size_t next = end < length_ && (text_[end] == '_' || text_[end] == '-') ? end + 1 : end;
+    switch (ReadingOfCapitals(capitalLetters)) {
+    case CapitalsReading::Word:
+      break;
+    case CapitalsReading::Spelled:
+      spell = true;
+      break;
+    case CapitalsReading::Short:
+      spell = !IsFunctionWord(capitalLetters) && !InList(ShortCapitalWords(), capitalLetters) &&
+              !inCapitals_ && !CapitalWordAt(SkipSpace(next, false)); // TEL_THUIS, NAAM-VELD
+      break;
+    }
+  }
+  // Small letters without a vowel are no word either (nl, md, dpkg), but for a few sounds;
+  // nor are letters before a number that Dutch cannot say (IPv6, amd64, hda3).
+  const bool beforeDigit = end < length_ && IsDigit(text_[end]);
+  const bool camelPart = camelStart || camelBreak;
+  const bool unsayable =
+      !piece && letters >= 2 && !capitalsOnly && spelling.size() == letters &&
+      (((capitals == 0 || camelPart) && !vowel && !InList(Interjections(), spelling)) ||
+       (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
-  if (spell || (!piece && letters == 1 && spelling != "u")) {
-    for (char letter : spelling) // KLM: "kaa" "el" "em"; a letter alone by its name
-      AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
+  if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
+    for (char letter : spell ? capitalLetters : std::string_view(spelling)) // KLM: "kaa" "el" "em"
+      if (letter != '\'')
+        AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
+    if (spell && plural)
+      events_.back().word.spelling += 's'; // KLM's: "kaa" "el" "ems"
     return;
   }
   const bool accentable = !IsFunctionWord(spelling);
   AddWord(std::move(spelling), accentable);
+}
+
+// A capital after a small letter (Pulse|Audio, Open|PGP, Gst|Preset).
+bool TextAnalysis::IsCamelBreak(size_t position) const {
+  const unsigned char before = text_[position - 1];
+  return IsUpper(text_[position]) && IsLetter(before) && !IsUpper(before);
+}
+
+// An underscore inside a word marks a menu's shortcut key (Ve_rwerpen, Afsl_uiten) where the
+// letters on one side of it could not be said alone and the whole could; between words
+// (pw_gid, st_uid, max_size) it parts them.
+bool TextAnalysis::IsMnemonicMark(size_t position, std::string_view before) const {
+  std::string after;
+  for (size_t i = position + 1; i < length_ && IsLetter(text_[i]) && after.size() < MaxPieceLength;
+       ++i)
+    after += static_cast<char>(ToLower(text_[i]));
+  const auto hasVowel = [](std::string_view letters) {
+    return std::any_of(letters.begin(), letters.end(), [](char c) { return IsVowelLetter(c); });
+  };
+  return hasVowel(before) && hasVowel(after) &&
+         (!IsPronounceable(before) || !IsPronounceable(after)) &&
+         IsPronounceable(std::string(before) + after);
+}
+
+// A Roman numeral where the text counts with one: with an ordinal ending (de XIXe eeuw
+// "negentiende"), after a word for a part (hoofdstuk XII "twaalf"), or after a name (Karel V
+// "de vijfde", Hendrik VIII). Elsewhere capitals such as X, CD or MIX are letters and words.
+bool TextAnalysis::ReadRomanNumeral(size_t start, size_t end) {
+  size_t numeralEnd = start;
+  while (numeralEnd < end && std::strchr("IVXLCDM", text_[numeralEnd]) && text_[numeralEnd])
+    ++numeralEnd;
+  const std::string_view numeral(reinterpret_cast<const char *>(text_ + start),
+                                 numeralEnd - start);
+  const std::string_view ending(reinterpret_cast<const char *>(text_ + numeralEnd),
+                                end - numeralEnd);
+  const uint32_t value = RomanValue(numeral);
+  if (value == 0)
+    return false;
+  const bool century = StartsWithWord(Rest(SkipSpace(end, false)), "eeuw") ||
+                       StartsWithWord(Rest(SkipSpace(end, false)), "eeuwse");
+  numberWords_.clear();
+  if (ending == "e" || ending == "de" || ending == "ste") {
+    if (numeral.size() < 2 && !century) // Ve, De, Me: words, not numbers
+      return false;
+    AppendOrdinal(value, numberWords_);
+  } else if (!ending.empty()) {
+    return false;
+  } else if (InList(PartWords(), lastWord_) && SkipSpace(lastWordEnd_, false) == start) {
+    AppendCardinal(value, numberWords_);
+  } else if (capitalisedEnd_ != SIZE_MAX && SkipSpace(capitalisedEnd_, false) == start &&
+             value <= 40 && numeral.find_first_not_of("IVX") == numeral.npos &&
+             (numeral.size() > 1 || numeral != "X")) {
+    numberWords_.push_back({"de", false, false}); // Karel V: "de vijfde"
+    AppendOrdinal(value, numberWords_);
+  } else {
+    return false;
+  }
+  cursor_ = end;
+  BeginToken(start, end);
+  AddNumberWords(numberWords_);
+  capitalisedEnd_ = SIZE_MAX;
+  inCapitals_ = false;
+  return true;
+}
+
+// A weekday's abbreviation before a date (za 02 nov 2024, di. 3 mei): the day's name.
+bool TextAnalysis::ReadWeekday() {
+  const size_t start = cursor_;
+  if (start + 2 > length_ || (start + 2 < length_ && IsLetter(text_[start + 2])))
+    return false;
+  const char abbreviation[] = {static_cast<char>(ToLower(text_[start])),
+                               static_cast<char>(ToLower(text_[start + 1]))};
+  const std::string_view day = WeekdayName(std::string_view(abbreviation, 2));
+  if (day.empty())
+    return false;
+  size_t end = start + 2;
+  if (end < length_ && text_[end] == '.')
+    ++end;
+  size_t number = SkipSpace(end, false), numberEnd = number;
+  while (numberEnd < length_ && IsDigit(text_[numberEnd]) && numberEnd - number < 3)
+    ++numberEnd;
+  if (numberEnd == number || numberEnd - number > 2 || MonthAt(SkipSpace(numberEnd, false)) == 0)
+    return false;
+  cursor_ = end;
+  BeginToken(start, end);
+  AddWord(std::string(day), true);
+  return true;
+}
+
+// The length of a month's name or abbreviation (with its dot) at `position`, 0 for none.
+size_t TextAnalysis::MonthAt(size_t position) const {
+  std::string word;
+  size_t end = position;
+  while (end < length_ && IsLetter(text_[end]) && word.size() < 10)
+    word += static_cast<char>(ToLower(text_[end++]));
+  if (word.empty() || (end < length_ && IsLetter(text_[end])) || MonthNumber(word) == 0)
+    return 0;
+  if (end < length_ && text_[end] == '.' && word.size() <= 4)
+    ++end;
+  return end - position;
 }
 
 // Letters mode: every letter and digit of the run at the cursor by its name, each its own token.
@@ -511,6 +786,13 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   uint64_t value = 0;
   size_t used = 0;
   const bool integer = number.Integer(value, used) && used == number.groups.size();
+  // A day before a month's name or abbreviation, also with a leading zero (07 mei, 2 nov.).
+  const std::string_view day = number.groups[0];
+  const size_t monthLength =
+      number.groups.size() == 1 && !number.negative && !how.digitByDigit && day.size() <= 2 &&
+              day != "0" && day != "00" && std::stoi(std::string(day)) <= 31
+          ? MonthAt(after)
+          : 0;
   auto tryMoney = [&](std::string_view name, std::string_view centName) {
     return !how.digitByDigit && ReadMoney(number, name, centName, numberWords_);
   };
@@ -524,6 +806,8 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
       end += 3;
     else if (rest.substr(0, 2) == ",-")
       end += 2;
+  } else if (monthLength > 0) {
+    AppendCardinal(std::stoul(std::string(day)), numberWords_);
   } else if (integer && !number.negative && !how.digitByDigit &&
              OrdinalEnding(Rest(numberEnd)) > 0) {
     AppendOrdinal(value, numberWords_); // 1e, 2de, 8ste
@@ -531,6 +815,10 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   } else if ((StartsWithWord(next, "uur") || StartsWithWord(next, "u")) && !how.digitByDigit &&
              ReadTime(number, numberWords_)) {
     end = after + (StartsWithWord(next, "uur") ? 3 : 1); // 12.30 uur
+  } else if (number.groups.size() == 2 && number.separators[0] == '.' && !how.digitByDigit &&
+             InList(TimeCues(), lastWord_) && SkipSpace(lastWordEnd_, false) == tokenStart &&
+             ReadTime(number, numberWords_)) {
+    // om 18.30
   } else if (!next.empty() && (next[0] == '%' || next[0] == '\x89')) {
     vocanto::ReadNumber(number, how, numberWords_);
     PushNames(numberWords_, next[0] == '%' ? "procent" : "promille");
@@ -542,8 +830,9 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
     end = after + (StartsWithWord(next, "euro") ? 4 : 3); // 3,50 euro
   } else if (const Abbreviation *unit = MatchAbbreviation(next, true);
              unit &&
-             (unit->kind == AbbreviationKind::Unit || unit->kind == AbbreviationKind::NumberUnit)) {
-    vocanto::ReadNumber(number, how, numberWords_); // 5 km, 2 u
+             (unit->kind == AbbreviationKind::Unit || unit->kind == AbbreviationKind::NumberUnit) &&
+             !(written == "0" && unit->written == "x")) {
+    vocanto::ReadNumber(number, how, numberWords_); // 5 km, 2 u; not the x of 0x1F
     bool one = integer && value == 1 && !number.negative;
     PushNames(numberWords_,
               one && !unit->spokenAfterOne.empty() ? unit->spokenAfterOne : unit->spoken);
@@ -553,10 +842,25 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
     how.year = InList(YearCues(), previous) || after >= length_ || !IsLetter(text_[after]);
     vocanto::ReadNumber(number, how, numberWords_);
   }
+  if (lastWord_ == "tussen") // tussen 10-15: "tussen tien en vijftien"
+    for (NumberWord &word : numberWords_)
+      if (!word.numeric && word.spelling == "tot")
+        word.spelling = "en";
   cursor_ = end;
   phoneEnd_ = (startsPhone || how.phone) && end == numberEnd ? end : SIZE_MAX;
   BeginToken(tokenStart, end);
   AddNumberWords(numberWords_);
+  if (monthLength > 0) {
+    const std::string month(reinterpret_cast<const char *>(text_ + after), monthLength);
+    std::string lower;
+    for (char c : month)
+      if (IsLetter(static_cast<unsigned char>(c)))
+        lower += static_cast<char>(ToLower(static_cast<unsigned char>(c)));
+    end = after + monthLength;
+    cursor_ = end;
+    BeginToken(after, end);
+    AddWord(std::string(MonthName(MonthNumber(lower))), true);
+  }
   if (text_[end - 1] == '.' && StartsSentence(end)) // "5 min." at a sentence's end
     AddBoundary(Boundary::Sentence);
 }
@@ -580,10 +884,72 @@ void TextAnalysis::ReadSign() {
   }
   cursor_ = start + 1;
   BeginToken(start, start + 1);
+  if (options_.punctuation == PunctuationMode::None && !lettersMode && IsArithmetic(start)) {
+    AddWords(ArithmeticSignName(c), true, true); // 5 + 3 = 8, ± 20, C++
+    return;
+  }
   PunctuationMode mode = options_.punctuation;
   if (lettersMode && mode == PunctuationMode::None)
     mode = PunctuationMode::Some; // every sign is named when spelling
   AddWords(SignName(c, mode), true, true);
+}
+
+// A sign of arithmetic that is said: before a number (+ 3, = 8, ± 20, 3 × 4), or right after
+// a letter, digit or plus and before no letter (C++, GPLv3+).
+bool TextAnalysis::IsArithmetic(size_t position) const {
+  const unsigned char c = text_[position];
+  if (ArithmeticSignName(c).empty())
+    return false;
+  const size_t next = SkipSpace(position + 1, false);
+  if (next < length_ &&
+      (IsDigit(text_[next]) ||
+       (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
+    return true;
+  const unsigned char before = position > 0 ? text_[position - 1] : 0;
+  const unsigned char after = position + 1 < length_ ? text_[position + 1] : 0;
+  return c == '+' && (IsLetterOrDigit(before) || before == '+') && !IsLetterOrDigit(after);
+}
+
+// A run of the same sign or dash (----, ====, ***, ~~~) is markup, not text:
+// nothing said and no pause, but in the mode that names every mark, where it is named once.
+bool TextAnalysis::ReadMarkupRun() {
+  const size_t start = cursor_;
+  const unsigned char c = text_[start];
+  size_t end = start + 1;
+  while (end < length_ && text_[end] == c)
+    ++end;
+  // Marks of emphasis and headings count from two (**vet**, ==), others from three (C++).
+  const size_t shortest = std::strchr("*_~#=", c) && c != 0 ? 2 : 3;
+  if (end - start < shortest)
+    return false;
+  cursor_ = end;
+  BeginToken(start, end);
+  if (options_.punctuation == PunctuationMode::All) {
+    std::string_view name = PunctuationName(c);
+    AddWords(name.empty() ? SignName(c, PunctuationMode::All) : name, false, true);
+  }
+  return true;
+}
+
+// The dashes of a command's option (-v, --help) before its letters, after a space or a
+// bracket: "streepje" each.
+bool TextAnalysis::ReadOptionDashes() {
+  const size_t start = cursor_;
+  const unsigned char before = start > 0 ? text_[start - 1] : ' ';
+  const CharKind kind = KindOf(before);
+  if (kind != CharKind::Space && kind != CharKind::LineBreak && !std::strchr("([{|,=", before))
+    return false;
+  size_t end = start + 1;
+  if (end < length_ && text_[end] == '-')
+    ++end;
+  if (end >= length_ || !IsLetter(text_[end]))
+    return false;
+  for (size_t dash = start; dash < end; ++dash) {
+    BeginToken(dash, dash + 1);
+    AddWords(PunctuationName('-'), false, true);
+  }
+  cursor_ = end;
+  return true;
 }
 
 size_t TextAnalysis::NumberEnd(size_t start) const {
@@ -662,6 +1028,7 @@ void TextAnalysis::AddWord(std::string spelling, bool accentable, bool spellOut)
   event.word.accentable = accentable;
   event.word.spellOut = spellOut;
   lastWord_ = spelling;
+  lastWordEnd_ = token_.position + static_cast<size_t>(token_.length);
   event.word.spelling = std::move(spelling);
   tokenHasWord_ = true;
   events_.push_back(std::move(event));

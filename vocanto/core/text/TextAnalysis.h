@@ -53,13 +53,26 @@ private:
   void ReadPunctuation();
   void ReadLetters();
   void ReadOneByOne();
+  bool IsCamelBreak(size_t position) const;
+  bool IsMnemonicMark(size_t position, std::string_view before) const;
+  bool ReadRomanNumeral(size_t start, size_t end);
+  bool ReadWeekday();
+  size_t MonthAt(size_t position) const;
   bool ReadAbbreviation();
   bool ReadClitic();
+  bool NumbersAnItem(size_t dot) const;
+  bool InDottedName(size_t dot) const;
+  bool MayStartAddress() const;
+  bool ReadAddress();
+  void AddLettersRead(size_t start, size_t end);
   // A number from numberStart, with what is said with it before (a currency sign from
   // tokenStart) and after it (an ordinal ending, a unit, %, euro).
   void ReadNumberToken(size_t tokenStart, size_t numberStart, std::string_view currency = {},
                        std::string_view cent = {});
   void ReadSign();
+  bool IsArithmetic(size_t position) const;
+  bool ReadMarkupRun();
+  bool ReadOptionDashes();
 
   // The end of the number written at `start` (digits and separators, perhaps a minus sign).
   size_t NumberEnd(size_t start) const;
@@ -90,6 +103,8 @@ private:
   std::string lastWord_;       // the spelling of the last word read, for "in 1984" and the like
   bool inCapitals_ = false;    // the last word was written in capitals and read as a word
   size_t phoneEnd_ = SIZE_MAX; // where the last number read as a phone number ended
+  size_t lastWordEnd_ = 0;          // where the token of the last word read ends
+  size_t capitalisedEnd_ = SIZE_MAX; // where the last capitalised word (a name: Karel) ended
   NumberWords numberWords_;    // scratch space, kept to spare allocations
   size_t sentenceWords_ = 0;   // words of the sentence read so far
   bool opensWithQuestionWord_ = false;

@@ -21,7 +21,8 @@ CharKind KindOf(unsigned char c);
 inline bool IsLetter(unsigned char c) { return KindOf(c) == CharKind::Letter; }
 inline bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 inline bool IsLetterOrDigit(unsigned char c) { return IsLetter(c) || IsDigit(c); }
-inline bool IsApostrophe(unsigned char c) { return c == '\'' || c == 0x92; }
+// ' and ’, and the acute accent ´ that stands for one (commando´s).
+inline bool IsApostrophe(unsigned char c) { return c == '\'' || c == 0x92 || c == 0xB4; }
 
 bool IsUpper(unsigned char c);          // an upper-case letter
 unsigned char ToLower(unsigned char c); // letters to lower case, every other byte unchanged
