@@ -387,8 +387,9 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       // versions, sections, numbered items
       {"versie 2.2.4-1", "versie twee punt twee punt vier streepje één ."},
       {"zie 3.2.1 en 5.10.96", "zie drie punt twee punt één en vijf punt tien punt zesennegentig ."},
-      {"1. Installeer het.\n2. Start.\nIn 1984. Klaar", // items: a short pause, no sentence end
-       "één ; installeer het . twee ; start . in negentienhonderdvierentachtig . klaar ."},
+      // items: a short pause, no sentence end; a line of its own ends a paragraph
+      {"1. Installeer het.\n2. Start.\nIn 1984. Klaar",
+       "één ; installeer het // twee ; start // in negentienhonderdvierentachtig . klaar ."},
       // addresses, URLs, paths, file names
       {"jan.de-vries@example.nl",
        "jan punt de streepje vries apenstaartje example punt en el ."},
