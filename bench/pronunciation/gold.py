@@ -60,23 +60,26 @@ def parse(notation, symbols):
 
 
 def canonical(phonemes, word):
-    """Merges the variants every list accepts without writing them: the n of a final -en,
-    nasal place before a stop, voicing of an obstruent before b or d, a doubled consonant, a
-    glide in a hiatus."""
+    """Merges the variants every list accepts without writing them: -@ for -@n (finally in a
+    word spelled with -en, and before a consonant other than t d s z or a vowel: the linking
+    -en- of a compound), nasal place before a stop, voicing of an obstruent before b or d, one
+    consonant for two identical ones (or a voiceless one and its voiced partner), a glide in a
+    hiatus."""
     p = list(phonemes)
     if word.endswith(("en", "ën")) and p[-2:] == ["@", "n"]:
         p.pop()
+    p = [VOICELESS.get(ph, ph) if nxt in ("b", "d") else ph for ph, nxt in zip(p, p[1:] + [None])]
     out = []
     for k, ph in enumerate(p):
         nxt = p[k + 1] if k + 1 < len(p) else None
         prev = out[-1] if out else None
         if ph in ("m", "N") and nxt in ("p", "b", "m", "k", "g", "G", "x"):
             ph = "n"
-        if ph in OBSTRUENTS and nxt in ("b", "d"):
-            ph = VOICELESS.get(ph, ph)
-        if ph in ("j", "w") and prev in VOWELS and nxt in VOWELS and prev not in ("@",):
+        if ph == "n" and prev == "@" and nxt is not None and nxt not in ("t", "d", "s", "z"):
             continue
-        if ph == prev and ph not in VOWELS:
+        if ph in ("j", "w") and prev in VOWELS and prev != "@" and nxt in VOWELS:
+            continue
+        if ph not in VOWELS and nxt is not None and nxt in (ph, VOICED.get(ph)):
             continue
         out.append(ph)
     return out
