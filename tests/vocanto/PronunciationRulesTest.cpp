@@ -1,0 +1,39 @@
+// The pronunciation rules of compounds and derivations, one table per rule: words that show it,
+// said as a careful reader of standard Netherlands Dutch says them.
+#include "vocanto/core/pronunciation/Pronouncer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace vocanto;
+
+namespace {
+
+struct Case {
+  const char *word;
+  const char *expected;
+};
+
+template <size_t N> void ExpectSaid(const Case (&cases)[N]) {
+  Pronouncer pronouncer;
+  for (const Case &c : cases)
+    EXPECT_EQ(ToNotation(pronouncer.Pronounce(c.word)), c.expected) << c.word;
+}
+
+} // namespace
+
+// v, z and G lose their voice after a voiceless obstruent, and a voiced obstruent at the end of
+// a compound's member is voiceless before them; before b and d a lone one is voiced instead.
+TEST(PronunciationRules, VoicingAtSeams) {
+  const Case cases[] = {
+      {"bloedvat", "'blut.fAt"},       {"zandzak", "'zAnt.,sAk"},
+      {"postzegel", "'pOst.,se:.G@l"}, {"handveger", "'hAnt.,fe:.G@r"},
+      {"uitgeven", "'9yt.,xe:.v@"},    {"afzien", "'Af.,sin"},
+      {"wegverbinding", "'wEx.f@r.,bIn.dIN"},
+      {"zakdoek", "'zAg.,duk"}, // regressive before d
+      {"zeeziek", "'ze:.,zik"}, // after a vowel: voiced
+      {"zwemmen", "'zwE.m@"},   // an onset zw keeps its voice
+  };
+  ExpectSaid(cases);
+}
