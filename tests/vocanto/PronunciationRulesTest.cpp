@@ -37,3 +37,21 @@ TEST(PronunciationRules, VoicingAtSeams) {
   };
   ExpectSaid(cases);
 }
+
+// A member that ends in a consonant before a vowel closes its syllable: its vowel stays short
+// after a short stem before a particle, and after a particle before a part the stems lack; an
+// unstressed syllable or a learned word's ending after the particle's letters is no such part.
+TEST(PronunciationRules, VowelLengthAtSeams) {
+  const Case cases[] = {
+      {"dagopvang", "'dAx.,Op.,fAN"},
+      {"busonderhoud", "'bYs.,On.d@r.,hAut"},
+      {"zakoverval", "'zAk.,o:.v@r.,vAl"},
+      {"uitoefenen", "'9yt.,u.f@.n@"},
+      {"opeisen", "'Op.,Ei.s@"},
+      {"loslaten", "'lOs.,la:.t@"},
+      {"uiterlijk", "'9y.t@r.l@k"},    // no uit|erlijk
+      {"operatie", ",o:.p@.'ra:.tsi"}, // no op|eratie
+      {"opium", "'o:.pi.Ym"},
+  };
+  ExpectSaid(cases);
+}

@@ -1,6 +1,7 @@
 #include "vocanto/core/pronunciation/Compounds.h"
 
 #include "vocanto/core/pronunciation/SpellingRules.h"
+#include "vocanto/core/pronunciation/Stress.h"
 #include "vocanto/core/pronunciation/WordList.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ constexpr std::string_view Stems[] = {
 // (op|vallen, uit|geven), though they are short.
 constexpr std::string_view Particles[] = {
     "aan", "af",    "uit",    "op",   "door", "mee", "toe", "voor", "over", "onder",
-    "weg", "samen", "achter", "neer", "mis",  "om",  "on",  "open", "voort"};
+    "weg", "samen", "achter", "neer", "mis",  "om",  "on",  "open", "voort", "los"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -254,6 +255,30 @@ const StemTable &Table() {
 bool StandsBeforePrefix(std::string_view s) { return IsOneOf(s, BeforePrefix); }
 
 bool IsParticle(std::string_view s) { return IsOneOf(s, Particles); }
+
+// Whether text begins with a particle of two letters or more that more letters follow, a
+// consonant first: a part of its own after a short stem (dag|af|sluiting, bus|on|geluk).
+bool ParticleBeforeMore(std::string_view text) {
+  for (std::string_view particle : Particles)
+    if (particle.size() >= 2 && text.size() > particle.size() + 2 &&
+        text.substr(0, particle.size()) == particle && !IsVowelLetter(text[particle.size()]))
+      return true;
+  return false;
+}
+
+// Whether a part the stems lack that begins with a vowel looks like a Dutch stem after a
+// particle: four letters or more, not beginning as an unstressed syllable er, el, em, en, ig
+// does (uit|erlijk is uiterlijk, over|ig overig, om|elet omelet), and no ending of a learned
+// word (op|eratie, op|inie).
+bool VowelStem(std::string_view rest) {
+  if (rest.size() < 4)
+    return false;
+  static constexpr std::string_view weak[] = {"er", "el", "em", "en", "ig"};
+  for (std::string_view w : weak)
+    if (rest.substr(0, 2) == w)
+      return false;
+  return FindStressedEnding(rest).position < 0;
+}
 
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
 bool BeginsWithOnset(std::string_view rest) {
@@ -561,7 +586,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // A part after one not in the lexicon must begin with a consonant; after a short known
         // one too (nat|uur is no split of natuur), unless that is a particle (op|eten).
         if (IsVowelLetter(word[a]) && a == i && i > 0 &&
-            (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig")
+            (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig" &&
+            (afterUnknown || !ParticleBeforeMore(word.substr(a))))
           continue;
         // Known stems (with linker or final tail).
         size_t longest = table.Longest(word.substr(a));
@@ -665,7 +691,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                         (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
           bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
-          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a]) && !afterOn))
+          // ... or after a particle that begins the word, before what looks like a Dutch stem
+          // (aan|oefenen, op|eisen, uit|ademen; not uit|erlijk, op|eratie)
+          bool afterFirstParticle =
+              here.particle && here.from == 0 && here.coreBegin == 0 && VowelStem(word.substr(a));
+          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a]) && !afterOn &&
+                          !afterFirstParticle))
             continue;
           if (p == std::size(Prefixes) &&
               (BeginsWithPrefix(word.substr(a)) || BeginsWithParticiple(word.substr(a))))
