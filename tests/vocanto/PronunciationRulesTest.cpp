@@ -55,3 +55,16 @@ TEST(PronunciationRules, VowelLengthAtSeams) {
   };
   ExpectSaid(cases);
 }
+
+// A compound keeps the stress of its first member wherever that member has it, also a member
+// the stems lack, found by its stressed syllable before a consonant (kabaal|schopper).
+TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
+  const Case cases[] = {
+      {"tomatensoep", "to:.'ma:.t@n.,sup"},   {"katoenfabriek", "ka:.'tun.fa:.,brik"},
+      {"gitaarles", "Gi.'ta:r.,lEs"},         {"terreurdaad", "tE.'r2:r.,da:t"},
+      {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"}, {"atoombom", "a:.'to:m.,bOm"},
+      {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
+      {"fossielvondst", "fO.'sil.,vOntst"},
+  };
+  ExpectSaid(cases);
+}

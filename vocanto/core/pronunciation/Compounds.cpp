@@ -523,6 +523,38 @@ size_t StemPrefix(std::string_view stem) {
   return 0;
 }
 
+// A word the stems do not split, with no stressed ending of its own, that has a stressed
+// syllable of a learned word (a long vowel spelled with two letters and one consonant: -aal,
+// -oen, -eur, -ijt ...) after a first syllable and before a consonant onset, is cut there: that
+// is the end of a first member, which keeps its stress (kabaal|maker, terreur|daad, tapijt|winkel).
+size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view endings[] = {"aal", "eel", "oen", "eur", "oom", "aat", "ier",
+                                                 "ijn", "ein", "iek", "iel", "eek", "oot", "uur",
+                                                 "oor", "ees", "eem", "ijt", "eer", "ool", "oon"};
+  static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "zaam", "loos",
+                                                  "tje",  "je",   "ster", "schap"};
+  size_t n = word.size();
+  if (n < 8 || FindStressedEnding(word).position >= 0)
+    return 1;
+  for (size_t cut = 4; cut + 3 <= n; ++cut) {
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    if (!IsOneOf(first.substr(cut - 3), endings) || VowelGroups(first.substr(0, cut - 3)) == 0 ||
+        IsVowelLetter(first[cut - 4]) || !BeginsWithOnset(rest) || IsVowelLetter(rest[0]) ||
+        VowelGroups(rest) == 0)
+      continue;
+    bool suffix = false;
+    for (std::string_view s : suffixes)
+      suffix = suffix || rest.substr(0, s.size()) == s;
+    if (suffix)
+      continue;
+    const uint8_t at = static_cast<uint8_t>(cut), end = static_cast<uint8_t>(n);
+    parts[0] = Part{0, at, PartKind::Stem, at, {}};
+    parts[1] = Part{at, end, PartKind::Stem, end, {}};
+    return 2;
+  }
+  return 1;
+}
+
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
   const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
@@ -730,7 +762,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   int u =
       best[n][0].cost >= 0 && (best[n][1].cost < 0 || best[n][0].cost <= best[n][1].cost) ? 0 : 1;
   if (best[n][u].cost < 0)
-    return 1;
+    return SplitAtStressedSyllable(word, parts);
   // Walk back; then reverse.
   Part reversed[2 * MaxParts];
   size_t count = 0;
@@ -756,6 +788,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   }
   if (at != 0 || count > MaxParts)
     return 1;
+  if (count == 1 && reversed[0].stemEnd == reversed[0].end)
+    return SplitAtStressedSyllable(word, parts);
   for (size_t k = 0; k < count; ++k)
     parts[k] = reversed[count - 1 - k];
   return count;

@@ -51,7 +51,9 @@ constexpr Ending Endings[] = {
     {"trice", false, true},     {"ool", false, true},
     {"ete", false, true},       {"ee", false, false},
     {"eum", false, false},      {"eums", false, false},
-    {"oir", false, true},       {"aaf", false, true}}; // citroen, actrice, parool, discrete, corvee
+    {"oir", false, true},       {"aaf", false, true},
+    {"ijt", false, true},       {"oom", false, true},
+    {"iel", false, true}}; // citroen, actrice, parool, discrete, corvee, tapijt, atoom, fossiel
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
