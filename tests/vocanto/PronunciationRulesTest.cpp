@@ -68,3 +68,17 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
   };
   ExpectSaid(cases);
 }
+
+// An adjective in -ig or -(e)lijk made of a compound is stressed on its last member; a particle
+// or prefix before it is not stressed.
+TEST(PronunciationRules, DerivationsDrawTheStress) {
+  const Case cases[] = {
+      {"uitdrukkelijk", ",9y.'drY.k@.l@k"}, {"opzettelijk", ",Op.'sE.t@.l@k"},
+      {"aanvankelijk", ",a:n.'vAN.k@.l@k"}, {"waarschijnlijk", "wa:r.'sxEin.l@k"},
+      {"eenvoudig", ",e:n.'vAu.d@x"},       {"veelvuldig", ",ve:l.'vYl.d@x"},
+      {"eenzijdig", ",e:n.'zEi.d@x"},       {"nadrukkelijk", ",na:.'drY.k@.l@k"},
+      {"inwendig", ",In.'wEn.d@x"},         {"heroveren", "hEr.'o:.v@.r@"},
+      {"aardig", "'a:r.d@x"}, // no member before -ig: the stem's stress
+  };
+  ExpectSaid(cases);
+}

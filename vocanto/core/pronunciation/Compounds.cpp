@@ -555,6 +555,44 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
   return 1;
 }
 
+// An adjective in -ig or -(e)lijk made of a compound the stems do not split, whose first member
+// is a particle or a word of number or amount, is cut after that member: the stress of such a
+// derivation falls on its last member (een|voudig, veel|vuldig, na|drukkelijk).
+size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view firstMembers[] = {
+      "een", "twee", "drie", "vier", "veel", "na",   "mee",  "toe",   "voor",  "aan",  "op",
+      "af",  "uit",  "in",   "door", "om",   "over", "weg",  "onder", "achter", "bij", "vol"};
+  static constexpr std::string_view adjectives[] = {
+      "ig",   "ige",   "iger",   "igst",   "igste",   "igheid",
+      "lijk", "lijke", "lijker", "lijkst", "lijkste", "lijkheid"};
+  size_t n = word.size();
+  size_t suffix = 0;
+  for (std::string_view a : adjectives)
+    if (n > a.size() && word.substr(n - a.size()) == a)
+      suffix = a.size();
+  if (suffix == 0)
+    return 0;
+  for (std::string_view member : firstMembers) {
+    size_t cut = member.size();
+    if (n < cut + suffix + 3 || word.substr(0, cut) != member)
+      continue;
+    std::string_view stem = word.substr(cut, n - suffix - cut);
+    if (IsVowelLetter(word[cut]) || !BeginsWithOnset(word.substr(cut)) || VowelGroups(stem) == 0)
+      continue;
+    const uint8_t at = static_cast<uint8_t>(cut), end = static_cast<uint8_t>(n);
+    parts[0] = Part{0, at, PartKind::Stem, at, {}};
+    parts[1] = Part{at, end, PartKind::Stem, end, {}};
+    return 2;
+  }
+  return 0;
+}
+
+// The split of a word the stems leave whole: a derivation's or a learned first member's.
+size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
+  size_t count = SplitDerivation(word, parts);
+  return count > 0 ? count : SplitAtStressedSyllable(word, parts);
+}
+
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
   const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
@@ -762,7 +800,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   int u =
       best[n][0].cost >= 0 && (best[n][1].cost < 0 || best[n][0].cost <= best[n][1].cost) ? 0 : 1;
   if (best[n][u].cost < 0)
-    return SplitAtStressedSyllable(word, parts);
+    return SplitWhole(word, parts);
   // Walk back; then reverse.
   Part reversed[2 * MaxParts];
   size_t count = 0;
@@ -789,7 +827,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   if (at != 0 || count > MaxParts)
     return 1;
   if (count == 1 && reversed[0].stemEnd == reversed[0].end)
-    return SplitAtStressedSyllable(word, parts);
+    return SplitWhole(word, parts);
   for (size_t k = 0; k < count; ++k)
     parts[k] = reversed[count - 1 - k];
   return count;
