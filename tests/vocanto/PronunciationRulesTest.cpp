@@ -27,7 +27,7 @@ template <size_t N> void ExpectSaid(const Case (&cases)[N]) {
 // a compound's member is voiceless before them; before b and d a lone one is voiced instead.
 TEST(PronunciationRules, VoicingAtSeams) {
   const Case cases[] = {
-      {"bloedvat", "'blut.fAt"},       {"zandzak", "'zAnt.,sAk"},
+      {"bloedvat", "'blut.,fAt"},       {"zandzak", "'zAnt.,sAk"},
       {"postzegel", "'pOst.,se:.G@l"}, {"handveger", "'hAnt.,fe:.G@r"},
       {"uitgeven", "'9yt.,xe:.v@"},    {"afzien", "'Af.,sin"},
       {"wegverbinding", "'wEx.f@r.,bIn.dIN"},
@@ -79,6 +79,18 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"eenzijdig", ",e:n.'zEi.d@x"},       {"nadrukkelijk", ",na:.'drY.k@.l@k"},
       {"inwendig", ",In.'wEn.d@x"},         {"heroveren", "hEr.'o:.v@.r@"},
       {"aardig", "'a:r.d@x"}, // no member before -ig: the stem's stress
+  };
+  ExpectSaid(cases);
+}
+
+// A member the stems lack is found before a known stem: one that begins with a consonant Latin
+// endings seldom begin with, or a short one after a member that ends as a Dutch word does; the
+// word keeps the first member's stress. A learned word's ending stays one word.
+TEST(PronunciationRules, MembersTheStemsLack) {
+  const Case cases[] = {
+      {"operazaal", "'o:.p@.ra:.,za:l"}, {"kriebelbaden", "'kri.b@l.,ba:.d@"},
+      {"zadelvat", "'za:.d@l.,vAt"},     {"digitaal", "di.Gi.'ta:l"},
+      {"minimaal", "mi.ni.'ma:l"},       {"mijmeren", "'mEi.m@.r@"},
   };
   ExpectSaid(cases);
 }

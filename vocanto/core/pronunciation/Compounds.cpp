@@ -107,7 +107,8 @@ constexpr std::string_view Stems[] = {
     "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
     "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "klimaat", "start", "lokaal",
     "kinder", "document", "syndroom", "debat", "advies", "actie", "bundel", "belofte", "beender",
-    "code", "lezer",
+    "code", "lezer", "bad", "vat", "figuur", "structuur", "teelt", "reus", "acteur", "sluier",
+    "zaad", "lel", "scan", "shirt", "site",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
@@ -449,10 +450,11 @@ bool BeginsWithParticiple(std::string_view rest) {
 }
 
 // Stems that, after a part the lexicon lacks, are more likely a stressed ending of one word
-// (reclameer, vegetaal, materieel).
+// (reclameer, vegetaal, materieel). A stem that begins with b, d, g, h, v, w or z is none: Latin endings seldom begin so
+// (cinema|zaal, kabinets|beraad; but digi|taal, mini|maal).
 bool StressedEndingStem(std::string_view stem) {
   const size_t v = ConsonantsBefore(stem);
-  if (v == 0 || v > 2)
+  if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
     return false;
   static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
   return IsOneOf(stem.substr(v), endings);
@@ -674,14 +676,18 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
               !IsParticle(word.substr(a, b - a)))
             continue;
-          if (afterUnknown && !longStem)
+          // After a part the lexicon lacks that ends as a Dutch word does (in a diphthong or a
+          // schwa syllable: zwavel|baden, kriebel|bak), a stem of three letters is one too.
+          std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
+          bool dutchBefore =
+              afterUnknown && (EndsWithDiphthong(before) || EndsWithSchwaSyllable(before));
+          if (afterUnknown && !longStem && !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel))
             continue;
           // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
               (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere"))
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
-          std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
           bool afterDiphthong =
               afterUnknown && (EndsWithDiphthong(before) ||
