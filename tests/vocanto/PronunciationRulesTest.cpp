@@ -94,3 +94,17 @@ TEST(PronunciationRules, MembersTheStemsLack) {
   };
   ExpectSaid(cases);
 }
+
+// English and French words common in Dutch, and their Dutch inflections, as Dutch speakers say
+// them; inside a compound too.
+TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
+  const Case cases[] = {
+      {"chatten", "'tSE.t@"},          {"manager", "'mE.n@.dZ@r"},
+      {"skaten", "'ske:.t@"},          {"cookies", "'ku.kis"},
+      {"updaten", "'Yp.de:.t@"},       {"downloaden", "'dAun.lo:.d@"},
+      {"gedownload", "G@.'dAun.lo:t"}, {"e-mail", "'i.me:l"},
+      {"garage", "Ga:.'ra:.Z@"},       {"jus", "'Zy"},
+      {"bureau", "by.'ro:"},           {"cookiebeleid", "'ku.ki.b@.,lEit"},
+  };
+  ExpectSaid(cases);
+}
