@@ -108,3 +108,17 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
   };
   ExpectSaid(cases);
 }
+
+// An adverb of two particles is stressed on the second, and keeps that stress as the first
+// member of a verb or noun.
+TEST(PronunciationRules, AdverbsOfTwoParticles) {
+  const Case cases[] = {
+      {"achteraf", "Ax.t@r.'Af"},
+      {"vooraf", "vo:r.'Af"},
+      {"bijeenkomst", "bEi.'e:N.,kOmst"},
+      {"uiteenzetten", "9yt.'e:n.,zE.t@"},
+      {"vooruitzicht", "vo:r.'9yt.,sIxt"},
+      {"achteroverleunen", "Ax.t@r.'o:.v@r.,l2:.n@"},
+  };
+  ExpectSaid(cases);
+}

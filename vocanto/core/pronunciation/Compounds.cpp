@@ -70,7 +70,8 @@ constexpr std::string_view Stems[] = {
     "hang", "val", "rust", "woon", "werk", "aan", "af", "bij", "door", "in", "mee", "na", "om",
     "onder", "op", "over", "toe", "uit", "voor", "samen", "tegen", "achter", "neer", "rond", "mis",
     "boven", "buiten", "binnen", "midden", "on", "open", "daar", "hier", "waar", "elk", "ieder",
-    "niet", "alle",
+    "niet", "alle", "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf",
+    "achterover", "achteraf",
     // second parts that behave as stems in a compound
     "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
     "weg", "man", "vrouw",
@@ -118,7 +119,9 @@ constexpr std::string_view Stems[] = {
 // (op|vallen, uit|geven), though they are short.
 constexpr std::string_view Particles[] = {
     "aan", "af",    "uit",    "op",   "door", "mee", "toe", "voor", "over", "onder",
-    "weg", "samen", "achter", "neer", "mis",  "om",  "on",  "open", "voort", "los"};
+    "weg", "samen", "achter", "neer", "mis",  "om",  "on",  "open", "voort", "los",
+    // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
+    "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf", "achterover", "achteraf"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
