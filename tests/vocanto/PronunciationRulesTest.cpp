@@ -122,3 +122,14 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
   };
   ExpectSaid(cases);
 }
+
+// A word's last -ken is the -en of a stem in k, no member ken: the stem before it keeps its
+// vowel and the ending is a schwa. The stem ken before more is one.
+TEST(PronunciationRules, NoFalseMemberKen) {
+  const Case cases[] = {
+      {"boomvalken", "'bo:m.,vAl.k@"}, {"bezinken", "b@.'zIN.k@"},
+      {"bestrijken", "b@.'strEi.k@"},  {"verduiken", "v@r.'d9y.k@"},
+      {"herkennen", "hEr.'kE.n@"},     {"kenmerk", "'kEn.,mErk"},
+  };
+  ExpectSaid(cases);
+}

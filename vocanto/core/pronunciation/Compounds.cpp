@@ -707,6 +707,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               return;
             if (final && shortStem)
               return;
+            // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
+            // stem ken: no compound ends in it.
+            if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken")
+              return;
             if (form->beforeVowel && (tail.empty() ? !IsVowelAt(word, b) : !IsVowelLetter(tail[0])))
               return;
             // After a short first part the lexicon lacks, a stem before an ending of a vowel is
