@@ -133,3 +133,16 @@ TEST(PronunciationRules, NoFalseMemberKen) {
   };
   ExpectSaid(cases);
 }
+
+// A verb its particle does not separate from is stressed on its stem, in its forms and
+// derivations; the separable one (with ge- between) and a bare noun keep the particle's stress.
+TEST(PronunciationRules, InseparableVerbs) {
+  const Case cases[] = {
+      {"ondernemen", ",On.d@r.'ne:.m@"},   {"onderneming", ",On.d@r.'ne:.mIN"},
+      {"overvallen", ",o:.v@r.'vA.l@"},    {"omschrijving", ",Om.'sxrEi.vIN"},
+      {"misleid", ",mIs.'lEit"},           {"achtervolgen", ",Ax.t@r.'vOl.G@"},
+      {"overval", "'o:.v@r.,vAl"},         {"ondergehouden", "'On.d@r.G@.,hAu.d@"},
+      {"misdaden", "'mIz.,da:.d@"},
+  };
+  ExpectSaid(cases);
+}

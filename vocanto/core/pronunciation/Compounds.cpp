@@ -5,6 +5,7 @@
 #include "vocanto/core/pronunciation/WordList.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -407,6 +408,52 @@ Step StepTo(int cost, size_t from, size_t coreBegin, size_t coreEnd) {
 }
 
 } // namespace
+
+bool InseparableVerb(std::string_view particle, std::string_view rest) {
+  struct Verbs {
+    std::string_view particle;
+    std::initializer_list<std::string_view> stems;
+  };
+  // The verbs' stems in their spellings before the endings (breek, brak, brok|en).
+  static const Verbs verbs[] = {
+      {"onder", {"breek", "brak", "brok", "handel", "ken", "neem", "nam", "nom", "scheid",
+                 "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken", "werp",
+                 "worp", "wijs", "wees", "wez", "zoek", "zocht", "vind", "vond", "vraag", "druk",
+                 "mijn", "richt", "strep", "wijz", "nem", "brek", "schrijv"}},
+      {"over", {"leef", "leev", "lijd", "leed", "led", "tuig", "weeg", "woog", "wog", "win",
+                "won", "zie", "zag", "tref", "trof", "treed", "trad", "tred", "brug", "drijf",
+                "dreef", "drev", "heers", "handig", "weldig", "schrijd", "peins", "rompel", "val"}},
+      {"om", {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord",
+              "hein", "schrijf", "schreef", "schrev", "schrijv"}},
+      {"door", {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef"}},
+      {"mis", {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei",
+               "deel", "kend"}},
+      {"achter", {"haal", "hal", "volg"}},
+      {"voor", {"spel", "zie", "zag", "spiegel"}},
+  };
+  // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
+  static constexpr std::string_view endings[] = {
+      "en",  "t",    "d",     "de",   "den", "te",  "ten", "end", "ende", "enden",
+      "ene", "ing",  "ingen", "baar", "bare", "er", "ers", "e",   "lijk", "lijke"};
+  for (const Verbs &v : verbs) {
+    if (v.particle != particle)
+      continue;
+    for (std::string_view stem : v.stems) {
+      if (rest.substr(0, stem.size()) != stem)
+        continue;
+      std::string_view tail = rest.substr(stem.size());
+      // a doubled last consonant before the ending belongs to the stem (winn|en, tref|fen)
+      if (!tail.empty() && tail[0] == stem.back() && !IsVowelLetter(tail[0]))
+        tail.remove_prefix(1);
+      // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat)
+      char last = stem.back();
+      if (IsOneOf(tail, endings) ||
+          (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't')))
+        return true;
+    }
+  }
+  return false;
+}
 
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
   for (const Prefix &p : Prefixes)

@@ -254,6 +254,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (stems[first].spelling == "on" && stems[first + 1].syllable >= 0)
     return first + 1;
+  // A verb of a particle it does not separate from (onder|werpen, om|zeilend): no ge- between.
+  const std::string_view particle = stems[first].spelling;
+  const char *next = stems[first + 1].spelling.data();
+  bool adjacent = next == particle.data() + particle.size();
+  if (first == 0 && adjacent && stems[first + 1].syllable >= 0 &&
+      InseparableVerb(particle, word.substr(particle.size())))
+    return first + 1;
   return first;
 }
 
