@@ -146,3 +146,15 @@ TEST(PronunciationRules, InseparableVerbs) {
   };
   ExpectSaid(cases);
 }
+
+// A stressed vowel before an obstruent and a liquid is long (the pair opens the next syllable),
+// but not before s and l.
+TEST(PronunciationRules, VowelLengthBeforeSAndL) {
+  const Case cases[] = {
+      {"oslo", "'O.slo:"},
+      {"moslim", "'mO.slIm"},
+      {"zebra", "'ze:.bra:"},
+      {"afrika", "'a:.fri.ka:"},
+  };
+  ExpectSaid(cases);
+}

@@ -496,7 +496,9 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   if (likelyStressed && phonemes == 2 && k - first == 2 && units_[first].single &&
       units_[first + 1].single) {
     Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
-    if (IsObstruent(pair[0]) && (pair[1] == Ph::L || pair[1] == Ph::R) && IsOnset(pair, 2))
+    // (not s before l: Os.lo:, Is.la:m, mOs.lIm)
+    if (IsObstruent(pair[0]) && pair[0] != Ph::S && (pair[1] == Ph::L || pair[1] == Ph::R) &&
+        IsOnset(pair, 2))
       return false;
   }
   return true;
