@@ -158,3 +158,13 @@ TEST(PronunciationRules, VowelLengthBeforeSAndL) {
   };
   ExpectSaid(cases);
 }
+
+// The ch of a French verb before its stressed -eer is S; a Dutch ch before er stays x.
+TEST(PronunciationRules, FrenchChBeforeEer) {
+  const Case cases[] = {
+      {"detacheren", "de:.ta:.'Se:.r@"},
+      {"getoucheerd", "G@.tu.'Se:rt"},
+      {"lachers", "'lA.x@rs"},
+  };
+  ExpectSaid(cases);
+}

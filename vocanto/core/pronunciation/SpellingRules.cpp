@@ -294,10 +294,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i + 1, i + 2, Ph::J);
     return i + 2;
   }
-  // ch of French words: branche, douche, machine.
+  // ch of French words: branche, douche, machine, and before the -eer of a verb (marcheren,
+  // toucheert).
   if (Is(i, "ch") && i > 0 &&
       ((Is(i + 2, "e") && (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) ||
-       Is(i + 2, "ine"))) {
+       Is(i + 2, "ine") || Is(i + 2, "eer") || Is(i + 2, "ere"))) {
     AddConsonant(i, i + 2, Ph::Sh);
     return i + 2;
   }
