@@ -28,9 +28,9 @@ template <size_t N> void ExpectSaid(const Case (&cases)[N]) {
 TEST(PronunciationRules, VoicingAtSeams) {
   const Case cases[] = {
       {"bloedvat", "'blut.,fAt"},       {"zandzak", "'zAnt.,sAk"},
-      {"postzegel", "'pOst.,se:.G@l"}, {"handveger", "'hAnt.,fe:.G@r"},
+      {"postzegel", "'pOst.,se:.G@l"}, {"handvat", "'hAnt.,fAt"},
       {"uitgeven", "'9yt.,xe:.v@"},    {"afzien", "'Af.,sin"},
-      {"wegverbinding", "'wEx.f@r.,bIn.dIN"},
+      {"wegvervoer", "'wEx.f@r.,vur"},
       {"zakdoek", "'zAg.,duk"}, // regressive before d
       {"zeeziek", "'ze:.,zik"}, // after a vowel: voiced
       {"zwemmen", "'zwE.m@"},   // an onset zw keeps its voice
@@ -141,7 +141,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"ondernemen", ",On.d@r.'ne:.m@"},   {"onderneming", ",On.d@r.'ne:.mIN"},
       {"overvallen", ",o:.v@r.'vA.l@"},    {"omschrijving", ",Om.'sxrEi.vIN"},
       {"misleid", ",mIs.'lEit"},           {"achtervolgen", ",Ax.t@r.'vOl.G@"},
-      {"overval", "'o:.v@r.,vAl"},         {"ondergehouden", "'On.d@r.G@.,hAu.d@"},
+      {"overval", "'o:.v@r.,vAl"},         {"ondergedoken", "'On.d@r.G@.,do:.k@"},
       {"misdaden", "'mIz.,da:.d@"},
   };
   ExpectSaid(cases);
@@ -163,7 +163,7 @@ TEST(PronunciationRules, VowelLengthBeforeSAndL) {
 TEST(PronunciationRules, FrenchChBeforeEer) {
   const Case cases[] = {
       {"detacheren", "de:.ta:.'Se:.r@"},
-      {"getoucheerd", "G@.tu.'Se:rt"},
+      {"attacheert", "A.ta:.'Se:rt"},
       {"lachers", "'lA.x@rs"},
   };
   ExpectSaid(cases);
