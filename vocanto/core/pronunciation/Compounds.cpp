@@ -285,6 +285,24 @@ bool VowelStem(std::string_view rest) {
   return FindStressedEnding(rest).position < 0;
 }
 
+// Whether a part the stems lack that begins with a vowel is a member of its own after a known
+// stem of four letters or more (bouw|inspectie, huis|interieur): six letters or more and two
+// syllables, its first syllable closed or long, not an unstressed syllable or a suffix that
+// begins with a vowel (huis|elijk, kunst|enaar, kaart|ing).
+bool VowelMember(std::string_view rest) {
+  if (rest.size() < 6 || VowelGroups(rest) < 2)
+    return false;
+  static constexpr std::string_view starts[] = {"er", "el", "em", "en", "ig", "ing", "aar",
+                                                "ist", "is", "ier", "ief", "es", "ij", "ui"};
+  for (std::string_view s : starts)
+    if (rest.substr(0, s.size()) == s)
+      return false;
+  size_t v = 1;
+  while (v < rest.size() && IsVowelLetter(rest[v]))
+    ++v;
+  return v > 1 ? v < rest.size() : ConsonantsBefore(rest, 1) >= 2;
+}
+
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
 bool BeginsWithOnset(std::string_view rest) {
   const size_t v = ConsonantsBefore(rest);
@@ -825,6 +843,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // (aan|oefenen, op|eisen, uit|ademen; not uit|erlijk, op|eratie)
           bool afterFirstParticle =
               here.particle && here.from == 0 && here.coreBegin == 0 && VowelStem(word.substr(a));
+          afterFirstParticle = afterFirstParticle ||
+                               (here.knownLong && !afterUnknown && VowelMember(word.substr(a)));
           if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a]) && !afterOn &&
                           !afterFirstParticle))
             continue;
