@@ -84,13 +84,17 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
 }
 
 // A member the stems lack is found before a known stem: one that begins with a consonant Latin
-// endings seldom begin with, or a short one after a member that ends as a Dutch word does; the
-// word keeps the first member's stress. A learned word's ending stays one word.
+// endings seldom begin with, or a short one after a member that ends as a Dutch word does; and
+// after a known stem, one that begins with a vowel and a closed or long syllable. The word keeps
+// the first member's stress. A learned word's ending and a suffix stay one word with the stem.
 TEST(PronunciationRules, MembersTheStemsLack) {
   const Case cases[] = {
       {"operazaal", "'o:.p@.ra:.,za:l"}, {"kriebelbaden", "'kri.b@l.,ba:.d@"},
       {"zadelvat", "'za:.d@l.,vAt"},     {"digitaal", "di.Gi.'ta:l"},
       {"minimaal", "mi.ni.'ma:l"},       {"mijmeren", "'mEi.m@.r@"},
+      {"huisinterieur", "'h9ys.In.te:.ri.,2:r"},
+      {"marktonderzoek", "'mArkt.,On.d@r.,zuk"},
+      {"huiselijk", "'h9y.s@.l@k"}, // a suffix, no member
   };
   ExpectSaid(cases);
 }
