@@ -172,3 +172,15 @@ TEST(PronunciationRules, FrenchChBeforeEer) {
   };
   ExpectSaid(cases);
 }
+
+// Stressed endings of learned words and loans: -yt, -oot, -ella, -etta, an ending after ch (one
+// consonant), -ie before a diminutive.
+TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
+  const Case cases[] = {
+      {"piloten", "pi.'lo:.t@"},        {"mozzarella", "mO.za:.'rE.la:"},
+      {"operetta", "o:.p@.'rE.ta:"},    {"industrietje", "In.dY.'stri.tj@"},
+      {"monarchaal", "mo:.nAr.'xa:l"},  {"bloot", "'blo:t"},
+      {"kabouter", "ka:.'bAu.t@r"},
+  };
+  ExpectSaid(cases);
+}

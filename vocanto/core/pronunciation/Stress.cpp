@@ -53,7 +53,10 @@ constexpr Ending Endings[] = {
     {"eum", false, false},      {"eums", false, false},
     {"oir", false, true},       {"aaf", false, true},
     {"ijt", false, true},       {"oom", false, true},
-    {"iel", false, true}}; // citroen, actrice, parool, discrete, corvee, tapijt, atoom, fossiel
+    {"iel", false, true},       {"yt", false, true},
+    {"oot", false, true},       {"ella", false, false},
+    {"etta", false, false}}; // citroen, actrice, parool, discrete, corvee, tapijt, atoom, fossiel,
+                             // elektrolyt, piloot, mozzarella, operetta
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -206,9 +209,12 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool verbOnset =
           ending.spelling == "eer" && (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
+      // (ch, th and ph are one consonant: monarchaal)
+      bool digraph = before.size() >= 2 && last == 'h' &&
+                     std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos;
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
-          !verbOnset && !IsVowelLetter(last) && !IsVowelLetter(before[before.size() - 2]) &&
-          !IsVowelLetter(before[before.size() - 3]))
+          !verbOnset && !digraph && !IsVowelLetter(last) &&
+          !IsVowelLetter(before[before.size() - 2]) && !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
       // prinses, proces, lerares, meesteres, adres
@@ -256,7 +262,7 @@ StressedEnding FindEnding(std::string_view spelling) {
   // -ie after a consonant (industrie, energie), not after l (familie) nor a doubled one
   // (koffie), and -tie/-sie are handled above.
   if (bestLength == 0) {
-    static constexpr std::string_view ie[] = {"ie", "ieen", "ies"};
+    static constexpr std::string_view ie[] = {"ie", "ieen", "ies", "ietje", "ietjes"};
     for (std::string_view end : ie) {
       if (!EndsWith(morpheme, end) || morpheme.size() < end.size() + 2)
         continue;
