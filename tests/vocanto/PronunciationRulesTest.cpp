@@ -64,7 +64,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"gitaarles", "Gi.'ta:r.,lEs"},         {"terreurdaad", "tE.'r2:r.,da:t"},
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"}, {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
-      {"fossielvondst", "fO.'sil.,vOntst"},
+      {"fossielvondst", "fO.'sil.,vOntst"}, {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
   };
   ExpectSaid(cases);
 }
@@ -109,6 +109,7 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"gedownload", "G@.'dAun.lo:t"}, {"e-mail", "'i.me:l"},
       {"garage", "Ga:.'ra:.Z@"},       {"jus", "'Zy"},
       {"bureau", "by.'ro:"},           {"cookiebeleid", "'ku.ki.b@.,lEit"},
+      {"dineren", "di.'ne:.r@"},       {"ensembles", "AN.'sAm.bl@s"},
   };
   ExpectSaid(cases);
 }
@@ -180,7 +181,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"piloten", "pi.'lo:.t@"},        {"mozzarella", "mO.za:.'rE.la:"},
       {"operetta", "o:.p@.'rE.ta:"},    {"industrietje", "In.dY.'stri.tj@"},
       {"monarchaal", "mo:.nAr.'xa:l"},  {"bloot", "'blo:t"},
-      {"kabouter", "ka:.'bAu.t@r"},
+      {"kabouter", "ka:.'bAu.t@r"},     {"module", "mo:.'dy.l@"},
   };
   ExpectSaid(cases);
 }

@@ -114,7 +114,8 @@ constexpr std::string_view Stems[] = {
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
-    "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau"};
+    "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau", "passage", "ensemble",
+    "hausse", "diner"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
@@ -608,9 +609,13 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
     return 1;
   for (size_t cut = 4; cut + 3 <= n; ++cut) {
     std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    // (a stem of four letters or more may begin with a vowel: katoen|olie)
+    bool knownRest = false;
+    for (size_t k = 4; k <= rest.size() && !knownRest; ++k)
+      knownRest = Table().Find(rest.substr(0, k)) != nullptr;
     if (!IsOneOf(first.substr(cut - 3), endings) || VowelGroups(first.substr(0, cut - 3)) == 0 ||
-        IsVowelLetter(first[cut - 4]) || !BeginsWithOnset(rest) || IsVowelLetter(rest[0]) ||
-        VowelGroups(rest) == 0)
+        IsVowelLetter(first[cut - 4]) || !BeginsWithOnset(rest) ||
+        (IsVowelLetter(rest[0]) && !knownRest) || VowelGroups(rest) == 0)
       continue;
     bool suffix = false;
     for (std::string_view s : suffixes)

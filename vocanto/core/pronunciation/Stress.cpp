@@ -55,8 +55,8 @@ constexpr Ending Endings[] = {
     {"ijt", false, true},       {"oom", false, true},
     {"iel", false, true},       {"yt", false, true},
     {"oot", false, true},       {"ella", false, false},
-    {"etta", false, false}}; // citroen, actrice, parool, discrete, corvee, tapijt, atoom, fossiel,
-                             // elektrolyt, piloot, mozzarella, operetta
+    {"etta", false, false},     {"ule", false, true}}; // citroen, actrice, parool, discrete, corvee, tapijt, atoom, fossiel,
+                             // elektrolyt, piloot, mozzarella, operetta, formule
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
