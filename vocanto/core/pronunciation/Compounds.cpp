@@ -293,8 +293,10 @@ bool VowelStem(std::string_view rest) {
 bool VowelMember(std::string_view rest) {
   if (rest.size() < 6 || VowelGroups(rest) < 2)
     return false;
-  static constexpr std::string_view starts[] = {"er", "el", "em", "en", "ig", "ing", "aar",
-                                                "ist", "is", "ier", "ief", "es", "ij", "ui"};
+  static constexpr std::string_view starts[] = {"er",  "el",  "em",  "en", "ig",  "ing",
+                                                "aar", "ist", "is",  "ier", "ief", "es",
+                                                "ij",  "ui",  "eer", "aal", "eel", "eur",
+                                                "ant", "atie", "aat"}; // (no figur|eren: a Latin verb)
   for (std::string_view s : starts)
     if (rest.substr(0, s.size()) == s)
       return false;

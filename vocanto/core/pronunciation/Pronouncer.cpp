@@ -328,7 +328,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       if (!tail.empty() && !doubled && (Diminutive(tail) || tail == "t"))
         stressSpelling = spelling.substr(0, stemLetters);
       // A stem spelled for the vowel of an inflection keeps its stress (system|en, kastel|en).
-      if (!parts[p].base.empty() && Inflection(tail) &&
+      // (not a stem whose prefix is a part of its own: ge|noten of genoot)
+      if (!parts[p].base.empty() && parts[p].base[0] == spelling[0] && Inflection(tail) &&
           FindStressedEnding(parts[p].base).position >= 0)
         stressSpelling = parts[p].base;
       // A stem the lexicon has keeps its stress before an inflection (orkest|en, kamer|orkest|en).
