@@ -202,7 +202,7 @@ TEST(Pronouncer, SpellingRules) {
       {"zakdoek", "'zAg.,duk"},
       {"werkdag", "'wErg.,dAx"},
       {"opvallen", "'Op.,fA.l@"}, // v devoiced after p
-      {"uitstel", "'9yt.,stEl"}, // a particle takes no linking s
+      {"uitstel", "'9yt.,stEl"},  // a particle takes no linking s
       {"afspraak", "'Af.,spra:k"},
       {"voorstelling", "'vo:r.,stE.lIN"},
       {"omstreken", "'Om.,stre:.k@"},

@@ -27,13 +27,12 @@ template <size_t N> void ExpectSaid(const Case (&cases)[N]) {
 // a compound's member is voiceless before them; before b and d a lone one is voiced instead.
 TEST(PronunciationRules, VoicingAtSeams) {
   const Case cases[] = {
-      {"bloedvat", "'blut.,fAt"},       {"zandzak", "'zAnt.,sAk"},
+      {"bloedvat", "'blut.,fAt"},      {"zandzak", "'zAnt.,sAk"},
       {"postzegel", "'pOst.,se:.G@l"}, {"handvat", "'hAnt.,fAt"},
       {"uitgeven", "'9yt.,xe:.v@"},    {"afzien", "'Af.,sin"},
-      {"wegvervoer", "'wEx.f@r.,vur"},
-      {"zakdoek", "'zAg.,duk"}, // regressive before d
-      {"zeeziek", "'ze:.,zik"}, // after a vowel: voiced
-      {"zwemmen", "'zwE.m@"},   // an onset zw keeps its voice
+      {"wegvervoer", "'wEx.f@r.,vur"}, {"zakdoek", "'zAg.,duk"}, // regressive before d
+      {"zeeziek", "'ze:.,zik"},                                  // after a vowel: voiced
+      {"zwemmen", "'zwE.m@"},                                    // an onset zw keeps its voice
   };
   ExpectSaid(cases);
 }
@@ -60,11 +59,11 @@ TEST(PronunciationRules, VowelLengthAtSeams) {
 // the stems lack, found by its stressed syllable before a consonant (kabaal|schopper).
 TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
   const Case cases[] = {
-      {"tomatensoep", "to:.'ma:.t@n.,sup"},   {"katoenfabriek", "ka:.'tun.fa:.,brik"},
-      {"gitaarles", "Gi.'ta:r.,lEs"},         {"terreurdaad", "tE.'r2:r.,da:t"},
-      {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"}, {"atoombom", "a:.'to:m.,bOm"},
+      {"tomatensoep", "to:.'ma:.t@n.,sup"},     {"katoenfabriek", "ka:.'tun.fa:.,brik"},
+      {"gitaarles", "Gi.'ta:r.,lEs"},           {"terreurdaad", "tE.'r2:r.,da:t"},
+      {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
-      {"fossielvondst", "fO.'sil.,vOntst"}, {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
+      {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
   };
   ExpectSaid(cases);
 }
@@ -73,11 +72,16 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
 // or prefix before it is not stressed.
 TEST(PronunciationRules, DerivationsDrawTheStress) {
   const Case cases[] = {
-      {"uitdrukkelijk", ",9y.'drY.k@.l@k"}, {"opzettelijk", ",Op.'sE.t@.l@k"},
-      {"aanvankelijk", ",a:n.'vAN.k@.l@k"}, {"waarschijnlijk", "wa:r.'sxEin.l@k"},
-      {"eenvoudig", ",e:n.'vAu.d@x"},       {"veelvuldig", ",ve:l.'vYl.d@x"},
-      {"eenzijdig", ",e:n.'zEi.d@x"},       {"nadrukkelijk", ",na:.'drY.k@.l@k"},
-      {"inwendig", ",In.'wEn.d@x"},         {"heroveren", "hEr.'o:.v@.r@"},
+      {"uitdrukkelijk", ",9y.'drY.k@.l@k"},
+      {"opzettelijk", ",Op.'sE.t@.l@k"},
+      {"aanvankelijk", ",a:n.'vAN.k@.l@k"},
+      {"waarschijnlijk", "wa:r.'sxEin.l@k"},
+      {"eenvoudig", ",e:n.'vAu.d@x"},
+      {"veelvuldig", ",ve:l.'vYl.d@x"},
+      {"eenzijdig", ",e:n.'zEi.d@x"},
+      {"nadrukkelijk", ",na:.'drY.k@.l@k"},
+      {"inwendig", ",In.'wEn.d@x"},
+      {"heroveren", "hEr.'o:.v@.r@"},
       {"aardig", "'a:r.d@x"}, // no member before -ig: the stem's stress
   };
   ExpectSaid(cases);
@@ -89,9 +93,12 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
 // the first member's stress. A learned word's ending and a suffix stay one word with the stem.
 TEST(PronunciationRules, MembersTheStemsLack) {
   const Case cases[] = {
-      {"operazaal", "'o:.p@.ra:.,za:l"}, {"kriebelbaden", "'kri.b@l.,ba:.d@"},
-      {"zadelvat", "'za:.d@l.,vAt"},     {"digitaal", "di.Gi.'ta:l"},
-      {"minimaal", "mi.ni.'ma:l"},       {"mijmeren", "'mEi.m@.r@"},
+      {"operazaal", "'o:.p@.ra:.,za:l"},
+      {"kriebelbaden", "'kri.b@l.,ba:.d@"},
+      {"zadelvat", "'za:.d@l.,vAt"},
+      {"digitaal", "di.Gi.'ta:l"},
+      {"minimaal", "mi.ni.'ma:l"},
+      {"mijmeren", "'mEi.m@.r@"},
       {"huisinterieur", "'h9ys.In.te:.ri.,2:r"},
       {"marktonderzoek", "'mArkt.,On.d@r.,zuk"},
       {"huiselijk", "'h9y.s@.l@k"}, // a suffix, no member
@@ -118,12 +125,9 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
 // member of a verb or noun.
 TEST(PronunciationRules, AdverbsOfTwoParticles) {
   const Case cases[] = {
-      {"achteraf", "Ax.t@r.'Af"},
-      {"vooraf", "vo:r.'Af"},
-      {"bijeenkomst", "bEi.'e:N.,kOmst"},
-      {"uiteenzetten", "9yt.'e:n.,zE.t@"},
-      {"vooruitzicht", "vo:r.'9yt.,sIxt"},
-      {"achteroverleunen", "Ax.t@r.'o:.v@r.,l2:.n@"},
+      {"achteraf", "Ax.t@r.'Af"},          {"vooraf", "vo:r.'Af"},
+      {"bijeenkomst", "bEi.'e:N.,kOmst"},  {"uiteenzetten", "9yt.'e:n.,zE.t@"},
+      {"vooruitzicht", "vo:r.'9yt.,sIxt"}, {"achteroverleunen", "Ax.t@r.'o:.v@r.,l2:.n@"},
   };
   ExpectSaid(cases);
 }
@@ -132,9 +136,8 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
 // vowel and the ending is a schwa. The stem ken before more is one.
 TEST(PronunciationRules, NoFalseMemberKen) {
   const Case cases[] = {
-      {"boomvalken", "'bo:m.,vAl.k@"}, {"bezinken", "b@.'zIN.k@"},
-      {"bestrijken", "b@.'strEi.k@"},  {"verduiken", "v@r.'d9y.k@"},
-      {"herkennen", "hEr.'kE.n@"},     {"kenmerk", "'kEn.,mErk"},
+      {"boomvalken", "'bo:m.,vAl.k@"}, {"bezinken", "b@.'zIN.k@"},  {"bestrijken", "b@.'strEi.k@"},
+      {"verduiken", "v@r.'d9y.k@"},    {"herkennen", "hEr.'kE.n@"}, {"kenmerk", "'kEn.,mErk"},
   };
   ExpectSaid(cases);
 }
@@ -143,10 +146,10 @@ TEST(PronunciationRules, NoFalseMemberKen) {
 // derivations; the separable one (with ge- between) and a bare noun keep the particle's stress.
 TEST(PronunciationRules, InseparableVerbs) {
   const Case cases[] = {
-      {"ondernemen", ",On.d@r.'ne:.m@"},   {"onderneming", ",On.d@r.'ne:.mIN"},
-      {"overvallen", ",o:.v@r.'vA.l@"},    {"omschrijving", ",Om.'sxrEi.vIN"},
-      {"misleid", ",mIs.'lEit"},           {"achtervolgen", ",Ax.t@r.'vOl.G@"},
-      {"overval", "'o:.v@r.,vAl"},         {"ondergedoken", "'On.d@r.G@.,do:.k@"},
+      {"ondernemen", ",On.d@r.'ne:.m@"}, {"onderneming", ",On.d@r.'ne:.mIN"},
+      {"overvallen", ",o:.v@r.'vA.l@"},  {"omschrijving", ",Om.'sxrEi.vIN"},
+      {"misleid", ",mIs.'lEit"},         {"achtervolgen", ",Ax.t@r.'vOl.G@"},
+      {"overval", "'o:.v@r.,vAl"},       {"ondergedoken", "'On.d@r.G@.,do:.k@"},
       {"misdaden", "'mIz.,da:.d@"},
   };
   ExpectSaid(cases);
@@ -178,10 +181,10 @@ TEST(PronunciationRules, FrenchChBeforeEer) {
 // consonant), -ie before a diminutive.
 TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
   const Case cases[] = {
-      {"piloten", "pi.'lo:.t@"},        {"mozzarella", "mO.za:.'rE.la:"},
-      {"operetta", "o:.p@.'rE.ta:"},    {"industrietje", "In.dY.'stri.tj@"},
-      {"monarchaal", "mo:.nAr.'xa:l"},  {"bloot", "'blo:t"},
-      {"kabouter", "ka:.'bAu.t@r"},     {"module", "mo:.'dy.l@"},
+      {"piloten", "pi.'lo:.t@"},       {"mozzarella", "mO.za:.'rE.la:"},
+      {"operetta", "o:.p@.'rE.ta:"},   {"industrietje", "In.dY.'stri.tj@"},
+      {"monarchaal", "mo:.nAr.'xa:l"}, {"bloot", "'blo:t"},
+      {"kabouter", "ka:.'bAu.t@r"},    {"module", "mo:.'dy.l@"},
   };
   ExpectSaid(cases);
 }

@@ -120,8 +120,8 @@ constexpr std::string_view Stems[] = {
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
 constexpr std::string_view Particles[] = {
-    "aan", "af",    "uit",    "op",   "door", "mee", "toe", "voor", "over", "onder",
-    "weg", "samen", "achter", "neer", "mis",  "om",  "on",  "open", "voort", "los",
+    "aan", "af", "uit", "op", "door", "mee", "toe", "voor", "over", "onder", "weg", "samen",
+    "achter", "neer", "mis", "om", "on", "open", "voort", "los",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf", "achterover", "achteraf"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
@@ -293,10 +293,10 @@ bool VowelStem(std::string_view rest) {
 bool VowelMember(std::string_view rest) {
   if (rest.size() < 6 || VowelGroups(rest) < 2)
     return false;
-  static constexpr std::string_view starts[] = {"er",  "el",  "em",  "en", "ig",  "ing",
-                                                "aar", "ist", "is",  "ier", "ief", "es",
-                                                "ij",  "ui",  "eer", "aal", "eel", "eur",
-                                                "ant", "atie", "aat"}; // (no figur|eren: a Latin verb)
+  static constexpr std::string_view starts[] = {
+      "er", "el", "em", "en",  "ig",  "ing", "aar", "ist", "is",   "ier", "ief",
+      "es", "ij", "ui", "eer", "aal", "eel", "eur", "ant", "atie", "aat"}; // (no figur|eren: a
+                                                                           // Latin verb)
   for (std::string_view s : starts)
     if (rest.substr(0, s.size()) == s)
       return false;
@@ -437,25 +437,29 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
   };
   // The verbs' stems in their spellings before the endings (breek, brak, brok|en).
   static const Verbs verbs[] = {
-      {"onder", {"breek", "brak", "brok", "handel", "ken", "neem", "nam", "nom", "scheid",
-                 "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken", "werp",
-                 "worp", "wijs", "wees", "wez", "zoek", "zocht", "vind", "vond", "vraag", "druk",
-                 "mijn", "richt", "strep", "wijz", "nem", "brek", "schrijv"}},
-      {"over", {"leef", "leev", "lijd", "leed", "led", "tuig", "weeg", "woog", "wog", "win",
-                "won", "zie", "zag", "tref", "trof", "treed", "trad", "tred", "brug", "drijf",
-                "dreef", "drev", "heers", "handig", "weldig", "schrijd", "peins", "rompel", "val"}},
-      {"om", {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord",
-              "hein", "schrijf", "schreef", "schrev", "schrijv"}},
+      {"onder",
+       {"breek", "brak",  "brok",   "handel",  "ken",     "neem",   "nam",    "nom",   "scheid",
+        "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",  "werp",  "worp",
+        "wijs",  "wees",  "wez",    "zoek",    "zocht",   "vind",   "vond",   "vraag", "druk",
+        "mijn",  "richt", "strep",  "wijz",    "nem",     "brek",   "schrijv"}},
+      {"over",
+       {"leef",  "leev", "lijd",  "leed",   "led",    "tuig",    "weeg",  "woog",   "wog",  "win",
+        "won",   "zie",  "zag",   "tref",   "trof",   "treed",   "trad",  "tred",   "brug", "drijf",
+        "dreef", "drev", "heers", "handig", "weldig", "schrijd", "peins", "rompel", "val"}},
+      {"om",
+       {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord", "hein",
+        "schrijf", "schreef", "schrev", "schrijv"}},
       {"door", {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef"}},
-      {"mis", {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei",
-               "deel", "kend"}},
+      {"mis",
+       {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei", "deel",
+        "kend"}},
       {"achter", {"haal", "hal", "volg"}},
       {"voor", {"spel", "zie", "zag", "spiegel"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",  "t",    "d",     "de",   "den", "te",  "ten", "end", "ende", "enden",
-      "ene", "ing",  "ingen", "baar", "bare", "er", "ers", "e",   "lijk", "lijke"};
+      "en",  "t",   "d",     "de",   "den",  "te", "ten", "end", "ende", "enden",
+      "ene", "ing", "ingen", "baar", "bare", "er", "ers", "e",   "lijk", "lijke"};
   for (const Verbs &v : verbs) {
     if (v.particle != particle)
       continue;
@@ -521,8 +525,8 @@ bool BeginsWithParticiple(std::string_view rest) {
 }
 
 // Stems that, after a part the lexicon lacks, are more likely a stressed ending of one word
-// (reclameer, vegetaal, materieel). A stem that begins with b, d, g, h, v, w or z is none: Latin endings seldom begin so
-// (cinema|zaal, kabinets|beraad; but digi|taal, mini|maal).
+// (reclameer, vegetaal, materieel). A stem that begins with b, d, g, h, v, w or z is none: Latin
+// endings seldom begin so (cinema|zaal, kabinets|beraad; but digi|taal, mini|maal).
 bool StressedEndingStem(std::string_view stem) {
   const size_t v = ConsonantsBefore(stem);
   if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
@@ -637,11 +641,11 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
 // derivation falls on its last member (een|voudig, veel|vuldig, na|drukkelijk).
 size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
   static constexpr std::string_view firstMembers[] = {
-      "een", "twee", "drie", "vier", "veel", "na",   "mee",  "toe",   "voor",  "aan",  "op",
-      "af",  "uit",  "in",   "door", "om",   "over", "weg",  "onder", "achter", "bij", "vol"};
-  static constexpr std::string_view adjectives[] = {
-      "ig",   "ige",   "iger",   "igst",   "igste",   "igheid",
-      "lijk", "lijke", "lijker", "lijkst", "lijkste", "lijkheid"};
+      "een", "twee", "drie", "vier", "veel", "na",   "mee", "toe",   "voor",   "aan", "op",
+      "af",  "uit",  "in",   "door", "om",   "over", "weg", "onder", "achter", "bij", "vol"};
+  static constexpr std::string_view adjectives[] = {"ig",     "ige",    "iger",    "igst",
+                                                    "igste",  "igheid", "lijk",    "lijke",
+                                                    "lijker", "lijkst", "lijkste", "lijkheid"};
   size_t n = word.size();
   size_t suffix = 0;
   for (std::string_view a : adjectives)
@@ -756,7 +760,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
           bool dutchBefore =
               afterUnknown && (EndsWithDiphthong(before) || EndsWithSchwaSyllable(before));
-          if (afterUnknown && !longStem && !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel))
+          if (afterUnknown && !longStem &&
+              !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel))
             continue;
           // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
