@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace vocanto;
@@ -15,10 +16,16 @@ struct Case {
   const char *expected;
 };
 
+// Each word is said as expected; the expectation is itself valid notation with one primary
+// stress, so a result equal to it has the shape every result must have.
 template <size_t N> void ExpectSaid(const Case (&cases)[N]) {
   Pronouncer pronouncer;
-  for (const Case &c : cases)
-    EXPECT_EQ(ToNotation(pronouncer.Pronounce(c.word)), c.expected) << c.word;
+  for (const Case &c : cases) {
+    const std::string expected = c.expected;
+    EXPECT_TRUE(ParseNotation(expected)) << c.word;
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\''), 1) << c.word;
+    EXPECT_EQ(ToNotation(pronouncer.Pronounce(c.word)), expected) << c.word;
+  }
 }
 
 } // namespace
