@@ -211,7 +211,7 @@ TEST(Pronouncer, SpellingRules) {
       {"ingestreken", "'In.G@.,stre:.k@"},
       {"hanengevecht", "'ha:.n@n.G@.,vExt"}, // a linked stem, ge- and a part the stems lack
       {"paasverhalen", "'pa:s.f@r.,ha:.l@"}, // paas|verhalen: the first member's stress
-      {"migratiedebat", "mI.'Gra:.tsi.,de:.bAt"},
+      {"migratiedebat", "mi.'Gra:.tsi.,de:.bAt"},
       // a noun in -tie before another part, not before the inflection of -tiek, -tief
       {"productieketen", "pro:.'dYk.si.,ke:.t@"},
       {"instructieles", "In.'strYk.si.,lEs"},

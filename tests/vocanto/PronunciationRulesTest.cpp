@@ -195,3 +195,15 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
   };
   ExpectSaid(cases);
 }
+
+// Unstressed before an obstruent and a liquid, i, u and y stay tense: they have no short vowel in
+// an open syllable.
+TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
+  const Case cases[] = {
+      {"hydroxide", "hi.drOk.'si.d@"},
+      {"microfoon", "mi.kro:.'fo:n"},
+      {"litrage", "li.'tra:.Z@"},
+      {"citroen", "si.'trun"},
+  };
+  ExpectSaid(cases);
+}

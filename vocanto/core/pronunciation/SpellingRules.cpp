@@ -493,8 +493,11 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   if (phonemes < 2)
     return false;
   // An obstruent and a liquid of one letter each open a stressed syllable before them
-  // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie).
-  if (likelyStressed && phonemes == 2 && k - first == 2 && units_[first].single &&
+  // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie), but for
+  // i, u and y, which have no short vowel in an open syllable (hy.drox, du.bloen).
+  char letter = units_[nucleus].letter;
+  bool tense = letter == 'i' || letter == 'u' || letter == 'y';
+  if ((likelyStressed || tense) && phonemes == 2 && k - first == 2 && units_[first].single &&
       units_[first + 1].single) {
     Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
     // (not s before l: Os.lo:, Is.la:m, mOs.lIm)
