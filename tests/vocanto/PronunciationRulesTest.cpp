@@ -95,7 +95,8 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
 }
 
 // A member the stems lack is found before a known stem: one that begins with a consonant Latin
-// endings seldom begin with, or a short one after a member that ends as a Dutch word does; and
+// endings seldom begin with, or a short one (not in -en) after a member that ends as a Dutch word
+// does (in a schwa syllable or diphthong, or one closed syllable with a vowel of two letters); and
 // after a known stem, one that begins with a vowel and a closed or long syllable. The word keeps
 // the first member's stress. A learned word's ending and a suffix stay one word with the stem.
 TEST(PronunciationRules, MembersTheStemsLack) {
@@ -106,6 +107,9 @@ TEST(PronunciationRules, MembersTheStemsLack) {
       {"digitaal", "di.Gi.'ta:l"},
       {"minimaal", "mi.ni.'ma:l"},
       {"mijmeren", "'mEi.m@.r@"},
+      {"soepkom", "'sup.,kOm"},
+      {"scheerkop", "'sxe:r.,kOp"},
+      {"afdruipend", "'Av.,dr9y.p@nt"}, // no member pen
       {"huisinterieur", "'h9ys.In.te:.ri.,2:r"},
       {"marktonderzoek", "'mArkt.,On.d@r.,zuk"},
       {"huiselijk", "'h9y.s@.l@k"}, // a suffix, no member

@@ -544,6 +544,19 @@ bool EndsWithDiphthong(std::string_view part) {
   return end == "ei" || end == "ij" || end == "ui";
 }
 
+// Whether a part is one closed syllable with a Dutch vowel of two letters (veeg, hoek, zuur):
+// a Dutch word, not the first half of a learned one.
+bool DutchSyllable(std::string_view part) {
+  static constexpr std::string_view vowels[] = {"aa", "ee", "oo", "uu", "oe", "ie",
+                                                "eu", "ui", "ei", "ij", "ou", "au"};
+  if (part.size() < 4 || VowelGroups(part) != 1 || IsVowelLetter(part.back()))
+    return false;
+  for (size_t k = 0; k + 1 < part.size(); ++k)
+    if (IsOneOf(part.substr(k, 2), vowels))
+      return true;
+  return false;
+}
+
 // Whether a part of two syllables or more ends in a schwa syllable -el, -er, -em after a
 // consonant (kriebel, bliksem): a Dutch word too, before a stem (kriebel|dier); -en only after a
 // doubled consonant (schoppen|heer), as it ends the first half of learned words (men|taal).
@@ -759,9 +772,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // schwa syllable: zwavel|baden, kriebel|bak), a stem of three letters is one too.
           std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
           bool dutchBefore =
-              afterUnknown && (EndsWithDiphthong(before) || EndsWithSchwaSyllable(before));
+              afterUnknown &&
+              (EndsWithDiphthong(before) || EndsWithSchwaSyllable(before) || DutchSyllable(before));
+          // (not a stem in -en, which may be the ending of the word before: uitwierp|en)
+          bool enStem = word[b - 2] == 'e' && word[b - 1] == 'n';
           if (afterUnknown && !longStem &&
-              !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel))
+              !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel && !enStem))
             continue;
           // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
