@@ -211,3 +211,14 @@ TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
   };
   ExpectSaid(cases);
 }
+
+// The -ig of a verb in -igen keeps its schwa in the verb's noun in -ing (be|led|ig|ing).
+TEST(PronunciationRules, SchwaOfIgBeforeIng) {
+  const Case cases[] = {
+      {"belediging", "b@.'le:.d@.GIN"},
+      {"vereniging", "v@r.'e:.n@.GIN"},
+      {"bevestiging", "b@.'vE.st@.GIN"},
+      {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
+  };
+  ExpectSaid(cases);
+}
