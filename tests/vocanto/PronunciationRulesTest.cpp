@@ -127,7 +127,7 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"gedownload", "G@.'dAun.lo:t"}, {"e-mail", "'i.me:l"},
       {"garage", "Ga:.'ra:.Z@"},       {"jus", "'Zy"},
       {"bureau", "by.'ro:"},           {"cookiebeleid", "'ku.ki.b@.,lEit"},
-      {"dineren", "di.'ne:.r@"},       {"ensembles", "AN.'sAm.bl@s"},
+      {"dineren", "di.'ne:.r@"},       {"ensembles", "An.'sAm.bl@s"},
   };
   ExpectSaid(cases);
 }
