@@ -1391,6 +1391,11 @@ constexpr LexiconEntry Entries[] = {
     {"bovenop", "bo:.v@n.'Op"},
     {"onderaan", "On.d@r.'a:n"},
     // Stress where the spelling does not show it, and places
+    {"automaat", "Au.to:.'ma:t"},
+    {"automaten", "Au.to:.'ma:.t@"},
+    {"apotheker", "a:.po:.'te:.k@r"},
+    {"apothekers", "a:.po:.'te:.k@rs"},
+    {"continu", "kOn.ti.'ny"},
     {"olifant", "'o:.li.fAnt"},
     {"kabouter", "ka:.'bAu.t@r"},
     {"lawaai", "la:.'wa:j"},
