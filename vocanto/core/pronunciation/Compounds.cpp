@@ -287,16 +287,16 @@ bool VowelStem(std::string_view rest) {
 }
 
 // Whether a part the stems lack that begins with a vowel is a member of its own after a known
-// stem of four letters or more (bouw|inspectie, huis|interieur): six letters or more and two
+// stem of four letters or more (markt|onderzoek, huis|interieur): six letters or more and two
 // syllables, its first syllable closed or long, not an unstressed syllable or a suffix that
 // begins with a vowel (huis|elijk, kunst|enaar, kaart|ing).
 bool VowelMember(std::string_view rest) {
   if (rest.size() < 6 || VowelGroups(rest) < 2)
     return false;
-  static constexpr std::string_view starts[] = {
-      "er", "el", "em", "en",  "ig",  "ing", "aar", "ist", "is",   "ier", "ief",
-      "es", "ij", "ui", "eer", "aal", "eel", "eur", "ant", "atie", "aat"}; // (no figur|eren: a
-                                                                           // Latin verb)
+  // (eer too: figur|eren is a Latin verb)
+  static constexpr std::string_view starts[] = {"er",  "el",  "em",  "en",  "ig",  "ing",  "aar",
+                                                "ist", "is",  "ier", "ief", "es",  "ij",   "ui",
+                                                "eer", "aal", "eel", "eur", "ant", "atie", "aat"};
   for (std::string_view s : starts)
     if (rest.substr(0, s.size()) == s)
       return false;
@@ -616,7 +616,8 @@ size_t StemPrefix(std::string_view stem) {
 // A word the stems do not split, with no stressed ending of its own, that has a stressed
 // syllable of a learned word (a long vowel spelled with two letters and one consonant: -aal,
 // -oen, -eur, -ijt ...) after a first syllable and before a consonant onset, is cut there: that
-// is the end of a first member, which keeps its stress (kabaal|maker, terreur|daad, tapijt|winkel).
+// is the end of a first member, which keeps its stress (kabaal|schopper, terreur|daad,
+// tapijt|winkel).
 size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
   static constexpr std::string_view endings[] = {"aal", "eel", "oen", "eur", "oom", "aat", "ier",
                                                  "ijn", "ein", "iek", "iel", "eek", "oot", "uur",
