@@ -201,17 +201,17 @@ TEST(Pronouncer, SpellingRules) {
       {"boekenkast", "'bu.k@N.,kAst"},
       {"zakdoek", "'zAg.,duk"},
       {"werkdag", "'wErg.,dAx"},
-      {"opvallen", "'Op.,vA.l@"},
-      {"uitstel", "'9yt.,stEl"}, // a particle takes no linking s
+      {"opvallen", "'Op.,fA.l@"}, // v devoiced after p
+      {"uitstel", "'9yt.,stEl"},  // a particle takes no linking s
       {"afspraak", "'Af.,spra:k"},
       {"voorstelling", "'vo:r.,stE.lIN"},
       {"omstreken", "'Om.,stre:.k@"},
       {"openblijft", "'o:.p@n.,blEift"},
-      {"opgetrokken", "'Op.G@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
+      {"opgetrokken", "'Op.x@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
       {"ingestreken", "'In.G@.,stre:.k@"},
       {"hanengevecht", "'ha:.n@n.G@.,vExt"}, // a linked stem, ge- and a part the stems lack
-      {"paasverhalen", "pa:s.f@r.'ha:.l@"},
-      {"migratiedebat", "mI.'Gra:.tsi.,de:.bAt"},
+      {"paasverhalen", "'pa:s.f@r.,ha:.l@"}, // paas|verhalen: the first member's stress
+      {"migratiedebat", "mi.'Gra:.tsi.,de:.bAt"},
       // a noun in -tie before another part, not before the inflection of -tiek, -tief
       {"productieketen", "pro:.'dYk.si.,ke:.t@"},
       {"instructieles", "In.'strYk.si.,lEs"},

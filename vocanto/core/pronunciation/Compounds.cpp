@@ -1,9 +1,11 @@
 #include "vocanto/core/pronunciation/Compounds.h"
 
 #include "vocanto/core/pronunciation/SpellingRules.h"
+#include "vocanto/core/pronunciation/Stress.h"
 #include "vocanto/core/pronunciation/WordList.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +71,8 @@ constexpr std::string_view Stems[] = {
     "hang", "val", "rust", "woon", "werk", "aan", "af", "bij", "door", "in", "mee", "na", "om",
     "onder", "op", "over", "toe", "uit", "voor", "samen", "tegen", "achter", "neer", "rond", "mis",
     "boven", "buiten", "binnen", "midden", "on", "open", "daar", "hier", "waar", "elk", "ieder",
-    "niet", "alle",
+    "niet", "alle", "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf",
+    "achterover", "achteraf",
     // second parts that behave as stems in a compound
     "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
     "weg", "man", "vrouw",
@@ -106,17 +109,21 @@ constexpr std::string_view Stems[] = {
     "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
     "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "klimaat", "start", "lokaal",
     "kinder", "document", "syndroom", "debat", "advies", "actie", "bundel", "belofte", "beender",
-    "code", "lezer",
+    "code", "lezer", "bad", "vat", "figuur", "structuur", "teelt", "reus", "acteur", "sluier",
+    "zaad", "lel", "scan", "shirt", "site",
     // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
-    "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau"};
+    "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau", "passage", "ensemble",
+    "hausse", "diner"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
 constexpr std::string_view Particles[] = {
-    "aan", "af",    "uit",    "op",   "door", "mee", "toe", "voor", "over", "onder",
-    "weg", "samen", "achter", "neer", "mis",  "om",  "on",  "open", "voort"};
+    "aan", "af", "uit", "op", "door", "mee", "toe", "voor", "over", "onder", "weg", "samen",
+    "achter", "neer", "mis", "om", "on", "open", "voort", "los",
+    // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
+    "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf", "achterover", "achteraf"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -255,6 +262,50 @@ bool StandsBeforePrefix(std::string_view s) { return IsOneOf(s, BeforePrefix); }
 
 bool IsParticle(std::string_view s) { return IsOneOf(s, Particles); }
 
+// Whether text begins with a particle of two letters or more that more letters follow, a
+// consonant first: a part of its own after a short stem (dag|af|sluiting, bus|on|geluk).
+bool ParticleBeforeMore(std::string_view text) {
+  for (std::string_view particle : Particles)
+    if (particle.size() >= 2 && text.size() > particle.size() + 2 &&
+        text.substr(0, particle.size()) == particle && !IsVowelLetter(text[particle.size()]))
+      return true;
+  return false;
+}
+
+// Whether a part the stems lack that begins with a vowel looks like a Dutch stem after a
+// particle: four letters or more, not beginning as an unstressed syllable er, el, em, en, ig
+// does (uit|erlijk is uiterlijk, over|ig overig, om|elet omelet), and no ending of a learned
+// word (op|eratie, op|inie).
+bool VowelStem(std::string_view rest) {
+  if (rest.size() < 4)
+    return false;
+  static constexpr std::string_view weak[] = {"er", "el", "em", "en", "ig"};
+  for (std::string_view w : weak)
+    if (rest.substr(0, 2) == w)
+      return false;
+  return FindStressedEnding(rest).position < 0;
+}
+
+// Whether a part the stems lack that begins with a vowel is a member of its own after a known
+// stem of four letters or more (markt|onderzoek, huis|interieur): six letters or more and two
+// syllables, its first syllable closed or long, not an unstressed syllable or a suffix that
+// begins with a vowel (huis|elijk, kunst|enaar, kaart|ing).
+bool VowelMember(std::string_view rest) {
+  if (rest.size() < 6 || VowelGroups(rest) < 2)
+    return false;
+  // (eer too: figur|eren is a Latin verb)
+  static constexpr std::string_view starts[] = {"er",  "el",  "em",  "en",  "ig",  "ing",  "aar",
+                                                "ist", "is",  "ier", "ief", "es",  "ij",   "ui",
+                                                "eer", "aal", "eel", "eur", "ant", "atie", "aat"};
+  for (std::string_view s : starts)
+    if (rest.substr(0, s.size()) == s)
+      return false;
+  size_t v = 1;
+  while (v < rest.size() && IsVowelLetter(rest[v]))
+    ++v;
+  return v > 1 ? v < rest.size() : ConsonantsBefore(rest, 1) >= 2;
+}
+
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
 bool BeginsWithOnset(std::string_view rest) {
   const size_t v = ConsonantsBefore(rest);
@@ -379,6 +430,56 @@ Step StepTo(int cost, size_t from, size_t coreBegin, size_t coreEnd) {
 
 } // namespace
 
+bool InseparableVerb(std::string_view particle, std::string_view rest) {
+  struct Verbs {
+    std::string_view particle;
+    std::initializer_list<std::string_view> stems;
+  };
+  // The verbs' stems in their spellings before the endings (breek, brak, brok|en).
+  static const Verbs verbs[] = {
+      {"onder",
+       {"breek", "brak",  "brok",   "handel",  "ken",     "neem",   "nam",    "nom",   "scheid",
+        "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",  "werp",  "worp",
+        "wijs",  "wees",  "wez",    "zoek",    "zocht",   "vind",   "vond",   "vraag", "druk",
+        "mijn",  "richt", "strep",  "wijz",    "nem",     "brek",   "schrijv"}},
+      {"over",
+       {"leef",  "leev", "lijd",  "leed",   "led",    "tuig",    "weeg",  "woog",   "wog",  "win",
+        "won",   "zie",  "zag",   "tref",   "trof",   "treed",   "trad",  "tred",   "brug", "drijf",
+        "dreef", "drev", "heers", "handig", "weldig", "schrijd", "peins", "rompel", "val"}},
+      {"om",
+       {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord", "hein",
+        "schrijf", "schreef", "schrev", "schrijv"}},
+      {"door", {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef"}},
+      {"mis",
+       {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei", "deel",
+        "kend"}},
+      {"achter", {"haal", "hal", "volg"}},
+      {"voor", {"spel", "zie", "zag", "spiegel"}},
+  };
+  // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
+  static constexpr std::string_view endings[] = {
+      "en",  "t",   "d",     "de",   "den",  "te", "ten", "end", "ende", "enden",
+      "ene", "ing", "ingen", "baar", "bare", "er", "ers", "e",   "lijk", "lijke"};
+  for (const Verbs &v : verbs) {
+    if (v.particle != particle)
+      continue;
+    for (std::string_view stem : v.stems) {
+      if (rest.substr(0, stem.size()) != stem)
+        continue;
+      std::string_view tail = rest.substr(stem.size());
+      // a doubled last consonant before the ending belongs to the stem (winn|en, tref|fen)
+      if (!tail.empty() && tail[0] == stem.back() && !IsVowelLetter(tail[0]))
+        tail.remove_prefix(1);
+      // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat)
+      char last = stem.back();
+      if (IsOneOf(tail, endings) ||
+          (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't')))
+        return true;
+    }
+  }
+  return false;
+}
+
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
   for (const Prefix &p : Prefixes)
     if (p.spelling == prefix) {
@@ -424,10 +525,11 @@ bool BeginsWithParticiple(std::string_view rest) {
 }
 
 // Stems that, after a part the lexicon lacks, are more likely a stressed ending of one word
-// (reclameer, vegetaal, materieel).
+// (reclameer, vegetaal, materieel). A stem that begins with b, d, g, h, v, w or z is none: Latin
+// endings seldom begin so (cinema|zaal, kabinets|beraad; but digi|taal, mini|maal).
 bool StressedEndingStem(std::string_view stem) {
   const size_t v = ConsonantsBefore(stem);
-  if (v == 0 || v > 2)
+  if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
     return false;
   static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
   return IsOneOf(stem.substr(v), endings);
@@ -440,6 +542,19 @@ bool EndsWithDiphthong(std::string_view part) {
     return false;
   std::string_view end = part.substr(part.size() - 2);
   return end == "ei" || end == "ij" || end == "ui";
+}
+
+// Whether a part is one closed syllable with a Dutch vowel of two letters (veeg, hoek, zuur):
+// a Dutch word, not the first half of a learned one.
+bool DutchSyllable(std::string_view part) {
+  static constexpr std::string_view vowels[] = {"aa", "ee", "oo", "uu", "oe", "ie",
+                                                "eu", "ui", "ei", "ij", "ou", "au"};
+  if (part.size() < 4 || VowelGroups(part) != 1 || IsVowelLetter(part.back()))
+    return false;
+  for (size_t k = 0; k + 1 < part.size(); ++k)
+    if (IsOneOf(part.substr(k, 2), vowels))
+      return true;
+  return false;
 }
 
 // Whether a part of two syllables or more ends in a schwa syllable -el, -er, -em after a
@@ -496,6 +611,81 @@ size_t StemPrefix(std::string_view stem) {
         CanFollowPrefix(p, stem.substr(p.size())))
       return p.size();
   return 0;
+}
+
+// A word the stems do not split, with no stressed ending of its own, that has a stressed
+// syllable of a learned word (a long vowel spelled with two letters and one consonant: -aal,
+// -oen, -eur, -ijt ...) after a first syllable and before a consonant onset, is cut there: that
+// is the end of a first member, which keeps its stress (kabaal|schopper, terreur|daad,
+// tapijt|winkel).
+size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view endings[] = {"aal", "eel", "oen", "eur", "oom", "aat", "ier",
+                                                 "ijn", "ein", "iek", "iel", "eek", "oot", "uur",
+                                                 "oor", "ees", "eem", "ijt", "eer", "ool", "oon"};
+  static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "zaam", "loos",
+                                                  "tje",  "je",   "ster", "schap"};
+  size_t n = word.size();
+  if (n < 8 || FindStressedEnding(word).position >= 0)
+    return 1;
+  for (size_t cut = 4; cut + 3 <= n; ++cut) {
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    // (a stem of four letters or more may begin with a vowel: katoen|olie)
+    bool knownRest = false;
+    for (size_t k = 4; k <= rest.size() && !knownRest; ++k)
+      knownRest = Table().Find(rest.substr(0, k)) != nullptr;
+    if (!IsOneOf(first.substr(cut - 3), endings) || VowelGroups(first.substr(0, cut - 3)) == 0 ||
+        IsVowelLetter(first[cut - 4]) || !BeginsWithOnset(rest) ||
+        (IsVowelLetter(rest[0]) && !knownRest) || VowelGroups(rest) == 0)
+      continue;
+    bool suffix = false;
+    for (std::string_view s : suffixes)
+      suffix = suffix || rest.substr(0, s.size()) == s;
+    if (suffix)
+      continue;
+    const uint8_t at = static_cast<uint8_t>(cut), end = static_cast<uint8_t>(n);
+    parts[0] = Part{0, at, PartKind::Stem, at, {}};
+    parts[1] = Part{at, end, PartKind::Stem, end, {}};
+    return 2;
+  }
+  return 1;
+}
+
+// An adjective in -ig or -(e)lijk made of a compound the stems do not split, whose first member
+// is a particle or a word of number or amount, is cut after that member: the stress of such a
+// derivation falls on its last member (een|voudig, veel|vuldig, na|drukkelijk).
+size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view firstMembers[] = {
+      "een", "twee", "drie", "vier", "veel", "na",   "mee", "toe",   "voor",   "aan", "op",
+      "af",  "uit",  "in",   "door", "om",   "over", "weg", "onder", "achter", "bij", "vol"};
+  static constexpr std::string_view adjectives[] = {"ig",     "ige",    "iger",    "igst",
+                                                    "igste",  "igheid", "lijk",    "lijke",
+                                                    "lijker", "lijkst", "lijkste", "lijkheid"};
+  size_t n = word.size();
+  size_t suffix = 0;
+  for (std::string_view a : adjectives)
+    if (n > a.size() && word.substr(n - a.size()) == a)
+      suffix = a.size();
+  if (suffix == 0)
+    return 0;
+  for (std::string_view member : firstMembers) {
+    size_t cut = member.size();
+    if (n < cut + suffix + 3 || word.substr(0, cut) != member)
+      continue;
+    std::string_view stem = word.substr(cut, n - suffix - cut);
+    if (IsVowelLetter(word[cut]) || !BeginsWithOnset(word.substr(cut)) || VowelGroups(stem) == 0)
+      continue;
+    const uint8_t at = static_cast<uint8_t>(cut), end = static_cast<uint8_t>(n);
+    parts[0] = Part{0, at, PartKind::Stem, at, {}};
+    parts[1] = Part{at, end, PartKind::Stem, end, {}};
+    return 2;
+  }
+  return 0;
+}
+
+// The split of a word the stems leave whole: a derivation's or a learned first member's.
+size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
+  size_t count = SplitDerivation(word, parts);
+  return count > 0 ? count : SplitAtStressedSyllable(word, parts);
 }
 
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
@@ -561,7 +751,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // A part after one not in the lexicon must begin with a consonant; after a short known
         // one too (nat|uur is no split of natuur), unless that is a particle (op|eten).
         if (IsVowelLetter(word[a]) && a == i && i > 0 &&
-            (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig")
+            (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig" &&
+            (afterUnknown || !ParticleBeforeMore(word.substr(a))))
           continue;
         // Known stems (with linker or final tail).
         size_t longest = table.Longest(word.substr(a));
@@ -578,14 +769,22 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
               !IsParticle(word.substr(a, b - a)))
             continue;
-          if (afterUnknown && !longStem)
+          // After a part the lexicon lacks that ends as a Dutch word does (in a diphthong or a
+          // schwa syllable: zwavel|baden, kriebel|bak), a stem of three letters is one too.
+          std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
+          bool dutchBefore =
+              afterUnknown &&
+              (EndsWithDiphthong(before) || EndsWithSchwaSyllable(before) || DutchSyllable(before));
+          // (not a stem in -en, which may be the ending of the word before: uitwierp|en)
+          bool enStem = word[b - 2] == 'e' && word[b - 1] == 'n';
+          if (afterUnknown && !longStem &&
+              !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel && !enStem))
             continue;
           // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
               (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere"))
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
-          std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
           bool afterDiphthong =
               afterUnknown && (EndsWithDiphthong(before) ||
@@ -601,6 +800,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                 word.substr(b, tail.size()) != tail)
               return;
             if (final && shortStem)
+              return;
+            // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
+            // stem ken: no compound ends in it.
+            if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken")
               return;
             if (form->beforeVowel && (tail.empty() ? !IsVowelAt(word, b) : !IsVowelLetter(tail[0])))
               return;
@@ -665,7 +868,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                         (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
           bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
-          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a]) && !afterOn))
+          // ... or after a particle that begins the word, before what looks like a Dutch stem
+          // (aan|oefenen, op|eisen, uit|ademen; not uit|erlijk, op|eratie)
+          bool afterFirstParticle =
+              here.particle && here.from == 0 && here.coreBegin == 0 && VowelStem(word.substr(a));
+          afterFirstParticle = afterFirstParticle ||
+                               (here.knownLong && !afterUnknown && VowelMember(word.substr(a)));
+          if (!leftOk || (i > 0 && p == std::size(Prefixes) && IsVowelLetter(word[a]) && !afterOn &&
+                          !afterFirstParticle))
             continue;
           if (p == std::size(Prefixes) &&
               (BeginsWithPrefix(word.substr(a)) || BeginsWithParticiple(word.substr(a))))
@@ -699,7 +909,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   int u =
       best[n][0].cost >= 0 && (best[n][1].cost < 0 || best[n][0].cost <= best[n][1].cost) ? 0 : 1;
   if (best[n][u].cost < 0)
-    return 1;
+    return SplitWhole(word, parts);
   // Walk back; then reverse.
   Part reversed[2 * MaxParts];
   size_t count = 0;
@@ -725,6 +935,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   }
   if (at != 0 || count > MaxParts)
     return 1;
+  if (count == 1 && reversed[0].stemEnd == reversed[0].end)
+    return SplitWhole(word, parts);
   for (size_t k = 0; k < count; ++k)
     parts[k] = reversed[count - 1 - k];
   return count;

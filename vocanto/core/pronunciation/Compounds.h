@@ -30,6 +30,11 @@ constexpr size_t MaxCompoundLetters = 64; // longer words are not split
 // Returns their number.
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]);
 
+// Whether a particle (onder, over, om, door, mis, achter, voor) and the stem part after it
+// make a verb that is not separated (onder|werpen, om|zeilend, mis|leid): such a verb and its
+// forms are stressed on the stem, not on the particle.
+bool InseparableVerb(std::string_view particle, std::string_view rest);
+
 // The phonemes of an unstressed prefix as said ("ge" -> G @); their number, 0 for no prefix.
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]);
 

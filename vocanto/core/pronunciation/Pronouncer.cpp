@@ -90,12 +90,17 @@ void Degeminate(std::vector<Phone> &phones, size_t begin) {
 
 // Voicing within a run of obstruents: all voiceless at the word's end and before a sonorant
 // that begins a syllable (rundje, avondmens); those before a voiceless one voiceless too (hebt);
-// voiced when it alone stands before b or d (zakdoek). A voiced fricative after a voiceless
-// obstruent keeps its voice (opvallen): standard Dutch says it both ways.
+// voiced when it alone stands before b or d (zakdoek). A fricative v, z, G after a voiceless
+// obstruent or a syllable's end loses its voice, and so does the end before it (bloed|vat
+// blutfAt, zand|zak, op|gaan, post|zegel): the onset clusters zw, vl stay voiced.
 void AssimilateVoicing(std::vector<Phone> &phones, size_t begin) {
   size_t n = phones.size();
   auto inRun = [&](size_t k) {
     return IsObstruent(phones[k].phoneme) && phones[k].phoneme != Ph::H;
+  };
+  auto devoice = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k)
+      phones[k].phoneme = Devoiced(phones[k].phoneme);
   };
   for (size_t i = begin; i < n;) {
     if (!inRun(i)) {
@@ -104,25 +109,24 @@ void AssimilateVoicing(std::vector<Phone> &phones, size_t begin) {
     }
     size_t end = i;
     size_t lastVoiceless = n;
-    for (; end < n && inRun(end); ++end)
+    bool syllableEndInside = false;
+    for (; end < n && inRun(end); ++end) {
       if (!Info(phones[end].phoneme).voiced)
         lastVoiceless = end;
-    // After s a v or G loses its voice (paasverhalen, lamsgehakt), as most speakers say it.
-    for (size_t k = i + 1; k < end; ++k)
-      if (phones[k - 1].phoneme == Ph::S &&
-          (phones[k].phoneme == Ph::V || phones[k].phoneme == Ph::Gh || phones[k].phoneme == Ph::Z))
-        phones[k].phoneme = Devoiced(phones[k].phoneme);
+      syllableEndInside = syllableEndInside || (end > i && phones[end].syllableStart);
+    }
     Ph last = phones[end - 1].phoneme;
+    bool fricative = last == Ph::V || last == Ph::Z || last == Ph::Gh || last == Ph::Zh;
     bool beforeSonorant = end < n && phones[end].syllableStart && !IsVowel(phones[end].phoneme);
     if (end == n || beforeSonorant) {
-      for (size_t k = i; k < end; ++k)
-        phones[k].phoneme = Devoiced(phones[k].phoneme);
+      devoice(i, end);
     } else if ((last == Ph::B || last == Ph::D) && end == i + 2) { // one obstruent before b, d
       for (size_t k = i; k + 1 < end; ++k)
         phones[k].phoneme = Voiced(phones[k].phoneme);
+    } else if (fricative && end > i + 1 && (syllableEndInside || lastVoiceless != n)) {
+      devoice(i, end);
     } else if (lastVoiceless != n) {
-      for (size_t k = i; k < lastVoiceless; ++k)
-        phones[k].phoneme = Devoiced(phones[k].phoneme);
+      devoice(i, lastVoiceless);
     }
     i = end;
   }
@@ -250,6 +254,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (stems[first].spelling == "on" && stems[first + 1].syllable >= 0)
     return first + 1;
+  // A verb of a particle it does not separate from (onder|werpen, om|zeilend): no ge- between.
+  const std::string_view particle = stems[first].spelling;
+  const char *next = stems[first + 1].spelling.data();
+  bool adjacent = next == particle.data() + particle.size();
+  if (first == 0 && adjacent && stems[first + 1].syllable >= 0 &&
+      InseparableVerb(particle, word.substr(particle.size())))
+    return first + 1;
   return first;
 }
 
@@ -317,7 +328,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       if (!tail.empty() && !doubled && (Diminutive(tail) || tail == "t"))
         stressSpelling = spelling.substr(0, stemLetters);
       // A stem spelled for the vowel of an inflection keeps its stress (system|en, kastel|en).
-      if (!parts[p].base.empty() && Inflection(tail) &&
+      // (not a stem whose prefix is a part of its own: ge|noten of genoot)
+      if (!parts[p].base.empty() && parts[p].base[0] == spelling[0] && Inflection(tail) &&
           FindStressedEnding(parts[p].base).position >= 0)
         stressSpelling = parts[p].base;
       // A stem the lexicon has keeps its stress before an inflection (orkest|en, kamer|orkest|en).

@@ -294,10 +294,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i + 1, i + 2, Ph::J);
     return i + 2;
   }
-  // ch of French words: branche, douche, machine.
+  // ch of French words: branche, douche, machine, and before the -eer of a verb (marcheren,
+  // toucheert).
   if (Is(i, "ch") && i > 0 &&
       ((Is(i + 2, "e") && (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) ||
-       Is(i + 2, "ine"))) {
+       Is(i + 2, "ine") || Is(i + 2, "eer") || Is(i + 2, "ere"))) {
     AddConsonant(i, i + 2, Ph::Sh);
     return i + 2;
   }
@@ -492,11 +493,16 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   if (phonemes < 2)
     return false;
   // An obstruent and a liquid of one letter each open a stressed syllable before them
-  // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie).
-  if (likelyStressed && phonemes == 2 && k - first == 2 && units_[first].single &&
+  // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie), but for
+  // i, u and y, which have no short vowel in an open syllable (hy.drox, du.bloen).
+  char letter = units_[nucleus].letter;
+  bool tense = letter == 'i' || letter == 'u' || letter == 'y';
+  if ((likelyStressed || tense) && phonemes == 2 && k - first == 2 && units_[first].single &&
       units_[first + 1].single) {
     Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
-    if (IsObstruent(pair[0]) && (pair[1] == Ph::L || pair[1] == Ph::R) && IsOnset(pair, 2))
+    // (not s before l: Os.lo:, Is.la:m, mOs.lIm)
+    if (IsObstruent(pair[0]) && pair[0] != Ph::S && (pair[1] == Ph::L || pair[1] == Ph::R) &&
+        IsOnset(pair, 2))
       return false;
   }
   return true;
@@ -540,7 +546,8 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     if (u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh) {
       static constexpr std::string_view after[] = {
           "",      "e",    "en",    "er", "ere", "ers", "st", "ste", "sten", "heid",
-          "heden", "lijk", "lijke", "d",  "de",  "den", "t",  "te",  "ten"}; // be|schadigd
+          "heden", "lijk", "lijke", "d",  "de",  "den", "t",  "te",  "ten", // be|schadigd
+          "ing",   "ingen"}; // the noun of a verb in -igen: belediging
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;

@@ -16,42 +16,36 @@ struct Ending {
 
 // Endings that draw the stress to themselves, or to the syllable just before them.
 constexpr Ending Endings[] = {
-    {"teit", false, true},      {"eer", false, true},
-    {"ier", false, true},       {"aal", false, true},
-    {"eel", false, true},       {"ief", false, true},
-    {"iev", false, true},       {"iek", false, true},
-    {"ist", false, true},       {"ect", false, true},
-    {"ellen", false, false},    {"elletje", false, false},
-    {"elletjes", false, false}, {"iest", false, true},
-    {"isme", false, true},      {"ant", false, true},
-    {"ent", false, true},       {"aat", false, true},
-    {"eur", false, true},       {"ein", false, true},
-    {"ette", false, true},      {"ade", false, true},
-    {"ine", false, true},       {"age", false, false},
-    {"ages", false, false},     {"eau", false, true},
-    {"ij", false, true},        {"in", false, false},
-    {"innen", false, false},    {"es", false, false},
-    {"essen", false, false},    {"esse", false, false},
-    {"uur", false, true},       {"ure", false, true},
-    {"tie", true, true},        {"sie", true, true},
-    {"isch", true, true},       {"ium", true, true},
-    {"ie", true, false},        {"ier", true, false},
-    {"ica", true, true},        {"ide", false, true},
-    {"ale", false, true},       {"abel", false, true},
-    {"ibel", false, true},      {"ate", false, true},
-    {"ote", false, true},       {"ode", false, true},
-    {"ose", false, true},       {"oon", false, true},
-    {"one", false, true},       {"ees", false, true},
-    {"ese", false, true},       {"ijn", false, true},
-    {"iaan", false, true},      {"ane", false, true},
-    {"eem", false, true},       {"iet", false, true},
-    {"oor", false, true},       {"air", false, true},
-    {"een", false, false},      {"eus", false, true},
-    {"euz", false, true},       {"oen", false, true},
-    {"trice", false, true},     {"ool", false, true},
-    {"ete", false, true},       {"ee", false, false},
-    {"eum", false, false},      {"eums", false, false},
-    {"oir", false, true},       {"aaf", false, true}}; // citroen, actrice, parool, discrete, corvee
+    {"teit", false, true},      {"eer", false, true},    {"ier", false, true},
+    {"aal", false, true},       {"eel", false, true},    {"ief", false, true},
+    {"iev", false, true},       {"iek", false, true},    {"ist", false, true},
+    {"ect", false, true},       {"ellen", false, false}, {"elletje", false, false},
+    {"elletjes", false, false}, {"iest", false, true},   {"isme", false, true},
+    {"ant", false, true},       {"ent", false, true},    {"aat", false, true},
+    {"eur", false, true},       {"ein", false, true},    {"ette", false, true},
+    {"ade", false, true},       {"ine", false, true},    {"age", false, false},
+    {"ages", false, false},     {"eau", false, true},    {"ij", false, true},
+    {"in", false, false},       {"innen", false, false}, {"es", false, false},
+    {"essen", false, false},    {"esse", false, false},  {"uur", false, true},
+    {"ure", false, true},       {"tie", true, true},     {"sie", true, true},
+    {"isch", true, true},       {"ium", true, true},     {"ie", true, false},
+    {"ier", true, false},       {"ica", true, true},     {"ide", false, true},
+    {"ale", false, true},       {"abel", false, true},   {"ibel", false, true},
+    {"ate", false, true},       {"ote", false, true},    {"ode", false, true},
+    {"ose", false, true},       {"oon", false, true},    {"one", false, true},
+    {"ees", false, true},       {"ese", false, true},    {"ijn", false, true},
+    {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
+    {"iet", false, true},       {"oor", false, true},    {"air", false, true},
+    {"een", false, false},      {"eus", false, true},    {"euz", false, true},
+    {"oen", false, true},       {"trice", false, true},  {"ool", false, true},
+    {"ete", false, true},       {"ee", false, false},    {"eum", false, false},
+    {"eums", false, false},     {"oir", false, true},    {"aaf", false, true},
+    {"ijt", false, true},       {"oom", false, true},    {"iel", false, true},
+    {"yt", false, true},        {"oot", false, true},    {"ella", false, false},
+    {"etta", false, false},     {"ule", false, true}}; // citroen, actrice, parool, discrete,
+                                                       // corvee, tapijt, atoom, fossiel,
+                                                       // elektrolyt, piloot, mozzarella, operetta,
+                                                       // formule
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -204,9 +198,13 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool verbOnset =
           ending.spelling == "eer" && (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
+      // (ch, th and ph are one consonant: monarchaal)
+      bool digraph =
+          before.size() >= 2 && last == 'h' &&
+          std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos;
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
-          !verbOnset && !IsVowelLetter(last) && !IsVowelLetter(before[before.size() - 2]) &&
-          !IsVowelLetter(before[before.size() - 3]))
+          !verbOnset && !digraph && !IsVowelLetter(last) &&
+          !IsVowelLetter(before[before.size() - 2]) && !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
       // prinses, proces, lerares, meesteres, adres
@@ -254,7 +252,7 @@ StressedEnding FindEnding(std::string_view spelling) {
   // -ie after a consonant (industrie, energie), not after l (familie) nor a doubled one
   // (koffie), and -tie/-sie are handled above.
   if (bestLength == 0) {
-    static constexpr std::string_view ie[] = {"ie", "ieen", "ies"};
+    static constexpr std::string_view ie[] = {"ie", "ieen", "ies", "ietje", "ietjes"};
     for (std::string_view end : ie) {
       if (!EndsWith(morpheme, end) || morpheme.size() < end.size() + 2)
         continue;
@@ -288,7 +286,6 @@ StressedEnding FindStressedEnding(std::string_view spelling) {
     }
   return found;
 }
-
 
 int DefaultStressedSyllable(const SyllableShape *syllables, int count) {
   int first = -1;

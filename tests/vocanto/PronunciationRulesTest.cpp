@@ -1,0 +1,224 @@
+// The pronunciation rules of compounds and derivations, one table per rule: words that show it,
+// said as a careful reader of standard Netherlands Dutch says them.
+#include "vocanto/core/pronunciation/Pronouncer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace vocanto;
+
+namespace {
+
+struct Case {
+  const char *word;
+  const char *expected;
+};
+
+// Each word is said as expected; the expectation is itself valid notation with one primary
+// stress, so a result equal to it has the shape every result must have.
+template <size_t N> void ExpectSaid(const Case (&cases)[N]) {
+  Pronouncer pronouncer;
+  for (const Case &c : cases) {
+    const std::string expected = c.expected;
+    EXPECT_TRUE(ParseNotation(expected)) << c.word;
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\''), 1) << c.word;
+    EXPECT_EQ(ToNotation(pronouncer.Pronounce(c.word)), expected) << c.word;
+  }
+}
+
+} // namespace
+
+// v, z and G lose their voice after a voiceless obstruent, and a voiced obstruent at the end of
+// a compound's member is voiceless before them; before b and d a lone one is voiced instead.
+TEST(PronunciationRules, VoicingAtSeams) {
+  const Case cases[] = {
+      {"bloedvat", "'blut.,fAt"},      {"zandzak", "'zAnt.,sAk"},
+      {"postzegel", "'pOst.,se:.G@l"}, {"handvat", "'hAnt.,fAt"},
+      {"uitgeven", "'9yt.,xe:.v@"},    {"afzien", "'Af.,sin"},
+      {"wegvervoer", "'wEx.f@r.,vur"}, {"zakdoek", "'zAg.,duk"}, // regressive before d
+      {"zeeziek", "'ze:.,zik"},                                  // after a vowel: voiced
+      {"zwemmen", "'zwE.m@"},                                    // an onset zw keeps its voice
+  };
+  ExpectSaid(cases);
+}
+
+// A member that ends in a consonant before a vowel closes its syllable: its vowel stays short
+// after a short stem before a particle, and after a particle before a part the stems lack; an
+// unstressed syllable or a learned word's ending after the particle's letters is no such part.
+TEST(PronunciationRules, VowelLengthAtSeams) {
+  const Case cases[] = {
+      {"dagopvang", "'dAx.,Op.,fAN"},
+      {"busonderhoud", "'bYs.,On.d@r.,hAut"},
+      {"zakoverval", "'zAk.,o:.v@r.,vAl"},
+      {"uitoefenen", "'9yt.,u.f@.n@"},
+      {"opeisen", "'Op.,Ei.s@"},
+      {"loslaten", "'lOs.,la:.t@"},
+      {"uiterlijk", "'9y.t@r.l@k"},    // no uit|erlijk
+      {"operatie", ",o:.p@.'ra:.tsi"}, // no op|eratie
+      {"opium", "'o:.pi.Ym"},
+  };
+  ExpectSaid(cases);
+}
+
+// A compound keeps the stress of its first member wherever that member has it, also a member
+// the stems lack, found by its stressed syllable before a consonant (kabaal|schopper).
+TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
+  const Case cases[] = {
+      {"tomatensoep", "to:.'ma:.t@n.,sup"},     {"katoenfabriek", "ka:.'tun.fa:.,brik"},
+      {"gitaarles", "Gi.'ta:r.,lEs"},           {"terreurdaad", "tE.'r2:r.,da:t"},
+      {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
+      {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
+      {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
+  };
+  ExpectSaid(cases);
+}
+
+// An adjective in -ig or -(e)lijk made of a compound is stressed on its last member; a particle
+// or prefix before it is not stressed.
+TEST(PronunciationRules, DerivationsDrawTheStress) {
+  const Case cases[] = {
+      {"uitdrukkelijk", ",9y.'drY.k@.l@k"},
+      {"opzettelijk", ",Op.'sE.t@.l@k"},
+      {"aanvankelijk", ",a:n.'vAN.k@.l@k"},
+      {"waarschijnlijk", "wa:r.'sxEin.l@k"},
+      {"eenvoudig", ",e:n.'vAu.d@x"},
+      {"veelvuldig", ",ve:l.'vYl.d@x"},
+      {"eenzijdig", ",e:n.'zEi.d@x"},
+      {"nadrukkelijk", ",na:.'drY.k@.l@k"},
+      {"inwendig", ",In.'wEn.d@x"},
+      {"heroveren", "hEr.'o:.v@.r@"},
+      {"aardig", "'a:r.d@x"}, // no member before -ig: the stem's stress
+  };
+  ExpectSaid(cases);
+}
+
+// A member the stems lack is found before a known stem: one that begins with a consonant Latin
+// endings seldom begin with, or a short one (not in -en) after a member that ends as a Dutch word
+// does (in a schwa syllable or diphthong, or one closed syllable with a vowel of two letters); and
+// after a known stem, one that begins with a vowel and a closed or long syllable. The word keeps
+// the first member's stress. A learned word's ending and a suffix stay one word with the stem.
+TEST(PronunciationRules, MembersTheStemsLack) {
+  const Case cases[] = {
+      {"operazaal", "'o:.p@.ra:.,za:l"},
+      {"kriebelbaden", "'kri.b@l.,ba:.d@"},
+      {"zadelvat", "'za:.d@l.,vAt"},
+      {"digitaal", "di.Gi.'ta:l"},
+      {"minimaal", "mi.ni.'ma:l"},
+      {"mijmeren", "'mEi.m@.r@"},
+      {"soepkom", "'sup.,kOm"},
+      {"scheerkop", "'sxe:r.,kOp"},
+      {"afdruipend", "'Av.,dr9y.p@nt"}, // no member pen
+      {"huisinterieur", "'h9ys.In.te:.ri.,2:r"},
+      {"marktonderzoek", "'mArkt.,On.d@r.,zuk"},
+      {"huiselijk", "'h9y.s@.l@k"}, // a suffix, no member
+  };
+  ExpectSaid(cases);
+}
+
+// English and French words common in Dutch, and their Dutch inflections, as Dutch speakers say
+// them; inside a compound too.
+TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
+  const Case cases[] = {
+      {"chatten", "'tSE.t@"},          {"manager", "'mE.n@.dZ@r"},
+      {"skaten", "'ske:.t@"},          {"cookies", "'ku.kis"},
+      {"updaten", "'Yp.de:.t@"},       {"downloaden", "'dAun.lo:.d@"},
+      {"gedownload", "G@.'dAun.lo:t"}, {"e-mail", "'i.me:l"},
+      {"garage", "Ga:.'ra:.Z@"},       {"jus", "'Zy"},
+      {"bureau", "by.'ro:"},           {"cookiebeleid", "'ku.ki.b@.,lEit"},
+      {"dineren", "di.'ne:.r@"},       {"ensembles", "An.'sAm.bl@s"},
+  };
+  ExpectSaid(cases);
+}
+
+// An adverb of two particles is stressed on the second, and keeps that stress as the first
+// member of a verb or noun.
+TEST(PronunciationRules, AdverbsOfTwoParticles) {
+  const Case cases[] = {
+      {"achteraf", "Ax.t@r.'Af"},          {"vooraf", "vo:r.'Af"},
+      {"bijeenkomst", "bEi.'e:N.,kOmst"},  {"uiteenzetten", "9yt.'e:n.,zE.t@"},
+      {"vooruitzicht", "vo:r.'9yt.,sIxt"}, {"achteroverleunen", "Ax.t@r.'o:.v@r.,l2:.n@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A word's last -ken is the -en of a stem in k, no member ken: the stem before it keeps its
+// vowel and the ending is a schwa. The stem ken before more is one.
+TEST(PronunciationRules, NoFalseMemberKen) {
+  const Case cases[] = {
+      {"boomvalken", "'bo:m.,vAl.k@"}, {"bezinken", "b@.'zIN.k@"},  {"bestrijken", "b@.'strEi.k@"},
+      {"verduiken", "v@r.'d9y.k@"},    {"herkennen", "hEr.'kE.n@"}, {"kenmerk", "'kEn.,mErk"},
+  };
+  ExpectSaid(cases);
+}
+
+// A verb its particle does not separate from is stressed on its stem, in its forms and
+// derivations; the separable one (with ge- between) and a bare noun keep the particle's stress.
+TEST(PronunciationRules, InseparableVerbs) {
+  const Case cases[] = {
+      {"ondernemen", ",On.d@r.'ne:.m@"}, {"onderneming", ",On.d@r.'ne:.mIN"},
+      {"overvallen", ",o:.v@r.'vA.l@"},  {"omschrijving", ",Om.'sxrEi.vIN"},
+      {"misleid", ",mIs.'lEit"},         {"achtervolgen", ",Ax.t@r.'vOl.G@"},
+      {"overval", "'o:.v@r.,vAl"},       {"ondergedoken", "'On.d@r.G@.,do:.k@"},
+      {"misdaden", "'mIz.,da:.d@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A stressed vowel before an obstruent and a liquid is long (the pair opens the next syllable),
+// but not before s and l.
+TEST(PronunciationRules, VowelLengthBeforeSAndL) {
+  const Case cases[] = {
+      {"oslo", "'O.slo:"},
+      {"moslim", "'mO.slIm"},
+      {"zebra", "'ze:.bra:"},
+      {"afrika", "'a:.fri.ka:"},
+  };
+  ExpectSaid(cases);
+}
+
+// The ch of a French verb before its stressed -eer is S; a Dutch ch before er stays x.
+TEST(PronunciationRules, FrenchChBeforeEer) {
+  const Case cases[] = {
+      {"detacheren", "de:.ta:.'Se:.r@"},
+      {"attacheert", "A.ta:.'Se:rt"},
+      {"lachers", "'lA.x@rs"},
+  };
+  ExpectSaid(cases);
+}
+
+// Stressed endings of learned words and loans: -yt, -oot, -ella, -etta, an ending after ch (one
+// consonant), -ie before a diminutive.
+TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
+  const Case cases[] = {
+      {"piloten", "pi.'lo:.t@"},       {"mozzarella", "mO.za:.'rE.la:"},
+      {"operetta", "o:.p@.'rE.ta:"},   {"industrietje", "In.dY.'stri.tj@"},
+      {"monarchaal", "mo:.nAr.'xa:l"}, {"bloot", "'blo:t"},
+      {"kabouter", "ka:.'bAu.t@r"},    {"module", "mo:.'dy.l@"},
+  };
+  ExpectSaid(cases);
+}
+
+// Unstressed before an obstruent and a liquid, i, u and y stay tense: they have no short vowel in
+// an open syllable.
+TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
+  const Case cases[] = {
+      {"hydroxide", "hi.drOk.'si.d@"},
+      {"microfoon", "mi.kro:.'fo:n"},
+      {"litrage", "li.'tra:.Z@"},
+      {"citroen", "si.'trun"},
+  };
+  ExpectSaid(cases);
+}
+
+// The -ig of a verb in -igen keeps its schwa in the verb's noun in -ing (be|led|ig|ing).
+TEST(PronunciationRules, SchwaOfIgBeforeIng) {
+  const Case cases[] = {
+      {"belediging", "b@.'le:.d@.GIN"},
+      {"vereniging", "v@r.'e:.n@.GIN"},
+      {"bevestiging", "b@.'vE.st@.GIN"},
+      {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
+  };
+  ExpectSaid(cases);
+}
