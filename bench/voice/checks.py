@@ -161,6 +161,25 @@ def main():
     check("HNR (dB) of a vowel with noise 10 dB below it", float(q[2][2]), 8.5, 11.5)
     check("HNR (dB) of a vowel with noise 20 dB below it", float(q[3][2]), 18, 22)
 
+    # The perfect vowel the HNR is judged against: for a vowel without any perturbation, dull
+    # as a voice is, on a steep pitch glide, it must give the vowel's own HNR.
+    import natural
+    periods = np.linspace(1 / 130, 1 / 95, 40)
+    glide_times = 0.05 + np.concatenate([[0.0], np.cumsum(periods[:-1])])
+    glide = formant_waves(glide_times, np.ones(40), 0.5)
+    dull = np.fft.rfft(glide)
+    dull /= 1 + (np.fft.rfftfreq(len(glide), 1 / RATE) / 500) ** 2  # -12 dB an octave
+    glide = np.fft.irfft(dull, len(glide))
+    glide_path = save("glide-vowel", glide)
+    pulses = praat.times(praat.run([("pulses", glide_path, 60, 300)])[0][0])
+    start, end = sg.longest_voiced_run(pulses, 1.5 / 60)
+    reference = save("glide-perfect", natural.perfect_vowel(pulses, start, end, (700, 1200, 2500),
+                                                            RATE, glide))
+    q = praat.run([("quality", p, start + 0.02, end - 0.02, 60, 300)
+                   for p in (glide_path, reference)])
+    check("HNR (dB) of the perfect vowel made for a perfect gliding vowel, short of it",
+          float(q[0][2]) - float(q[1][2]), -1.5, 1.5)
+
     # A fricative's centre of gravity and its level below the vowel.
     fricative = at_rms(band_noise(0.15, 4000, 6000), -30)
     vowel = at_rms(formant_waves(*pulse_train(0.0, 0.2, 120)[:2], 0.2), -20)
@@ -173,10 +192,10 @@ def main():
     check("fricative 10 dB below the vowel (dB)", drop, 9.5, 10.5)
 
     # Stops: a burst, aspiration and a vowel at a known delay; a voice bar before a burst.
-    def stop(vot, lead, f0):
+    def stop(vot, lead, f0, bar_formants=((250, 100),)):
         parts = [silence(0.1)]
         if lead:
-            bar = formant_waves(*pulse_train(0.0, lead, f0)[:2], lead, formants=((250, 100),))
+            bar = formant_waves(*pulse_train(0.0, lead, f0)[:2], lead, formants=bar_formants)
             parts.append(at_rms(bar, -35))
         parts.append(at_rms(band_noise(0.004, 2500, 8000), -22))
         if vot > 0.004:
@@ -185,15 +204,19 @@ def main():
         parts.append(silence(0.1))
         return np.concatenate(parts)
 
-    cases = [("p, VOT 12 ms", 0.012, 0, 110), ("k, VOT 30 ms", 0.030, 0, 200),
-             ("b, prevoiced 70 ms", 0.001, 0.070, 110), ("d, prevoiced 50 ms", 0.001, 0.050, 210)]
+    # The d's voice bar passes higher formants too, with pulses sharp enough to stand out from
+    # the silence before them: they must not be taken for the burst.
+    bright_bar = ((250, 100), (1200, 150), (2500, 200))
+    cases = [("p, VOT 12 ms", 0.012, 0, 110, None), ("k, VOT 30 ms", 0.030, 0, 200, None),
+             ("b, prevoiced 70 ms", 0.001, 0.070, 110, None),
+             ("d, prevoiced 50 ms", 0.001, 0.050, 95, bright_bar)]
     paths = []
-    for name, vot, lead, f0 in cases:
+    for name, vot, lead, f0, bar in cases:
         path = os.path.join(folder, name.split(",")[0] + "-stop.wav")
-        sg.write_wav(path, RATE, stop(vot, lead, f0))
+        sg.write_wav(path, RATE, stop(vot, lead, f0, *([bar] if bar else [])))
         paths.append(path)
     answers = praat.run([("pulses", p, 75, 600) for p in paths])
-    for (name, vot, lead, f0), path, answer in zip(cases, paths, answers):
+    for (name, vot, lead, f0, _), path, answer in zip(cases, paths, answers):
         rate, x = sg.read_wav(path)
         burst = sg.burst_time(x, rate)
         check(f"{name}: burst (s)", burst, 0.1 + lead - 0.0015, 0.1 + lead + 0.0015)

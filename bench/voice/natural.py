@@ -90,13 +90,13 @@ def measure(speaker, tuning_text, check_text, syllable_counts):
         a = sg.harmonic_amplitudes(x, rate, mid, f0, f1, f3)
         a1h.append(a["A1"] - a["H58"])
         a1a3.append(a["A1"] - a["A3"])
-        requests.append(("quality", paths[w], start + 0.02, end - 0.02, speaker.floor,
-                         speaker.ceiling))
+        # The steady middle 60 % of the vowel: its formants hold still there, as the perfect
+        # vowel's do.
+        steady = (mid - 0.3 * (end - start), mid + 0.3 * (end - start))
+        requests.append(("quality", paths[w], *steady, speaker.floor, speaker.ceiling))
         reference = os.path.join(speaker.folder, w + "-perfect.wav")
-        sg.write_wav(reference, rate, perfect_vowel(pulses[w], start, end, (f1, f2, f3), rate,
-                                                    len(x)))
-        requests.append(("quality", reference, start + 0.02, end - 0.02, speaker.floor,
-                         speaker.ceiling))
+        sg.write_wav(reference, rate, perfect_vowel(pulses[w], start, end, (f1, f2, f3), rate, x))
+        requests.append(("quality", reference, *steady, speaker.floor, speaker.ceiling))
     quality = praat.run(requests)
     ours, perfect = quality[0::2], quality[1::2]
     r["rap"] = float(np.median([float(q[0]) for q in ours]))
@@ -113,6 +113,10 @@ def measure(speaker, tuning_text, check_text, syllable_counts):
         for w in stop_words:
             rate, x = sg.read_wav(paths[w])
             burst = sg.burst_time(x, rate)
+            if burst is None:  # no release found: the stop's figures are missing, and fail
+                vots.append(np.nan)
+                leads.append(np.nan)
+                continue
             vot, lead = sg.stop_voicing(pulses[w], burst, longest)
             vots.append(vot * 1000 if vot is not None else np.nan)
             leads.append(lead * 1000)
@@ -138,9 +142,11 @@ def measure(speaker, tuning_text, check_text, syllable_counts):
     return r
 
 
-def perfect_vowel(pulses, start, end, formants, rate, length):
+def perfect_vowel(pulses, start, end, formants, rate, x):
     """The same vowel without jitter, shimmer or noise: pulses on a smooth pitch glide (a
-    quadratic through the measured periods) exciting the measured formants."""
+    quadratic through the measured periods) exciting the measured formants, then given the
+    vowel's own spectral envelope (a glide decorrelates strong high harmonics faster, so the
+    reference must be as bright as the vowel)."""
     import checks
     run = [p for p in pulses if start <= p <= end]
     periods = np.diff(run)
@@ -150,9 +156,20 @@ def perfect_vowel(pulses, start, end, formants, rate, length):
         times.append(t)
         t += float(np.polyval(fit, t - start))
     f1, f2, f3 = formants
-    x = checks.formant_waves(times, np.ones(len(times)), length / rate,
+    y = checks.formant_waves(times, np.ones(len(times)), len(x) / rate,
                              ((f1, 80), (f2, 90), (f3, 150), (3500, 200), (4500, 250)))
-    return 0.3 * x / np.max(np.abs(x))
+    a, b = int(start * rate), int(end * rate)
+    size = 2 * len(x)
+    bins = max(3, int(round(400.0 / (rate / size))))  # 400 Hz: wider than any harmonic spacing
+
+    def envelope(signal):
+        p = np.abs(np.fft.rfft(signal[a:b] * np.hanning(b - a), size)) ** 2
+        return np.convolve(p, np.ones(bins) / bins, "same") + 1e-20
+
+    shaped = np.fft.irfft(np.fft.rfft(y, size) * np.sqrt(envelope(x) / envelope(y)), size)
+    shaped = shaped[:len(x)]
+    shaped[:max(0, a - int(0.01 * rate))] = 0
+    return 0.3 * shaped / np.max(np.abs(shaped[a:b]))
 
 
 def in_range(value, low, high):
@@ -247,6 +264,9 @@ def main():
         [engine, "--voices"], check=True, capture_output=True, text=True).stdout.splitlines()]
     speakers = [Speaker(name, sex, engine, folder) for name, sex in voices]
     speakers.append(Speaker(ESPEAK, "m", engine, folder))
+    only = os.environ.get("VOICES")  # e.g. VOICES=Daan,Sanne while tuning
+    if only:
+        speakers = [s for s in speakers if s.name in only.split(",")]
     counts = {"tuning": syllables(engine, tuning_text), "check": syllables(engine, check_text)}
     results = {s.name: measure(s, tuning_text, check_text, counts) for s in speakers}
     failed = report([s.name for s in speakers], results)

@@ -139,16 +139,25 @@ def frame_energies(x, rate, step_s=0.001, window_s=0.003, high_pass=False):
 
 
 def burst_time(x, rate):
-    """The release of a word-initial stop: the first moment the high-passed signal jumps by 15 dB
-    or more over the mean of the 20 ms before it, to within 40 dB of its loudest frame (a silent
-    closure, or a voice bar, has little energy that high)."""
-    times, levels = frame_energies(x, rate, high_pass=True)
-    floor = levels.max() - 40.0
+    """The release of a word-initial stop: the first moment the high-passed signal jumps by 10 dB
+    or more over the mean of the 20 ms before it, to within 30 dB of its loudest frame, and the
+    sound turns bright: either the frame's energy lies high (its high-passed level at most 6 dB
+    below the plain one, as in noise), or the high-passed level jumps 6 dB more than the plain
+    one (a burst over a voice bar). A voice bar's onset from silence is neither."""
+    times, high = frame_energies(x, rate, high_pass=True)
+    _, plain = frame_energies(x, rate)
+    floor = high.max() - 30.0
     before = 20
-    for i in range(len(levels)):
+
+    def past(levels, i):
         history = levels[max(0, i - before):i]
-        past = db(np.mean(10 ** (history / 10))) if len(history) else -300.0
-        if levels[i] > floor and levels[i] - past >= 15.0:
+        return db(np.mean(10 ** (history / 10))) if len(history) else -300.0
+
+    for i in range(len(high)):
+        rise = high[i] - past(high, i)
+        if high[i] <= floor or rise < 10.0:
+            continue
+        if high[i] - plain[i] >= -6.0 or rise - (plain[i] - past(plain, i)) >= 6.0:
             return float(times[i])
     return None
 
