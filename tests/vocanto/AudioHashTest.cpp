@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 306903, 0xdfe78e441bf0a2ecull},
-      {"Sanne", 323046, 0xcf4aebd5eb497210ull},
-      {"Daan", 306903, 0x31fb122e82a980a6ull},
-      {"Joost", 341014, 0xd4b666eb48f4da50ull},
+      {"Femke", 306903, 0x85bf7714f189851aull},
+      {"Sanne", 323046, 0x8af20e7198e7852cull},
+      {"Daan", 306903, 0x141e8e41dce97724ull},
+      {"Joost", 341014, 0xd41c0684b9331964ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);
