@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The voice benchmark: the twelve Dutch monophthongs of every voice measured by LPC against the
-# published means, each voice's median f0 and spectral centroid over a text, a spectrogram of a
-# sentence per voice (copied to docs/), and the engine's speed per voice. Prints the figures;
-# writes the audio and the pictures to build/bench-voice/. Not a test: it exits 1 when a target
-# is missed.
+# published means, each voice's median f0 and spectral centroid over a text; then every voice
+# and espeak-ng against natural speech (long-term spectrum, high band, voice quality, fricatives,
+# stops, rhythm), after checking each of those measurements on synthetic signals; a spectrogram
+# of a sentence per voice (copied to docs/), and the engine's speed per voice. Prints the
+# figures; writes the audio and the pictures to build/bench-voice/. Not a test: it exits 1 when
+# a target is missed.
 #   bench/voice/run.sh [FORMANT_TABLE.tsv]
 # The table is dutch-vowel-formants.tsv, given as the argument or found in $ORVANE_SHARED_DATA.
 # Speaks through the whole engine (scripts/vocanto, built on first use).
@@ -18,7 +20,10 @@ if [ -z "$table" ] || [ ! -f "$table" ]; then
   exit 2
 fi
 
-install_missing_packages praat sox python3 cmake g++
+install_missing_packages praat sox python3 python3-numpy espeak-ng cmake g++
+# Debian's own Python, which has Debian's numpy (a python3 of another install may come first).
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 
 out=$ORVANE_BUILD/bench-voice
 mkdir -p "$out/words" "$out/sentences"
@@ -58,7 +63,14 @@ praat --run "$here/measure.praat" "$list" >"$out/measurements.txt"
 
 status=0
 echo
-python3 "$here/report.py" "$table" "$words" "$out/measurements.txt" || status=1
+"$python" "$here/report.py" "$table" "$words" "$out/measurements.txt" || status=1
+
+# Against natural speech: tuned on the engine benchmark's text, judged on the demo's four texts.
+echo
+"$python" "$here/checks.py" "$out/checks" || exit 1
+cat "$root"/demo/Memo*.txt >"$out/check-text.txt"
+"$python" "$here/natural.py" "$out/natural" "$engine" "$root/bench/engine/text-nl.txt" \
+  "$out/check-text.txt" || status=1
 
 # A long text, so that starting the process weighs little; CPU time (user + system).
 long=$out/speed-text.txt

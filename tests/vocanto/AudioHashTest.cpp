@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 298742, 0xec2d5108103694ffull},
-      {"Sanne", 314482, 0x485029c4b386b654ull},
-      {"Daan", 298742, 0xc3704a5b0cc7da90ull},
-      {"Joost", 331948, 0x948203483b81bea9ull},
+      {"Femke", 298742, 0x4033d98a82059d86ull},
+      {"Sanne", 314482, 0x5d4cba87781197e0ull},
+      {"Daan", 298742, 0x9f4fd09ea7499092ull},
+      {"Joost", 331948, 0x09f1871e8d641d55ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);

@@ -188,6 +188,73 @@ TEST(Synthesizer, TransitionsHaveNoSteps) {
   EXPECT_LT(largest, 2 * steadiest);
 }
 
+// The level (dB) of the strongest component between low and high Hz in a Hann window of 1024
+// samples from the given sample on, by a plain DFT every 10 Hz.
+double PeakDb(const std::vector<int16_t> &s, size_t from, double low, double high) {
+  constexpr int N = 1024;
+  double best = 0;
+  for (double f = low; f <= high; f += 10) {
+    double re = 0, im = 0;
+    for (int n = 0; n < N; ++n) {
+      const double w = 0.5 - 0.5 * std::cos(2 * M_PI * n / N);
+      const double phase = 2 * M_PI * f * n / SampleRate;
+      re += w * s[from + n] * std::cos(phase);
+      im -= w * s[from + n] * std::sin(phase);
+    }
+    best = std::max(best, re * re + im * im);
+  }
+  return 10 * std::log10(best + 1e-9);
+}
+
+TEST(Synthesizer, VowelsOfEveryVoiceGoOnAboveFiveKilohertzAndFallThere) {
+  // A natural vowel's spectrum reaches on above F5, some 60 dB below its first formant's
+  // harmonic, and falls with frequency there; five cascade poles alone leave 80 dB and more.
+  for (const VoiceSpec &voice : Voices()) {
+    const std::vector<TimedPhone> phones = {Phone(Phoneme::Pause, 50, 0),
+                                            Phone(Phoneme::Aa, 300, voice.medianPitch),
+                                            Phone(Phoneme::Pause, 50, 0)};
+    const std::vector<int16_t> out = Render(voice, phones);
+    const size_t from = Samples(150);
+    const double a1 = PeakDb(out, from, 500, 1300);
+    const double high = PeakDb(out, from, 5000, 8000);
+    EXPECT_GT(high, a1 - 65) << voice.name;
+    EXPECT_LT(high, a1 - 40) << voice.name;
+    EXPECT_GT(PeakDb(out, from, 3600, 4500), PeakDb(out, from, 5600, 7100) + 3) << voice.name;
+  }
+}
+
+TEST(Synthesizer, VoicingStopsWhereAVoicelessFricativeBegins) {
+  // The glottis opens as the constriction forms: from 2 ms into an s the voice is gone, not
+  // fading out under the frication, and it comes back only once the s is over.
+  for (const VoiceSpec &voice : Voices()) {
+    const std::vector<TimedPhone> phones = {
+        Phone(Phoneme::Pause, 50, 0), Phone(Phoneme::Aa, 200, voice.medianPitch),
+        Phone(Phoneme::S, 150, voice.medianPitch), Phone(Phoneme::Aa, 200, voice.medianPitch),
+        Phone(Phoneme::Pause, 50, 0)};
+    const std::vector<int16_t> out = Render(voice, phones);
+    // Below 1 kHz: a moving average of 22 samples, twice (the s's noise has little there).
+    std::vector<double> low(out.begin(), out.end());
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<double> smoothed(low.size(), 0.0);
+      double sum = 0;
+      for (size_t i = 0; i < low.size(); ++i) {
+        sum += low[i] - (i >= 22 ? low[i - 22] : 0.0);
+        smoothed[i] = sum / 22;
+      }
+      low.swap(smoothed);
+    }
+    auto rms = [&low](float fromMs, float toMs) {
+      double sum = 0;
+      for (size_t i = Samples(fromMs); i < Samples(toMs); ++i)
+        sum += low[i] * low[i];
+      return std::sqrt(sum / (Samples(toMs) - Samples(fromMs)));
+    };
+    const double vowel = rms(150, 230), intoS = rms(252, 257), outOfS = rms(395, 400);
+    EXPECT_LT(intoS, 0.1 * vowel) << voice.name;
+    EXPECT_LT(outOfS, 0.1 * vowel) << voice.name;
+  }
+}
+
 TEST(PhoneTargets, EveryRowIsOrderedAndEveryDurationHasRoom) {
   for (int p = 0; p < PhonemeCount; ++p) {
     const Phoneme phoneme = static_cast<Phoneme>(p);

@@ -1,12 +1,15 @@
 // The voicing source of one channel, after KLGLOTT88 (Klatt & Klatt 1990, JASA 87): per period
 // the glottal flow U = x^2 - x^3 over the open phase (x from 0 to 1), zero while the folds are
 // closed. We emit its derivative, x (2 - 3x), which includes the lip radiation: it rises, falls
-// and ends in the sharp closure that excites the vocal tract once a period. A one-pole low-pass
-// adds the voice's spectral tilt. Jitter and shimmer perturb each period a little.
+// and ends in the sharp closure that excites the vocal tract once a period; each sample is the
+// flow's change over that sample, so the closure keeps its exact time between samples. A one-pole
+// low-pass adds the voice's spectral tilt. Jitter and shimmer perturb each period a little.
 #pragma once
 
 #include "vocanto/core/synthesis/Noise.h"
 #include "vocanto/core/synthesis/Voices.h"
+
+#include <algorithm>
 
 namespace vocanto {
 
@@ -21,11 +24,15 @@ public:
       const float jitterDraw = noise.Uniform(), shimmerDraw = noise.Uniform();
       StartPeriod(f0, jitterDraw, shimmerDraw);
     }
+    // The flow's change over this sample, not the derivative at its start: the closure then
+    // falls between samples where it belongs, and its timing and strength do not jump by a
+    // sample from one period to the next (a jitter and shimmer of the sampling, not the voice).
     float flowDerivative = 0.0f;
     open_ = position_ < openLength_;
     if (open_) {
-      const float x = position_ * inverseOpen_;
-      flowDerivative = amplitude_ * x * (2.0f - 3.0f * x);
+      const float x0 = position_ * inverseOpen_;
+      const float x1 = std::min((position_ + 1.0f) * inverseOpen_, 1.0f);
+      flowDerivative = amplitude_ * openLength_ * (Flow(x1) - Flow(x0));
     }
     position_ += 1.0f;
     tiltState_ = (1.0f - tiltPole_) * flowDerivative + tiltPole_ * tiltState_;
@@ -42,6 +49,7 @@ public:
   float NoiseGate() const { return open_ ? 1.0f : 0.35f; }
 
 private:
+  static float Flow(float x) { return x * x * (1.0f - x); }
   void StartPeriod(float f0, float jitterDraw, float shimmerDraw);
 
   float openQuotient_;

@@ -44,6 +44,11 @@ PhoneTarget Vowel(F3 man, F3 woman, int inherentMs, int minimumMs, float voicing
   t.voicing = voicing;
   // Narrow F1 for close vowels, as measured.
   t.bandwidth[0] = man.f1 < 400 ? 55 : 75;
+  // F3-F5 about as narrow as measured in vowels, so that they stand about 28 dB below F1
+  // (Peterson & Barney) rather than fading into the slope above F2.
+  t.bandwidth[2] = 100;
+  t.bandwidth[3] = 120;
+  t.bandwidth[4] = 150;
   return Durations(t, inherentMs, minimumMs);
 }
 
@@ -102,10 +107,10 @@ PhoneTarget Sonorant(F3 f, float k, float voicing, int inherentMs, int minimumMs
 }
 
 PhoneTarget Nasal(F3 f, float zero, int inherentMs, int minimumMs) {
-  PhoneTarget t = Sonorant(f, 0.3f, 56, inherentMs, minimumMs);
-  // The murmur: a strong, narrow low resonance, the upper formants damped, and the zero of
-  // the closed mouth cavity by place.
-  t.bandwidth[0] = 50;
+  PhoneTarget t = Sonorant(f, 0.3f, 55, inherentMs, minimumMs);
+  // The murmur: a strong low resonance, damped by the nasal cavity's soft walls, the upper
+  // formants damped more, and the zero of the closed mouth cavity by place.
+  t.bandwidth[0] = 75;
   t.bandwidth[1] = 250;
   t.bandwidth[2] = 300;
   t.nasalPole = 320;
@@ -120,14 +125,18 @@ PhoneTarget Pause() {
 
 using Ph = Phoneme;
 
+// Frication by place (Stevens 1998; centres of gravity after Jongman, Wayland & Wong 2000): s
+// from 4.5 to 8 kHz about 6 kHz, sh a third lower and louder, f flat and weak. A voiced
+// fricative's airflow is smaller: its noise is weaker and lies lower, under the voice.
 //                              A2  A3  A4  A5  A6  AB   F6
 constexpr Spectrum Labial{0, 0, 0, 0, 0, 54, 6000};
-constexpr Spectrum LabioDental{0, 0, 0, 40, 42, 48, 7500};
-constexpr Spectrum Alveolar{0, 0, 44, 50, 60, 0, 5000};
-constexpr Spectrum Sibilant{0, 0, 30, 46, 60, 0, 6500};
-constexpr Spectrum PostAlveolar{0, 57, 56, 46, 36, 0, 5500};
+constexpr Spectrum LabioDental{0, 0, 0, 42, 36, 46, 6000};
+constexpr Spectrum Alveolar{0, 0, 50, 54, 48, 0, 4800};
+constexpr Spectrum Sibilant{0, 0, 38, 53, 54, 0, 7000};
+constexpr Spectrum VoicedSibilant{0, 0, 40, 50, 44, 0, 5200};
+constexpr Spectrum PostAlveolar{0, 50, 58, 56, 46, 0, 5500};
 constexpr Spectrum Velar{52, 58, 44, 0, 0, 0, 6000};
-constexpr Spectrum VelarFricative{56, 56, 44, 30, 0, 0, 6000};
+constexpr Spectrum VelarFricative{56, 56, 50, 36, 0, 0, 6000};
 constexpr Spectrum NoFrication{0, 0, 0, 0, 0, 0, 6000};
 
 std::array<PhoneTarget, PhonemeCount> BuildTable() {
@@ -159,22 +168,23 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   set(Ph::OE, Vowel({520, 1450, 2330}, {560, 1640, 2550}, 190, 110));
   set(Ph::OO, Vowel({540, 880, 2650}, {600, 950, 2850}, 190, 110));
   // Plosives: locus, k, burst spectrum, voiced, burst AF, aspiration AH, burst ms, release ms.
-  // Dutch p t k are unaspirated: a release of 10-25 ms.
-  set(Ph::P, Plosive({250, 900, 2200}, 0.75f, Labial, false, 58, 50, 5, 12, 85, 50));
+  // Dutch p t k are unaspirated: a release of 9-25 ms, the voice onset short-lag (Lisker &
+  // Abramson 1964); b d g voiced through the closure.
+  set(Ph::P, Plosive({250, 900, 2200}, 0.75f, Labial, false, 58, 50, 5, 10, 85, 50));
   set(Ph::B, Plosive({250, 900, 2200}, 0.75f, Labial, true, 52, 0, 4, 5, 75, 45));
-  set(Ph::T, Plosive({250, 1750, 2700}, 0.45f, Alveolar, false, 62, 52, 7, 16, 80, 50));
-  set(Ph::D, Plosive({250, 1750, 2700}, 0.45f, Alveolar, true, 57, 0, 5, 6, 70, 45));
+  set(Ph::T, Plosive({250, 1750, 2700}, 0.45f, Alveolar, false, 59, 52, 7, 9, 80, 50));
+  set(Ph::D, Plosive({250, 1750, 2700}, 0.45f, Alveolar, true, 50, 0, 5, 6, 70, 45));
   set(Ph::K, Plosive({250, 2250, 2450}, 0.7f, Velar, false, 62, 54, 10, 25, 90, 55));
   set(Ph::G, Plosive({250, 2250, 2450}, 0.7f, Velar, true, 57, 0, 7, 8, 75, 45));
   // Fricatives: locus, k, spectrum, AV, AF.
   set(Ph::F, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 0, 52, 100, 60));
-  set(Ph::V, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 50, 42, 80, 50));
-  set(Ph::S, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 0, 54, 110, 65));
-  set(Ph::Z, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 50, 49, 85, 55));
+  set(Ph::V, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 50, 32, 80, 50));
+  set(Ph::S, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 0, 55, 110, 65));
+  set(Ph::Z, Fricative({300, 1700, 2700}, 0.45f, VoicedSibilant, 50, 46, 85, 55));
   set(Ph::Sh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 0, 57, 115, 70));
   set(Ph::Zh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 50, 52, 90, 55));
   set(Ph::X, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 0, 63, 110, 70));
-  set(Ph::Gh, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 48, 58, 85, 55));
+  set(Ph::Gh, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 48, 53, 85, 55));
   // h: aspiration through the next vowel's own formants, F1 damped.
   PhoneTarget h = Fricative({500, 1500, 2500}, 1.0f, NoFrication, 0, 0, 65, 40);
   h.aspiration = 53;

@@ -12,6 +12,10 @@ constexpr int FrameSamples = 64; // parameters are updated every frame, amplitud
 constexpr float MsPerSample = 1000.0f / SampleRate;
 constexpr float NasalBandwidth = 100;
 constexpr float ParallelBandwidth[ParallelCount] = {200, 300, 400, 600, 1000};
+// The high branch: a man's tract has resonances about every 1 kHz from F5 up, which merge, once
+// damped, into one broad band; its centre and width scale with the tract, and its level below
+// the cascade's vowels sets how far voiced sound reaches above 5 kHz.
+constexpr float HighCentre = 4500, HighBandwidth = 2000, HighLevel = 0.15f;
 // Scales the mixed output to 16 bits: the loudest vowels peak near -6 dBFS, leaving headroom.
 constexpr float Calibration = 0.16f;
 constexpr float LimiterKnee = 0.8f, LimiterCeiling = 0.97f;
@@ -63,6 +67,11 @@ bool Sonorous(Phoneme phoneme) {
   PhoneClass c = Info(phoneme).phoneClass;
   return c == PhoneClass::Vowel || c == PhoneClass::Diphthong || c == PhoneClass::Nasal ||
          c == PhoneClass::Liquid || c == PhoneClass::Glide;
+}
+
+bool VoicelessFricative(Phoneme phoneme) {
+  return Info(phoneme).phoneClass == PhoneClass::Fricative && phoneme != Phoneme::H &&
+         Target(phoneme).voicing <= 0;
 }
 
 // Total length of the formant movement across a joint, ms, before the tuning's speed.
@@ -126,9 +135,8 @@ Synthesizer::Synthesizer(const VoiceSpec &voice, const Tuning &tuning, float vol
     : voice_(voice), tuning_(tuning),
       outputGain_(std::clamp(volume, 0.0f, 1.0f) * Calibration * 32767.0f),
       breath_(0.45f * std::clamp(voice.breathiness, 0.0f, 1.0f)), glottis_(voice) {
-  // F6 of a uniform tract's series, scaled with it: without it the cascade's spectrum would
-  // fall away steeply above F5.
-  sixth_.Set(std::min(5500.0f * voice.formantScale, 0.42f * SampleRate), 350, SampleRate);
+  high_.SetUnitPeak(std::min(HighCentre * voice.formantScale, 0.42f * SampleRate),
+                    HighBandwidth * voice.formantScale, SampleRate);
 }
 
 void Synthesizer::VowelFormants(Phoneme phoneme, bool end, float *formants) const {
@@ -176,13 +184,32 @@ Synthesizer::PhoneContext Synthesizer::Context(Phoneme phoneme, uint32_t duratio
   }
   p[NasalPole] = t.nasalPole;
   p[NasalZero] = t.nasalZero;
-  p[F6] = std::min(t.f6 * scale, 0.45f * SampleRate);
+  // A smaller tract raises the front cavity's resonance less than the formants: a woman's s
+  // is higher than a man's, but not by the whole of her formant scale.
+  p[F6] = std::min(t.f6 * (1.0f + 0.5f * (scale - 1.0f)), 0.45f * SampleRate);
   p[AV] = Db(t.voicing);
   p[AH] = Db(t.aspiration);
   p[AF] = Db(t.frication);
   for (int i = 0; i < ParallelCount; ++i)
     p[A2 + i] = Db(t.parallel[i]);
   p[AB] = Db(t.bypass);
+  // The band above F5 is a vowel's: in a closure or a fricative the voice passes a
+  // constricted tract, a liquid or glide narrows it, and the murmur of a nasal is dull.
+  switch (Info(phoneme).phoneClass) {
+  case PhoneClass::Vowel:
+  case PhoneClass::Diphthong:
+    p[AVH] = p[AV];
+    break;
+  case PhoneClass::Liquid:
+  case PhoneClass::Glide:
+    p[AVH] = 0.5f * p[AV];
+    break;
+  case PhoneClass::Nasal:
+    p[AVH] = 0.15f * p[AV];
+    break;
+  default:
+    p[AVH] = 0;
+  }
   if (Info(phoneme).phoneClass == PhoneClass::Plosive) {
     // The closure: no noise until the release.
     p[AF] = 0;
@@ -247,7 +274,7 @@ void Synthesizer::FlushFilters() {
   nasalPole_.Flush();
   for (Resonator &r : cascade_)
     r.Flush();
-  sixth_.Flush();
+  high_.Flush();
   for (Resonator &r : parallel_)
     r.Flush();
   if (dcOutput_ > -1e-15f && dcOutput_ < 1e-15f)
@@ -259,7 +286,7 @@ void Synthesizer::ResetCascade() {
   nasalZero_.Reset();
   for (Resonator &r : cascade_)
     r.Reset();
-  sixth_.Reset();
+  high_.Reset();
 }
 
 void Synthesizer::ResetFilters() {
@@ -267,7 +294,7 @@ void Synthesizer::ResetFilters() {
   nasalZero_.Reset();
   for (Resonator &r : cascade_)
     r.Reset();
-  sixth_.Reset();
+  high_.Reset();
   for (Resonator &r : parallel_)
     r.Reset();
   dcInput_ = dcOutput_ = 0;
@@ -282,16 +309,17 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
   Resonator pole = nasalPole_;
   Antiresonator zero = nasalZero_;
   Resonator c1 = cascade_[0], c2 = cascade_[1], c3 = cascade_[2], c4 = cascade_[3],
-            c5 = cascade_[4], c6 = sixth_;
+            c5 = cascade_[4], high = high_;
   Resonator p2 = parallel_[0], p3 = parallel_[1], p4 = parallel_[2], p5 = parallel_[3],
             p6 = parallel_[4];
-  float dcInput = dcInput_, dcOutput = dcOutput_, lastNoise = lastNoise_;
+  float dcInput = dcInput_, dcOutput = dcOutput_, lastNoise = lastNoise_, olderNoise = olderNoise_,
+        lastVoice = lastVoice_;
   const float breath = breath_, gain = outputGain_;
   // Source amplitudes move sample by sample; the parallel gains follow the frame.
-  float av = from[AV], ah = from[AH], af = from[AF];
+  float av = from[AV], ah = from[AH], af = from[AF], avh = from[AVH] * HighLevel;
   const float inverse = 1.0f / length;
   const float avStep = (to[AV] - av) * inverse, ahStep = (to[AH] - ah) * inverse,
-              afStep = (to[AF] - af) * inverse;
+              afStep = (to[AF] - af) * inverse, avhStep = (to[AVH] * HighLevel - avh) * inverse;
   const float g2 = to[A2], g3 = to[A3], g4 = to[A4], g5 = to[A5], g6 = to[A6], gb = to[AB];
 
   float mixed[FrameSamples];
@@ -300,25 +328,31 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
     av += avStep;
     ah += ahStep;
     af += afStep;
+    avh += avhStep;
     const float white = noise.Next();
     float x = 0, gate = 1;
     if (WithCascade) {
       const float glottal = glottis.Next(f0, noise);
       f0 += f0Step;
       gate = glottis.NoiseGate();
-      // Voicing with its breath, and aspiration: through the cascade.
-      x = av * (glottal + breath * gate * white) + ah * white;
+      // Voicing with its breath, and aspiration: through the cascade; the voicing's first
+      // difference (flat where the source falls off) through the high branch beside it.
+      const float voice = glottal + breath * gate * white;
+      const float above = high.Process(avh * (voice - lastVoice));
+      lastVoice = voice;
+      x = av * voice + ah * white;
       if (WithNasal)
         x = zero.Process(pole.Process(x));
-      x = c6.Process(c5.Process(c4.Process(c3.Process(c2.Process(c1.Process(x))))));
+      x = c5.Process(c4.Process(c3.Process(c2.Process(c1.Process(x))))) + above;
     }
     if (WithParallel) {
       // Frication, pulsed by the glottis when voiced, through the parallel branch with signs
       // alternating so that neighbouring resonators do not cancel between their peaks.
-      // Turbulence noise rises with frequency: a first difference keeps it out of the lows of
-      // the resonators; the bypass (labials) stays flat.
+      // Turbulence noise rises with frequency and falls again towards the top (Stevens): the
+      // difference over two samples keeps it out of the resonators' lows and off the band
+      // above 8 kHz, peaking at 5.5 kHz; the bypass (labials) stays flat.
       const float source = af * (1.0f - 0.6f * std::min(av, 1.0f) * (1.0f - gate));
-      const float f = source * (white - lastNoise);
+      const float f = source * (white - olderNoise);
       // Only the resonators this sound uses run (their stale state is masked by the noise).
       float y = gb * source * white;
       if (g2 != 0)
@@ -333,6 +367,7 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
         y += g6 * p6.Process(f);
       x += y;
     }
+    olderNoise = lastNoise;
     lastNoise = white;
     // Block DC (a one-pole high-pass near 17 Hz).
     dcOutput = x - dcInput + 0.995f * dcOutput;
@@ -351,7 +386,7 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
   cascade_[2] = c3;
   cascade_[3] = c4;
   cascade_[4] = c5;
-  sixth_ = c6;
+  high_ = high;
   if (WithParallel) {
     parallel_[0] = p2;
     parallel_[1] = p3;
@@ -362,6 +397,8 @@ void Synthesizer::RenderFrame(const float *from, const float *to, uint32_t lengt
   dcInput_ = dcInput;
   dcOutput_ = dcOutput;
   lastNoise_ = lastNoise;
+  olderNoise_ = olderNoise;
+  lastVoice_ = lastVoice;
 }
 
 void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
@@ -417,6 +454,8 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
     const float rc = Rigidity(phone.phoneme), rn = Rigidity(next->phoneme);
     const float formantMs = FormantTransitionMs(phone.phoneme, next->phoneme) / speed;
     const float amplitudeMs = AmplitudeTransitionMs(phone.phoneme, next->phoneme);
+    const bool voicingMeetsFrication = (VoicelessFricative(phone.phoneme) && nextStart[AV] > 0) ||
+                                       (VoicelessFricative(next->phoneme) && end[AV] > 0);
     for (int i = 0; i < ParamCount; ++i) {
       float share, total;
       if (i < FirstAmplitude) {
@@ -426,6 +465,10 @@ void Synthesizer::Render(const TimedPhone &phone, const TimedPhone *next,
       } else {
         share = 0.5f;
         total = amplitudeMs;
+        // Into and out of a voiceless fricative the glottis opens as the constriction forms:
+        // voicing stops before the joint and frication starts after it, not both at once.
+        if (voicingMeetsFrication && (i == AV || i == AVH || i == AF))
+          share = end[i] > nextStart[i] ? 0.0f : 1.0f;
       }
       const float joint = share * end[i] + (1.0f - share) * nextStart[i];
       endDeviation[i] = joint - end[i];

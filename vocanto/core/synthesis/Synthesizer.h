@@ -5,6 +5,10 @@
 // pass a nasal pole and zero and the cascade F1-F5; frication and bursts pass the parallel
 // resonators F2-F6, each with its own amplitude by place. Every parameter moves from phone to
 // phone along smooth transitions, updated every frame of 64 samples (2.9 ms).
+//
+// Five cascade poles alone would cut voiced sound off above F5, where a real tract's higher
+// resonances carry it on: a high branch, one broad resonator about F5 fed with the voicing
+// source's first difference, adds that band to the cascade's output in sonorants.
 #pragma once
 
 #include "vocanto/core/synthesis/GlottalSource.h"
@@ -53,7 +57,8 @@ public:
     A4,
     A5,
     A6,
-    AB, // parallel branch gains, linear
+    AB,  // parallel branch gains, linear
+    AVH, // voicing into the high branch, linear
     ParamCount
   };
   static constexpr int FirstAmplitude = AV;
@@ -92,13 +97,14 @@ private:
   Resonator nasalPole_;
   Antiresonator nasalZero_;
   Resonator cascade_[FormantCount];
-  Resonator sixth_;                   // a fixed F6: the spectrum above 4 kHz of a real tract
-  Resonator parallel_[ParallelCount]; // F2-F6
-  float dcInput_ = 0, dcOutput_ = 0;  // the output's DC blocker
-  float lastNoise_ = 0;               // the noise generator's previous sample
-  int quietFrames_ = 0;               // frames in a row without any source
-  int noFricationFrames_ = 0;         // frames in a row without frication
-  int noVoiceFrames_ = 0;             // frames in a row without voicing or aspiration
+  Resonator high_;                       // the high branch: the tract's resonances from F5 up
+  Resonator parallel_[ParallelCount];    // F2-F6
+  float dcInput_ = 0, dcOutput_ = 0;     // the output's DC blocker
+  float lastNoise_ = 0, olderNoise_ = 0; // the noise generator's two previous samples
+  float lastVoice_ = 0;                  // the voicing source's previous sample (high branch)
+  int quietFrames_ = 0;                  // frames in a row without any source
+  int noFricationFrames_ = 0;            // frames in a row without frication
+  int noVoiceFrames_ = 0;                // frames in a row without voicing or aspiration
 
   // Carried from one phone to the next.
   bool started_ = false;
