@@ -222,3 +222,25 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
   };
   ExpectSaid(cases);
 }
+
+// wr begins with w (wreed, wrijven), as every w does.
+TEST(PronunciationRules, WrBeginsWithW) {
+  const Case cases[] = {
+      {"wreed", "'wre:t"},
+      {"wrijven", "'wrEi.v@"},
+      {"wrak", "'wrAk"},
+  };
+  ExpectSaid(cases);
+}
+
+// A member's -en (its plural or the linking -en-) loses its n before a consonant, as a word's
+// final -en does; before a vowel it keeps it.
+TEST(PronunciationRules, LinkingEnBeforeConsonant) {
+  const Case cases[] = {
+      {"boekenkast", "'bu.k@.,kAst"},
+      {"binnenplaats", "'bI.n@.,pla:ts"},
+      {"kattenstaart", "'kA.t@.,sta:rt"},
+      {"boekenetalage", "'bu.k@.ne:.ta:.,la:.Z@"},
+  };
+  ExpectSaid(cases);
+}
