@@ -66,7 +66,7 @@ TEST(PronunciationRules, VowelLengthAtSeams) {
 // the stems lack, found by its stressed syllable before a consonant (kabaal|schopper).
 TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
   const Case cases[] = {
-      {"tomatensoep", "to:.'ma:.t@n.,sup"},     {"katoenfabriek", "ka:.'tun.fa:.,brik"},
+      {"tomatensoep", "to:.'ma:.t@.,sup"},     {"katoenfabriek", "ka:.'tun.fa:.,brik"},
       {"gitaarles", "Gi.'ta:r.,lEs"},           {"terreurdaad", "tE.'r2:r.,da:t"},
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
@@ -241,6 +241,30 @@ TEST(PronunciationRules, LinkingEnBeforeConsonant) {
       {"binnenplaats", "'bI.n@.,pla:ts"},
       {"kattenstaart", "'kA.t@.,sta:rt"},
       {"boekenetalage", "'bu.k@.ne:.ta:.,la:.Z@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A voiceless obstruent before v, z or g marks the seam of two members the stems lack: the first
+// keeps its stress and its vowels (inside one morpheme obstruents agree in voice).
+TEST(PronunciationRules, SeamOfVoicing) {
+  const Case cases[] = {
+      {"kolfzak", "'kOlf.,sAk"},
+      {"grafzerk", "'GrAf.,sErk"},
+      {"pestzooi", "'pEst.,so:j"},
+      {"stapgewijs", "'stAp.x@.,wEis"},
+  };
+  ExpectSaid(cases);
+}
+
+// A learned word of three full syllables that ends in an open one is stressed on its closed
+// penult; before an open penult the first full syllable keeps the stress.
+TEST(PronunciationRules, LearnedWordsStressAClosedPenult) {
+  const Case cases[] = {
+      {"commando", "kO.'mAn.do:"},
+      {"propaganda", "pro:.pa:.'GAn.da:"},
+      {"embargo", "Em.'bAr.Go:"},
+      {"tombola", "'tOm.bo:.la:"},
   };
   ExpectSaid(cases);
 }

@@ -682,10 +682,46 @@ size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
   return 0;
 }
 
-// The split of a word the stems leave whole: a derivation's or a learned first member's.
+// A word the stems leave whole is cut where a voiceless obstruent stands before v, z or g:
+// inside a Dutch morpheme obstruents agree in voice, so such a pair spans the seam of two
+// members the stems lack (tarief|verschil, kolf|zak, stap|gewijs). What follows is split again.
+size_t SplitAtVoicingSeam(std::string_view word, Part (&parts)[MaxParts]) {
+  size_t n = word.size();
+  for (size_t cut = 3; cut + 3 <= n; ++cut) {
+    char before = word[cut - 1], after = word[cut];
+    bool voiceless = before == 'p' || before == 't' || before == 'k' || before == 'f' ||
+                     before == 's' || (before == 'h' && word[cut - 2] == 'c');
+    if (!voiceless || (after != 'v' && after != 'z' && after != 'g'))
+      continue;
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    if (VowelGroups(first) == 0 || VowelGroups(rest) == 0 || !BeginsWithOnset(rest))
+      continue;
+    Part restParts[MaxParts];
+    size_t count = SplitCompound(rest, restParts);
+    if (count + 1 > MaxParts)
+      return 1;
+    const uint8_t at = static_cast<uint8_t>(cut);
+    parts[0] = Part{0, at, PartKind::Stem, at, {}};
+    for (size_t k = 0; k < count; ++k) {
+      Part part = restParts[k];
+      part.begin = static_cast<uint8_t>(part.begin + at);
+      part.end = static_cast<uint8_t>(part.end + at);
+      part.stemEnd = static_cast<uint8_t>(part.stemEnd + at);
+      parts[k + 1] = part;
+    }
+    return count + 1;
+  }
+  return 1;
+}
+
+// The split of a word the stems leave whole: a derivation's, a learned first member's or one
+// at a seam of voicing.
 size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
   size_t count = SplitDerivation(word, parts);
-  return count > 0 ? count : SplitAtStressedSyllable(word, parts);
+  if (count > 0)
+    return count;
+  count = SplitAtStressedSyllable(word, parts);
+  return count > 1 ? count : SplitAtVoicingSeam(word, parts);
 }
 
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
