@@ -66,7 +66,7 @@ TEST(PronunciationRules, VowelLengthAtSeams) {
 // the stems lack, found by its stressed syllable before a consonant (kabaal|schopper).
 TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
   const Case cases[] = {
-      {"tomatensoep", "to:.'ma:.t@.,sup"},     {"katoenfabriek", "ka:.'tun.fa:.,brik"},
+      {"tomatensoep", "to:.'ma:.t@.,sup"},      {"katoenfabriek", "ka:.'tun.fa:.,brik"},
       {"gitaarles", "Gi.'ta:r.,lEs"},           {"terreurdaad", "tE.'r2:r.,da:t"},
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
@@ -265,6 +265,18 @@ TEST(PronunciationRules, LearnedWordsStressAClosedPenult) {
       {"propaganda", "pro:.pa:.'GAn.da:"},
       {"embargo", "Em.'bAr.Go:"},
       {"tombola", "'tOm.bo:.la:"},
+  };
+  ExpectSaid(cases);
+}
+
+// A first member the stems lack is found by the shape of a Dutch word: one closed syllable with a
+// vowel of two letters, or a plural in -en after a doubled consonant; it keeps its stress. A
+// lone e after it may be a suffix's schwa, so there is no cut before one.
+TEST(PronunciationRules, DutchFirstMembersTheStemsLack) {
+  const Case cases[] = {
+      {"keelholte", "'ke:l.,hOl.t@"},    {"schiervlakte", "'sxir.,vlAk.t@"},
+      {"karrenvracht", "'kA.r@.,vrAxt"}, {"nissenhut", "'nI.s@.,hYt"},
+      {"schokkender", "'sxO.k@n.d@r"},   {"troostende", "'tro:.st@n.d@"},
   };
   ExpectSaid(cases);
 }
