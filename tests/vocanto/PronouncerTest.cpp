@@ -197,8 +197,8 @@ TEST(Pronouncer, SpellingRules) {
       {"presentatie", "pre:.zEn.'ta:.tsi"},
       {"generaliseerde", "Ge:.n@.ra:.li.'ze:r.d@"},
       // compounds: each part keeps its vowels and stress; voicing before b and d
-      {"ziekenhuis", "'zi.k@.,h9ys"},
-      {"boekenkast", "'bu.k@.,kAst"},
+      {"ziekenhuis", "'zi.k@n.,h9ys"},
+      {"boekenkast", "'bu.k@N.,kAst"},
       {"zakdoek", "'zAg.,duk"},
       {"werkdag", "'wErg.,dAx"},
       {"opvallen", "'Op.,fA.l@"}, // v devoiced after p
@@ -206,10 +206,10 @@ TEST(Pronouncer, SpellingRules) {
       {"afspraak", "'Af.,spra:k"},
       {"voorstelling", "'vo:r.,stE.lIN"},
       {"omstreken", "'Om.,stre:.k@"},
-      {"openblijft", "'o:.p@.,blEift"},
+      {"openblijft", "'o:.p@n.,blEift"},
       {"opgetrokken", "'Op.x@.,trO.k@"}, // particle, ge-, stem: not op|get|rokken
       {"ingestreken", "'In.G@.,stre:.k@"},
-      {"hanengevecht", "'ha:.n@.G@.,vExt"}, // a linked stem, ge- and a part the stems lack
+      {"hanengevecht", "'ha:.n@n.G@.,vExt"}, // a linked stem, ge- and a part the stems lack
       {"paasverhalen", "'pa:s.f@r.,ha:.l@"}, // paas|verhalen: the first member's stress
       {"migratiedebat", "mi.'Gra:.tsi.,de:.bAt"},
       // a noun in -tie before another part, not before the inflection of -tiek, -tief
@@ -225,8 +225,8 @@ TEST(Pronouncer, SpellingRules) {
       {"teleurstellend", "t@.'l2:r.,stE.l@nt"},
       {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
       {"waslijsten", "'wAs.,lEi.st@"},
-      {"slavenschepen", "'sla:.v@.,sxe:.p@"},
-      {"plantensap", "'plAn.t@.,sAp"},
+      {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
+      {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},
       // a stem of a long vowel's doubled letters after a long stem or a particle, not after a
       // short stem or a linking letter
@@ -247,7 +247,7 @@ TEST(Pronouncer, SpellingRules) {
       {"student", "sty.'dEnt"},
       // ... and its stress before an inflection where it is spelled for its vowel (systeem)
       {"telsystemen", "'tEl.sI.,ste:.m@"},
-      {"kantorengebouw", "kAn.'to:.r@.G@.,bAu"},
+      {"kantorengebouw", "kAn.'to:.r@n.G@.,bAu"},
       // a closed syllable of three letters the stems lack begins a compound, but not before a
       // stem with an ending of a vowel (bun|gelde, wor|stelende)
       {"lakstraat", "'lAk.,stra:t"},
@@ -255,7 +255,7 @@ TEST(Pronouncer, SpellingRules) {
       {"blokschrift", "'blOk.,sxrIft"},
       {"koerspatroon", "'kurs.pA.,tro:n"},
       {"vetranden", "'vEt.,rAn.d@"},
-      {"dierenraadsels", "'di.r@.,ra:t.s@ls"},
+      {"dierenraadsels", "'di.r@n.,ra:t.s@ls"},
       {"stoeltjeslift", "'stul.tj@s.,lIft"}, // a diminutive's plural before another part
       {"broodjesketen", "'bro:t.j@s.,ke:.t@"},
       {"bidprentjes", "'bIt.,prEn.tj@s"},
@@ -294,7 +294,7 @@ TEST(Pronouncer, SpellingRules) {
       {"sportevenement", "'spOrt.e:.v@.n@.,mEnt"},
       {"tempelterrein", "'tEm.p@l.tE.,rEin"},
       {"denivelleerde", "de:.ni.vE.'le:r.d@"},
-      {"schoppenheer", "'sxO.p@.,he:r"}, // -en after a doubled consonant
+      {"schoppenheer", "'sxO.p@n.,he:r"}, // -en after a doubled consonant
       {"startlokaal", "'stArt.lo:.,ka:l"},
       {"kleurcodering", "'kl2:r.ko:.,de:.rIN"}, // -ering, no code|ring
       {"flatteert", "flA.'te:rt"},              // -eer after a doubled consonant, no flat|teert
@@ -322,7 +322,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"postroutes", "'pOst.,ru.t@s"},
       {"hotelschip", "ho:.'tEl.,sxIp"},
       {"kruidcake", "'kr9yt.,ke:k"},
-      {"binnenkamer", "'bI.n@.,ka:.m@r"}, // binnen alone: 'bI.n@
+      {"binnenkamer", "'bI.n@N.,ka:.m@r"}, // binnen alone: 'bI.n@
       {"eenheid", "'e:n.hEit"},            // een alone: @n
       {"citroenkruid", "si.'truN.,kr9yt"}, // its -en a full vowel, kept before more
       {"modelbouw", "mo:.'dEl.,bAu"},
