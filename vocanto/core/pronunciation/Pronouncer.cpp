@@ -297,16 +297,6 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
   size_t stemCount = 0;
   for (size_t p = 0; p < count; ++p) {
     std::string_view spelling = letters.substr(parts[p].begin, parts[p].end - parts[p].begin);
-    // A member's -en before a consonant of the next is a schwa, as at the word's end (boeken|kast,
-    // binnen|plaats): the n is said only before a vowel (boeken|etalage).
-    if (p > 0 && parts[p - 1].kind == PartKind::Stem && !IsVowelLetter(spelling[0]) &&
-        out.size() >= 2 && out.back().phoneme == Ph::N &&
-        out[out.size() - 2].phoneme == Ph::Schwa && parts[p - 1].end >= 2 &&
-        letters.substr(parts[p - 1].end - 2, 2) == "en") {
-      out.pop_back();
-      if (stemCount > 0 && stems[stemCount - 1].end > out.size())
-        stems[stemCount - 1].end = out.size();
-    }
     size_t begin = out.size();
     // A joint before a vowel ends a syllable: a voiced obstruent before it is voiceless.
     if (begin > 0 && IsVowelLetter(spelling[0]) && IsObstruent(out.back().phoneme))
