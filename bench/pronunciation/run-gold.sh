@@ -14,5 +14,7 @@ say "building the native tool"
 echo | "$tool" --phonemes >/dev/null
 
 lists=("$here/gold.tsv")
-[ -f "$here/gold-2.tsv" ] && lists+=("$here/gold-2.tsv")
+for extra in gold-2.tsv gold-3.tsv; do
+  [ -f "$here/$extra" ] && lists+=("$here/$extra")
+done
 exec python3 "$here/gold.py" --tool "$tool" --out "$ORVANE_BUILD/bench-pronunciation" "$@" "${lists[@]}"

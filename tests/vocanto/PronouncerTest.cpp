@@ -136,7 +136,7 @@ TEST(Pronouncer, SpellingRules) {
       {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
       {"geuit", "G@.'9yt"},          // ... nor ui; but e, i, u make one vowel with its e
       {"beukerij", "b2:.k@.'rEi"},
-      {"teenbotje", "'te:n.bO.tj@"},
+      {"teenbotje", "'te:n.,bO.tj@"},
       {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)
       {"bedek", "b@.'dEk"},     // a closed e before an obstruent after a prefix is a stem's
       {"gebed", "G@.'bEt"},

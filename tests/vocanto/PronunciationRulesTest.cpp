@@ -222,3 +222,49 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
   };
   ExpectSaid(cases);
 }
+
+// wr begins with w (wreed, wrijven), as every w does.
+TEST(PronunciationRules, WrBeginsWithW) {
+  const Case cases[] = {
+      {"wreed", "'wre:t"},
+      {"wrijven", "'wrEi.v@"},
+      {"wrak", "'wrAk"},
+  };
+  ExpectSaid(cases);
+}
+
+// A voiceless obstruent before v, z or g marks the seam of two members the stems lack: the first
+// keeps its stress and its vowels (inside one morpheme obstruents agree in voice).
+TEST(PronunciationRules, SeamOfVoicing) {
+  const Case cases[] = {
+      {"kolfzak", "'kOlf.,sAk"},
+      {"grafzerk", "'GrAf.,sErk"},
+      {"pestzooi", "'pEst.,so:j"},
+      {"stapgewijs", "'stAp.x@.,wEis"},
+  };
+  ExpectSaid(cases);
+}
+
+// A learned word of three full syllables that ends in an open one is stressed on its closed
+// penult; before an open penult the first full syllable keeps the stress.
+TEST(PronunciationRules, LearnedWordsStressAClosedPenult) {
+  const Case cases[] = {
+      {"commando", "kO.'mAn.do:"},
+      {"propaganda", "pro:.pa:.'GAn.da:"},
+      {"embargo", "Em.'bAr.Go:"},
+      {"tombola", "'tOm.bo:.la:"},
+  };
+  ExpectSaid(cases);
+}
+
+// A first member the stems lack is found by the shape of a Dutch word: one closed syllable with a
+// vowel of two letters, or a plural in -en after a doubled consonant; it keeps its stress. A
+// lone e after it may be a suffix's schwa, so there is no cut before one.
+TEST(PronunciationRules, DutchFirstMembersTheStemsLack) {
+  const Case cases[] = {
+      {"keelholte", "'ke:l.,hOl.t@"},     {"schiervlakte", "'sxir.,vlAk.t@"},
+      {"karrenvracht", "'kA.r@n.,vrAxt"}, {"nissenhut", "'nI.s@n.,hYt"},
+      {"schokkender", "'sxO.k@n.d@r"},    {"troostende", "'tro:.st@n.d@"},
+  };
+  ExpectSaid(cases);
+}

@@ -682,10 +682,106 @@ size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
   return 0;
 }
 
-// The split of a word the stems leave whole: a derivation's or a learned first member's.
+// The parts of `rest`, split again, after a first part of `cut` letters; 1 when too many.
+size_t PartsAfter(std::string_view word, size_t cut, Part (&parts)[MaxParts]) {
+  Part restParts[MaxParts];
+  size_t count = SplitCompound(word.substr(cut), restParts);
+  if (count + 1 > MaxParts)
+    return 1;
+  const uint8_t at = static_cast<uint8_t>(cut);
+  parts[0] = Part{0, at, PartKind::Stem, at, {}};
+  for (size_t k = 0; k < count; ++k) {
+    Part part = restParts[k];
+    part.begin = static_cast<uint8_t>(part.begin + at);
+    part.end = static_cast<uint8_t>(part.end + at);
+    part.stemEnd = static_cast<uint8_t>(part.stemEnd + at);
+    parts[k + 1] = part;
+  }
+  return count + 1;
+}
+
+// Whether `rest` may be a member of its own after a first one: it begins with a consonant that
+// may begin a syllable, has a vowel and begins with no suffix (-lijk, -heid, -schap).
+bool MemberAfterSeam(std::string_view rest) {
+  return rest.size() >= 3 && !IsVowelLetter(rest[0]) && BeginsWithOnset(rest) &&
+         VowelGroups(rest) > 0 && !BeginsWithSuffix(rest);
+}
+
+// A word the stems leave whole is cut where a voiceless obstruent stands before v, z or g:
+// inside a Dutch morpheme obstruents agree in voice, so such a pair spans the seam of two
+// members the stems lack (tarief|verschil, kolf|zak, stap|gewijs). What follows is split again.
+size_t SplitAtVoicingSeam(std::string_view word, Part (&parts)[MaxParts]) {
+  size_t n = word.size();
+  for (size_t cut = 3; cut + 3 <= n; ++cut) {
+    char before = word[cut - 1], after = word[cut];
+    bool voiceless = before == 'p' || before == 't' || before == 'k' || before == 'f' ||
+                     before == 's' || (before == 'h' && word[cut - 2] == 'c');
+    if (!voiceless || (after != 'v' && after != 'z' && after != 'g'))
+      continue;
+    if (VowelGroups(word.substr(0, cut)) > 0 && MemberAfterSeam(word.substr(cut)))
+      return PartsAfter(word, cut, parts);
+  }
+  return 1;
+}
+
+// Whether `rest` begins with a consonant and a lone e (zender, delen): the e may be the schwa of
+// a suffix (troost|ende, snijd|ende), so it shows no seam.
+bool BeginsWithLoneE(std::string_view rest) {
+  size_t v = ConsonantsBefore(rest);
+  return v + 1 < rest.size() && rest[v] == 'e' && !IsVowelLetter(rest[v + 1]);
+}
+
+// Whether a word's first syllable is closed and has a Dutch vowel of two letters, its coda what
+// the next onset leaves (oer|schreeuwen, kruis|proeven; not troo|stende): its length, or 0.
+size_t ClosedDutchSyllable(std::string_view word) {
+  static constexpr std::string_view vowels[] = {"aa", "ee", "oo", "uu", "oe", "ie",
+                                                "eu", "ui", "ei", "ij", "ou", "au"};
+  size_t v = ConsonantsBefore(word);
+  if (v + 2 >= word.size() || !IsOneOf(word.substr(v, 2), vowels) || IsVowelLetter(word[v + 2]))
+    return 0;
+  size_t after = v + 2, next = after + ConsonantsBefore(word, after);
+  if (next >= word.size() || BeginsWithOnset(word.substr(after))) // open: twee|spraken
+    return 0;
+  for (size_t cut = after + 1; cut < next; ++cut) // the longest onset the rest may begin with
+    if (BeginsWithOnset(word.substr(cut)))
+      return cut;
+  return next - after == 1 ? 0 : next - 1;
+}
+
+// A word the stems leave whole is cut after a first part that ends as a Dutch word does and no
+// learned one: a plural -en after a doubled consonant (vodden|vent, motten|zak), or one closed
+// syllable with a vowel of two letters before a member of two syllables (kruis|proeven). Not
+// before a lone e (troost|ende, schokk|ender), nor in a word with a stressed ending (boerderij,
+// commentaar).
+size_t SplitAfterDutchMember(std::string_view word, Part (&parts)[MaxParts]) {
+  if (FindStressedEnding(word).position >= 0)
+    return 1;
+  size_t syllable = ClosedDutchSyllable(word);
+  if (syllable > 0 && VowelGroups(word.substr(syllable)) >= 2 &&
+      !BeginsWithLoneE(word.substr(syllable)) && MemberAfterSeam(word.substr(syllable)))
+    return PartsAfter(word, syllable, parts);
+  for (size_t cut = 5; cut + 3 <= word.size(); ++cut) {
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    bool plural = first.back() == 'n' && EndsWithSchwaSyllable(first);
+    // (not before the last syllable of a participle or comparative: schokk|en|der, zitt|en|de)
+    bool schwaTail = BeginsWithLoneE(rest) && VowelGroups(rest) == 1 &&
+                     std::string_view("rnlsde").find(rest.back()) != std::string_view::npos;
+    if (plural && !schwaTail && MemberAfterSeam(rest))
+      return PartsAfter(word, cut, parts);
+  }
+  return 1;
+}
+
+// The split of a word the stems leave whole: a derivation's, a learned first member's, or one
+// at a seam of voicing or after a Dutch first member.
 size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
   size_t count = SplitDerivation(word, parts);
-  return count > 0 ? count : SplitAtStressedSyllable(word, parts);
+  if (count > 0)
+    return count;
+  count = SplitAtStressedSyllable(word, parts);
+  if (count == 1)
+    count = SplitAtVoicingSeam(word, parts);
+  return count > 1 ? count : SplitAfterDutchMember(word, parts);
 }
 
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {

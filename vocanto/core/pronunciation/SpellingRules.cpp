@@ -269,7 +269,6 @@ size_t Morpheme::SplitConsonant(size_t i) {
       {"dt", Ph::T, Ph::Pause, true}};
   // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
   // volkswijsheden), but a final sh or sh before a final t is one sound (rush, gepusht).
-  // wr begins with v (wreed).
   if (Is(i, "sh") && i > 0) {
     const std::string_view after = text_.substr(i + 2);
     if (after.empty() || after == "t" || after == "te") {
@@ -282,10 +281,6 @@ size_t Morpheme::SplitConsonant(size_t i) {
       AddConsonant(i, i + 2, c == 'p' ? Ph::F : Ph::Sh);
       return i + 2;
     }
-  }
-  if (i == 0 && Is(i, "wr")) {
-    AddConsonant(i, i + 1, Ph::V);
-    return i + 1;
   }
   // The diminutive -sje keeps its s and j (huisje, meisje); sj elsewhere is one sound (sjaal).
   if (Is(i, "sj") && i > 0 && (Is(i + 2, "e") || Is(i + 2, "es")) &&

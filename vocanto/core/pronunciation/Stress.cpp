@@ -288,6 +288,17 @@ StressedEnding FindStressedEnding(std::string_view spelling) {
 }
 
 int DefaultStressedSyllable(const SyllableShape *syllables, int count) {
+  // A learned word of three full syllables or more that ends in an open one is stressed on a
+  // closed penult, within the last three syllables (commando, propaganda, doctorandi). No
+  // schwa and no diphthong: those show a Dutch word, or a compound not split (groei|tempo).
+  bool learned = count >= 3;
+  for (int s = 0; s < count && learned; ++s) {
+    Phoneme v = syllables[s].vowel;
+    learned = v != Phoneme::Schwa && v != Phoneme::Ei && v != Phoneme::Ui && v != Phoneme::Au;
+  }
+  if (learned && syllables[count - 1].codaConsonants == 0 &&
+      syllables[count - 2].codaConsonants >= 2)
+    return count - 2;
   int first = -1;
   for (int s = 0; s < count; ++s)
     if (syllables[s].vowel != Phoneme::Schwa) {

@@ -1,5 +1,5 @@
 // Word stress: where a morpheme's stress falls (its stressed endings, else its first full
-// syllable, else a heavy final one) and marking a syllable's phones with it.
+// syllable, or the closed penult of a learned word) and marking a syllable's phones with it.
 #pragma once
 
 #include "vocanto/core/Speech.h"
@@ -25,7 +25,8 @@ struct SyllableShape {
   int codaConsonants = 0; // after the vowel, up to the next vowel or the morpheme's end
 };
 // The syllable that carries the stress of a morpheme with no stressed ending: the first whose
-// vowel is not a schwa, or a heavy final one (long vowel and a consonant). -1 for none.
+// vowel is not a schwa, or a closed penult of a learned word ending in an open syllable. -1 for
+// none.
 int DefaultStressedSyllable(const SyllableShape *syllables, int count);
 
 // Sets `stress` on every phone of syllable `syllable` (0-based) of phones [begin, end).
