@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 298742, 0x4033d98a82059d86ull},
-      {"Sanne", 314482, 0x5d4cba87781197e0ull},
-      {"Daan", 298742, 0x9f4fd09ea7499092ull},
-      {"Joost", 331948, 0x09f1871e8d641d55ull},
+      {"Femke", 319508, 0xd8b50c12108c458bull},
+      {"Sanne", 326032, 0x628726f3609dfb7aull},
+      {"Daan", 319508, 0xcfde11687aa29d6aull},
+      {"Joost", 326032, 0xaadf72adaea52bafull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);

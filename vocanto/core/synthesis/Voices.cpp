@@ -9,8 +9,8 @@ const std::vector<VoiceSpec> &Voices() {
       //  name    sex          f0   range scale tempo breath OQ   tilt jitter shimmer
       {"Femke", Sex::Female, 210.0f, 4.0f, 1.17f, 1.0f, 0.05f, 0.60f, 3.0f, 0.006f, 0.015f},
       {"Daan", Sex::Male, 115.0f, 3.5f, 1.00f, 1.0f, 0.05f, 0.50f, 1.5f, 0.006f, 0.015f},
-      {"Sanne", Sex::Female, 185.0f, 4.5f, 1.16f, 0.95f, 0.05f, 0.70f, 7.0f, 0.006f, 0.015f},
-      {"Joost", Sex::Male, 97.0f, 3.0f, 0.97f, 0.9f, 0.02f, 0.40f, 0.5f, 0.006f, 0.02f},
+      {"Sanne", Sex::Female, 185.0f, 4.5f, 1.16f, 0.98f, 0.05f, 0.70f, 7.0f, 0.006f, 0.015f},
+      {"Joost", Sex::Male, 97.0f, 3.0f, 0.97f, 0.98f, 0.02f, 0.40f, 0.5f, 0.006f, 0.02f},
   };
   return voices;
 }
