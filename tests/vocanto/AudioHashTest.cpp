@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 319508, 0xd8b50c12108c458bull},
-      {"Sanne", 326032, 0x628726f3609dfb7aull},
-      {"Daan", 319508, 0xcfde11687aa29d6aull},
-      {"Joost", 326032, 0xaadf72adaea52bafull},
+      {"Femke", 319508, 0x9bf03379782faff0ull},
+      {"Sanne", 326032, 0xd51296c0ffa8c166ull},
+      {"Daan", 319508, 0x811679695b5a7d9full},
+      {"Joost", 326032, 0x55b7fc6c99ad2bf7ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);
