@@ -48,8 +48,10 @@ class Speaker:
 
 def syllables(engine, text_file):
     """Syllables of a text: the vowels and diphthongs our own engine plans for it."""
+    # The words are echoed in the text's own encoding (Windows-1252 for Memo4); only the
+    # phone classes are read, so any byte that is not UTF-8 may be replaced.
     out = subprocess.run([engine, "--timing", "-f", text_file], check=True, capture_output=True,
-                         text=True).stdout
+                         text=True, errors="replace").stdout
     return sum(1 for line in out.splitlines() if line.split("\t")[4] == "V")
 
 

@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 298742, 0x4033d98a82059d86ull},
-      {"Sanne", 314482, 0x5d4cba87781197e0ull},
-      {"Daan", 298742, 0x9f4fd09ea7499092ull},
-      {"Joost", 331948, 0x09f1871e8d641d55ull},
+      {"Femke", 319508, 0x9bf03379782faff0ull},
+      {"Sanne", 326032, 0xd51296c0ffa8c166ull},
+      {"Daan", 319508, 0x811679695b5a7d9full},
+      {"Joost", 326032, 0x55b7fc6c99ad2bf7ull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);

@@ -23,7 +23,7 @@ constexpr float TwoNeighbourCluster = 0.7f;
 constexpr float UnstressedConsonant = 0.85f;
 // The phones' inherent durations are those of words said with care; connected prose runs at
 // about five syllables a second (Verhoeven, De Pauw & Kloots 2004): every phone takes this share.
-constexpr float ConnectedSpeech = 0.82f;
+constexpr float ConnectedSpeech = 0.90f;
 
 // Phrase-final lengthening (Cambier-Langeveld 2000), factors on the whole duration: the rhyme
 // of the phrase's last syllable, and the last stressed vowel when it lies before that syllable.

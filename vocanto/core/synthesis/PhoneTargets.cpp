@@ -107,10 +107,11 @@ PhoneTarget Sonorant(F3 f, float k, float voicing, int inherentMs, int minimumMs
 }
 
 PhoneTarget Nasal(F3 f, float zero, int inherentMs, int minimumMs) {
-  PhoneTarget t = Sonorant(f, 0.3f, 55, inherentMs, minimumMs);
-  // The murmur: a strong low resonance, damped by the nasal cavity's soft walls, the upper
-  // formants damped more, and the zero of the closed mouth cavity by place.
-  t.bandwidth[0] = 75;
+  PhoneTarget t = Sonorant(f, 0.3f, 52, inherentMs, minimumMs);
+  // The murmur: a low resonance, broad for the nasal cavity's soft walls and some 8 dB under a
+  // vowel's voicing (a narrower, louder one gave nasals half the read text's energy at 250-315
+  // Hz), the upper formants damped more, and the zero of the closed mouth cavity by place.
+  t.bandwidth[0] = 130;
   t.bandwidth[1] = 250;
   t.bandwidth[2] = 300;
   t.nasalPole = 320;
@@ -126,13 +127,14 @@ PhoneTarget Pause() {
 using Ph = Phoneme;
 
 // Frication by place (Stevens 1998; centres of gravity after Jongman, Wayland & Wong 2000): s
-// from 4.5 to 8 kHz about 6 kHz, sh a third lower and louder, f flat and weak. A voiced
+// from 4.5 to 8 kHz about 6 kHz (its top resonance kept under the middle one, or a man's s
+// fills the 6.3 kHz band of read text), sh a third lower and louder, f flat and weak. A voiced
 // fricative's airflow is smaller: its noise is weaker and lies lower, under the voice.
 //                              A2  A3  A4  A5  A6  AB   F6
 constexpr Spectrum Labial{0, 0, 0, 0, 0, 54, 6000};
 constexpr Spectrum LabioDental{0, 0, 0, 42, 36, 46, 6000};
 constexpr Spectrum Alveolar{0, 0, 50, 54, 48, 0, 4800};
-constexpr Spectrum Sibilant{0, 0, 38, 53, 54, 0, 7000};
+constexpr Spectrum Sibilant{0, 0, 38, 53, 52, 0, 7000};
 constexpr Spectrum VoicedSibilant{0, 0, 40, 50, 44, 0, 5200};
 constexpr Spectrum PostAlveolar{0, 50, 58, 56, 46, 0, 5500};
 constexpr Spectrum Velar{52, 58, 44, 0, 0, 0, 6000};
@@ -181,7 +183,7 @@ std::array<PhoneTarget, PhonemeCount> BuildTable() {
   set(Ph::V, Fricative({300, 1100, 2300}, 0.75f, LabioDental, 50, 32, 80, 50));
   set(Ph::S, Fricative({300, 1700, 2700}, 0.45f, Sibilant, 0, 55, 110, 65));
   set(Ph::Z, Fricative({300, 1700, 2700}, 0.45f, VoicedSibilant, 50, 46, 85, 55));
-  set(Ph::Sh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 0, 57, 115, 70));
+  set(Ph::Sh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 0, 55.5f, 115, 70));
   set(Ph::Zh, Fricative({300, 1900, 2400}, 0.5f, PostAlveolar, 50, 52, 90, 55));
   set(Ph::X, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 0, 63, 110, 70));
   set(Ph::Gh, Fricative({350, 1400, 2400}, 0.6f, VelarFricative, 48, 53, 85, 55));

@@ -11,6 +11,8 @@ namespace {
 constexpr int FrameSamples = 64; // parameters are updated every frame, amplitudes every sample
 constexpr float MsPerSample = 1000.0f / SampleRate;
 constexpr float NasalBandwidth = 100;
+// How much wider a woman's F1 is per unit of her formant scale above a man's, at F1 = 500 Hz.
+constexpr float GlottalLoss = 4.0f;
 constexpr float ParallelBandwidth[ParallelCount] = {200, 300, 400, 600, 1000};
 // The high branch: a man's tract has resonances about every 1 kHz from F5 up, which merge, once
 // damped, into one broad band; its centre and width scale with the tract, and its level below
@@ -182,6 +184,9 @@ Synthesizer::PhoneContext Synthesizer::Context(Phoneme phoneme, uint32_t duratio
         p[F1 + i] += k * (vowel[i] - p[F1 + i]);
     }
   }
+  // A woman's glottis stays partly open (Hanson 1997): the losses through it damp F1 more,
+  // the higher F1 lies, which keeps her open vowels from towering over the others.
+  p[B1] *= 1.0f + GlottalLoss * std::max(scale - 1.0f, 0.0f) * p[F1] / 500.0f;
   p[NasalPole] = t.nasalPole;
   p[NasalZero] = t.nasalZero;
   // A smaller tract raises the front cavity's resonance less than the formants: a woman's s
