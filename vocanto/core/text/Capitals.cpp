@@ -1,10 +1,10 @@
 #include "vocanto/core/text/Capitals.h"
 
 #include "vocanto/core/pronunciation/Lexicon.h"
+#include "vocanto/core/text/SortedWords.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,17 +12,7 @@ namespace vocanto {
 
 namespace {
 
-using List = std::vector<std::string_view>;
-
-List Sorted(std::initializer_list<std::string_view> words) {
-  List list(words);
-  std::sort(list.begin(), list.end());
-  return list;
-}
-
-bool InList(const List &list, std::string_view word) {
-  return std::binary_search(list.begin(), list.end(), word);
-}
+using List = SortedWords;
 
 // Acronyms Dutch says as a word although they are short or look unpronounceable.
 const List &SaidAsWords() {

@@ -6,28 +6,18 @@
 #include "vocanto/core/text/RomanNumerals.h"
 #include "vocanto/core/text/SignNames.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/SortedWords.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
 #include <cstring>
 #include <cstdint>
-#include <initializer_list>
 
 namespace vocanto {
 
 namespace {
 
-using List = std::vector<std::string_view>;
-
-List Sorted(std::initializer_list<std::string_view> words) {
-  List list(words);
-  std::sort(list.begin(), list.end());
-  return list;
-}
-
-bool InList(const List &list, std::string_view word) {
-  return std::binary_search(list.begin(), list.end(), word);
-}
+using List = SortedWords;
 
 // Words that carry no pitch accent: articles, pronouns, prepositions, conjunctions, auxiliaries.
 const List &FunctionWords() {
