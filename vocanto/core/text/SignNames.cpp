@@ -146,15 +146,11 @@ std::string_view PunctuationName(unsigned char mark) {
 std::string_view ArithmeticSignName(unsigned char sign) {
   switch (sign) {
   case '+':
-    return "plus";
   case '=':
-    return "is";
   case 0xD7:
-    return "maal";
   case 0xF7:
-    return "gedeeld door";
   case 0xB1:
-    return "plus minus";
+    return SignName(sign, PunctuationMode::All); // the same names as anywhere else
   default:
     return "";
   }
