@@ -3,6 +3,7 @@
 // each stage's invariants checked on every phrase; the same bytes as UTF-8 through the
 // conversion to Windows-1252, its map of positions checked. No prosody or synthesis
 // (SpeechFuzzer.cpp has them), so it runs thousands of inputs a second.
+#include "tests/vocanto/fuzz/ReadingOptionsFrom.h"
 #include "tests/vocanto/support/PhraseChecks.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/FromUtf8.h"
@@ -16,16 +17,6 @@
 using namespace vocanto;
 
 namespace {
-
-// The first byte picks the reading options, so every mode is fuzzed (as in SpeechFuzzer.cpp,
-// so the two share their corpus).
-ReadingOptions OptionsFrom(uint8_t byte) {
-  ReadingOptions options;
-  options.reading = static_cast<ReadingMode>(byte % 3);
-  options.spellOut = static_cast<SpellOutMode>(byte / 3 % 3);
-  options.punctuation = static_cast<PunctuationMode>(byte / 9 % 3);
-  return options;
-}
 
 // The UTF-8 input path: every byte of the converted text maps back to a stretch inside the
 // input, and the map never goes backwards.

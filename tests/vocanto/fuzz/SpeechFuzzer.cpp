@@ -3,6 +3,7 @@
 // phrase; then the text's first bytes through a whole channel (synthesis included), its blocks
 // checked. Synthesis makes it slow (some hundreds of inputs a second): FrontEndFuzzer.cpp
 // fuzzes the front end alone, thousands a second.
+#include "tests/vocanto/fuzz/ReadingOptionsFrom.h"
 #include "tests/vocanto/support/PhraseChecks.h"
 #include "tests/vocanto/support/SpeechChecks.h"
 #include "vocanto/core/Channel.h"
@@ -19,15 +20,6 @@
 using namespace vocanto;
 
 namespace {
-
-// The first byte picks the reading options, so every mode is fuzzed.
-ReadingOptions OptionsFrom(uint8_t byte) {
-  ReadingOptions options;
-  options.reading = static_cast<ReadingMode>(byte % 3);
-  options.spellOut = static_cast<SpellOutMode>(byte / 3 % 3);
-  options.punctuation = static_cast<PunctuationMode>(byte / 9 % 3);
-  return options;
-}
 
 // The first byte's higher part picks the voice and the tempo.
 const VoiceSpec &VoiceFrom(uint8_t byte) { return Voices()[byte / 27 % Voices().size()]; }
