@@ -290,6 +290,17 @@ def evaluate(name, words, tool, notation, out_dir):
     print(f"  every word: {os.path.join(out_dir, name + '.tsv')}")
 
 
+def read_notation(tool):
+    """Our notation as the tool prints it: each symbol with its IPA."""
+    table = {}
+    for line in subprocess.run([tool, "--notation"], capture_output=True, check=True,
+                               text=True).stdout.splitlines():
+        symbol, _, ipa = line.partition("\t")
+        if symbol:
+            table[symbol] = ipa
+    return table
+
+
 def dictionary_words(path, count, seed):
     with open(path, encoding="utf-8") as f:
         words = sorted({w.strip() for w in f if re.fullmatch(r"[a-zà-ÿ]{2,14}", w.strip())})
@@ -312,12 +323,7 @@ def main():
 
     seed = random.SystemRandom().randrange(1 << 31) if args.seed == "fresh" else int(args.seed)
     os.makedirs(args.out, exist_ok=True)
-    table = {}
-    for line in subprocess.run([args.tool, "--notation"], capture_output=True, check=True,
-                               text=True).stdout.splitlines():
-        symbol, _, ipa = line.partition("\t")
-        if symbol:
-            table[symbol] = ipa
+    table = read_notation(args.tool)
     notation = OurNotation(table)
 
     print("Pronunciation of our front end against espeak-ng -v nl --ipa")

@@ -12,7 +12,6 @@ README.md ("Gold lists"). Standard library only.
 import argparse
 import collections
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -175,12 +174,7 @@ def main():
     args = parser.parse_args()
 
     os.makedirs(args.out, exist_ok=True)
-    table = {}
-    for line in subprocess.run([args.tool, "--notation"], capture_output=True, check=True,
-                               text=True).stdout.splitlines():
-        symbol, _, ipa = line.partition("\t")
-        if symbol:
-            table[symbol] = ipa
+    table = compare.read_notation(args.tool)
     symbols = sorted(table, key=len, reverse=True)
     for path in args.gold:
         name = os.path.splitext(os.path.basename(path))[0]
