@@ -613,6 +613,14 @@ size_t StemPrefix(std::string_view stem) {
   return 0;
 }
 
+// The word as two stems, cut after its first `cut` of `length` letters.
+size_t TwoStems(size_t cut, size_t length, Part (&parts)[MaxParts]) {
+  const uint8_t at = static_cast<uint8_t>(cut), end = static_cast<uint8_t>(length);
+  parts[0] = Part{0, at, PartKind::Stem, at, {}};
+  parts[1] = Part{at, end, PartKind::Stem, end, {}};
+  return 2;
+}
+
 // A word the stems do not split, with no stressed ending of its own, that has a stressed
 // syllable of a learned word (a long vowel spelled with two letters and one consonant: -aal,
 // -oen, -eur, -ijt ...) after a first syllable and before a consonant onset, is cut there: that
@@ -642,10 +650,7 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
       suffix = suffix || rest.substr(0, s.size()) == s;
     if (suffix)
       continue;
-    const uint8_t at = static_cast<uint8_t>(cut), end = static_cast<uint8_t>(n);
-    parts[0] = Part{0, at, PartKind::Stem, at, {}};
-    parts[1] = Part{at, end, PartKind::Stem, end, {}};
-    return 2;
+    return TwoStems(cut, n, parts);
   }
   return 1;
 }
@@ -674,10 +679,7 @@ size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
     std::string_view stem = word.substr(cut, n - suffix - cut);
     if (IsVowelLetter(word[cut]) || !BeginsWithOnset(word.substr(cut)) || VowelGroups(stem) == 0)
       continue;
-    const uint8_t at = static_cast<uint8_t>(cut), end = static_cast<uint8_t>(n);
-    parts[0] = Part{0, at, PartKind::Stem, at, {}};
-    parts[1] = Part{at, end, PartKind::Stem, end, {}};
-    return 2;
+    return TwoStems(cut, n, parts);
   }
   return 0;
 }
