@@ -259,8 +259,7 @@ double WordsPerSecond(const std::string &text, size_t &words) {
 void Analyse(const std::string &path, const std::string &details, size_t sampleSize) {
   std::ifstream file(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (IsMultiByteUtf8(text))
-    text = FromUtf8(text).text;
+  ToWindows1252(text);
 
   std::vector<Word> words;
   {

@@ -1,6 +1,6 @@
 #include "vocanto/speechd/Module.h"
 
-#include "vocanto/tool/TextInput.h"
+#include "vocanto/core/text/FromUtf8.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ std::vector<Segment> KeySegments(std::string_view key) {
     for (const KeyName &k : KeyNames)
       if (part == k.key)
         segment.text = std::string(k.spoken);
-    tool::ToWindows1252(segment.text);
+    ToWindows1252(segment.text);
     segment.characters = segment.text.size() == 1;
     segments.push_back(std::move(segment));
   }
@@ -73,7 +73,7 @@ Message MessageOf(const Request &request, const ModuleSettings &settings) {
   case Command::Char: {
     Segment segment;
     segment.text = request.data == " " || request.data == "space" ? "spatie" : request.data;
-    tool::ToWindows1252(segment.text);
+    ToWindows1252(segment.text);
     segment.characters = segment.text != "spatie";
     if (!request.data.empty())
       message.segments.push_back(std::move(segment));

@@ -1,6 +1,6 @@
 #include "vocanto/speechd/Ssml.h"
 
-#include "vocanto/tool/TextInput.h"
+#include "vocanto/core/text/FromUtf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,7 +82,7 @@ std::optional<std::pair<std::string, size_t>> Entity(std::string_view text) {
   if (*end != '\0' || cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
     return std::nullopt;
   std::string character = Utf8(static_cast<uint32_t>(cp));
-  tool::ToWindows1252(character);
+  ToWindows1252(character);
   return std::pair(character, semicolon + 1);
 }
 
@@ -404,7 +404,7 @@ std::optional<std::vector<Segment>> ReadMarkup(std::string_view doc) {
 
 std::vector<Segment> ReadSsml(std::string_view document) {
   std::string text(document);
-  tool::ToWindows1252(text); // markup is ASCII: unchanged by this
+  ToWindows1252(text); // markup is ASCII: unchanged by this
   if (auto segments = ReadMarkup(text))
     return std::move(*segments);
   // Not markup after all: the text as it came.

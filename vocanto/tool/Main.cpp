@@ -2,6 +2,7 @@
 #include "vocanto/core/Channel.h"
 #include "vocanto/core/Phonemes.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/FromUtf8.h"
 #include "vocanto/core/text/TextAnalysis.h"
 #include "vocanto/core/synthesis/Voices.h"
 #include "vocanto/tool/AudioOutput.h"

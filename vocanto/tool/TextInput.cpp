@@ -1,7 +1,5 @@
 #include "vocanto/tool/TextInput.h"
 
-#include "vocanto/core/text/FromUtf8.h"
-
 #include <memory>
 
 namespace vocanto::tool {
@@ -32,11 +30,6 @@ std::optional<std::string> ReadFile(const std::string &path) {
   if (!file)
     return std::nullopt;
   return ReadAll(file.get());
-}
-
-void ToWindows1252(std::string &text) {
-  if (IsMultiByteUtf8(text))
-    text = FromUtf8(text).text;
 }
 
 } // namespace vocanto::tool

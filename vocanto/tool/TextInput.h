@@ -1,5 +1,5 @@
-// The command's text: read whole from a file or a stream, and brought to the engine's
-// Windows-1252.
+// The command's text: read whole from a file or a stream (ToWindows1252 in
+// vocanto/core/text/FromUtf8.h brings it to the engine's code page).
 #pragma once
 
 #include <cstdio>
@@ -12,10 +12,5 @@ namespace vocanto::tool {
 std::optional<std::string> ReadAll(std::FILE *stream);
 // Everything the file holds; nothing when it cannot be opened or read.
 std::optional<std::string> ReadFile(const std::string &path);
-
-// Text that is valid UTF-8 (and not plain ASCII) is converted to Windows-1252, letters the code
-// page lacks by their nearest Latin letters (FromUtf8). Anything else is taken to be
-// Windows-1252 already.
-void ToWindows1252(std::string &text);
 
 } // namespace vocanto::tool

@@ -299,4 +299,9 @@ bool IsMultiByteUtf8(std::string_view text) {
 
 Windows1252Text FromUtf8(std::string_view utf8) { return Converter(utf8).Run(); }
 
+void ToWindows1252(std::string &text) {
+  if (IsMultiByteUtf8(text))
+    text = FromUtf8(text).text;
+}
+
 } // namespace vocanto

@@ -36,4 +36,8 @@ bool IsMultiByteUtf8(std::string_view text);
 // arrows) become a space.
 Windows1252Text FromUtf8(std::string_view utf8);
 
+// Text that is valid UTF-8 (and not plain ASCII) converted in place, letters the code page lacks
+// by their nearest Latin letters; anything else is taken to be Windows-1252 already.
+void ToWindows1252(std::string &text);
+
 } // namespace vocanto
