@@ -171,9 +171,9 @@ bool Session::NextBlock(uint32_t channel, Block &block, uint32_t &number) {
 }
 
 bool Session::SetVoice(uint32_t channel, uint32_t voice) {
-  const VoiceSpec *spec = FindVoice(voice);
-  return spec && OnChannel(channel, [&](ChannelState &state) {
-           state.voice = *spec;
+  const VoiceSpec *found = FindVoice(voice);
+  return found && OnChannel(channel, [&](ChannelState &state) {
+           state.voice = *found;
            return true;
          });
 }

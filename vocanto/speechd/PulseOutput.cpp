@@ -13,10 +13,10 @@ constexpr uint32_t QueueMs = 40;
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::Open(const std::string &device, std::string &error) {
-  pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16LE;
-  spec.rate = SampleRate;
-  spec.channels = 1;
+  pa_sample_spec sampleFormat{};
+  sampleFormat.format = PA_SAMPLE_S16LE;
+  sampleFormat.rate = SampleRate;
+  sampleFormat.channels = 1;
   pa_buffer_attr attr{};
   const uint32_t queueBytes = SampleRate * 2 * QueueMs / 1000;
   attr.maxlength = static_cast<uint32_t>(-1);
@@ -26,8 +26,8 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(const std::string &device, std::s
   attr.fragsize = static_cast<uint32_t>(-1);
   int code = 0;
   pa_simple *stream = pa_simple_new(nullptr, "Vocanto", PA_STREAM_PLAYBACK,
-                                    device.empty() ? nullptr : device.c_str(), "speech", &spec,
-                                    nullptr, &attr, &code);
+                                    device.empty() ? nullptr : device.c_str(), "speech",
+                                    &sampleFormat, nullptr, &attr, &code);
   if (!stream) {
     error = pa_strerror(code);
     return nullptr;
