@@ -58,10 +58,29 @@ def parse(notation, symbols):
     return Form(phonemes, stress)
 
 
+# What may follow the n of -@n that belongs to an ending of the word: the present participle
+# (-end, -ende, -enden, -ender, -enders, -ends) and the -s of a plural or genitive (tekens,
+# levens). There the n stays; the n of a member's linking -en- before the next member may go.
+ENDINGS_AFTER_N = [["t"], ["d", "@"], ["d", "@", "n"], ["d", "@", "r"], ["d", "@", "r", "s"],
+                   ["t", "s"], ["s"], ["s", "t"], ["s", "t", "@"]]
+S_ONSET = {"t", "p", "k", "l", "m", "n", "w", "x"}
+
+
+def linking_n(rest):
+    """Whether the n of an @n before `rest` (the phonemes after it) may be a linking -en-'s:
+    before the next member; not before an ending of the word, nor before an s
+    that no consonant of an onset follows (levens|duur: the -s- links, after the n)."""
+    if rest in ENDINGS_AFTER_N:
+        return False
+    if rest[0] == "s":
+        return len(rest) > 1 and rest[1] in S_ONSET
+    return True
+
+
 def canonical(phonemes, word):
     """Merges the variants every list accepts without writing them: -@ for -@n (finally in a
-    word spelled with -en, and before a consonant other than t d s z or a vowel: the linking
-    -en- of a compound), nasal place before a stop, voicing of an obstruent before b or d, one
+    word spelled with -en, and before a consonant of the next member: the linking -en- of a
+    compound), nasal place before a stop, voicing of an obstruent before b or d, one
     consonant for two identical ones (or a voiceless one and its voiced partner), a glide in a
     hiatus."""
     p = list(phonemes)
@@ -74,7 +93,7 @@ def canonical(phonemes, word):
         prev = out[-1] if out else None
         if ph in ("m", "N") and nxt in ("p", "b", "m", "k", "g", "G", "x"):
             ph = "n"
-        if ph == "n" and prev == "@" and nxt is not None and nxt not in ("t", "d", "s", "z"):
+        if ph == "n" and prev == "@" and nxt is not None and linking_n(p[k + 1:]):
             continue
         if ph in ("j", "w") and prev in VOWELS and prev != "@" and nxt in VOWELS:
             continue
