@@ -1,17 +1,18 @@
 #include "vocanto/core/text/TextAnalysis.h"
 
+#include "vocanto/core/pronunciation/Lexicon.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/Abbreviations.h"
 #include "vocanto/core/text/Addresses.h"
 #include "vocanto/core/text/Capitals.h"
 #include "vocanto/core/text/RomanNumerals.h"
 #include "vocanto/core/text/SignNames.h"
-#include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/SortedWords.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 
 namespace vocanto {
 
@@ -22,15 +23,13 @@ using List = SortedWords;
 // Words that carry no pitch accent: articles, pronouns, prepositions, conjunctions, auxiliaries.
 const List &FunctionWords() {
   static const List list =
-      Sorted({"aan",    "al",     "als",    "bij",  "ben",    "bent", "d'r",   "dan",   "dat",
-              "de",     "der",    "des",    "deze", "die",    "dit",  "door",  "een",   "en",
-              "er",     "had",    "hadden", "heb",  "hebben", "hebt", "heeft", "hem",   "hen",
-              "het",    "hij",    "hun",    "ik",   "in",     "is",   "je",    "jij",   "jou",
-              "jouw",   "jullie", "kan",    "kon",  "kunnen", "maar", "me",    "men",   "met",
-              "mij",    "mijn",   "moet",   "na",   "naar",   "of",   "om",    "omdat", "ons",
-              "onze",   "op",     "over",   "te",   "ten",    "ter",  "tot",   "u",     "uit",
-              "uw",     "van",    "voor",   "was",  "waren",  "we",   "werd",  "wij",   "wil",
-              "worden", "wordt",  "zal",    "ze",   "zich",   "zij",  "zijn",  "zou",   "zullen",
+      Sorted({"aan", "al", "als", "bij", "ben", "bent", "d'r", "dan", "dat", "de", "der", "des",
+              "deze", "die", "dit", "door", "een", "en", "er", "had", "hadden", "heb", "hebben",
+              "hebt", "heeft", "hem", "hen", "het", "hij", "hun", "ik", "in", "is", "je", "jij",
+              "jou", "jouw", "jullie", "kan", "kon", "kunnen", "maar", "me", "men", "met", "mij",
+              "mijn", "moet", "na", "naar", "of", "om", "omdat", "ons", "onze", "op", "over", "te",
+              "ten", "ter", "tot", "u", "uit", "uw", "van", "voor", "was", "waren", "we", "werd",
+              "wij", "wil", "worden", "wordt", "zal", "ze", "zich", "zij", "zijn", "zou", "zullen",
               // prepositions, conjunctions and a pronoun that are as weak
               "achter", "haar", "naast", "sinds", "tegen", "tegenover", "tijdens", "tussen",
               "vanaf", "want", "zonder"});
@@ -64,17 +63,23 @@ const List &ShortCapitalWords() {
 
 // Letters without a vowel that are said, not spelled (hm, pst).
 const List &Interjections() {
-  static const List list =
-      Sorted({"hm", "hmm", "mm", "mmm", "pff", "pfff", "pst", "psst", "sst", "ssst", "st", "brr",
-              "grr", "tss", "zzz", "sh", "sht", "shh"});
+  static const List list = Sorted({"hm", "hmm", "mm", "mmm", "pff", "pfff", "pst", "psst", "sst",
+                                   "ssst", "st", "brr", "grr", "tss", "zzz", "sh", "sht", "shh"});
+  return list;
+}
+
+// Words before a $1 that make it a variable, not a price.
+const List &VariableWords() {
+  static const List list = Sorted({"argument", "argumenten", "parameter", "parameters", "variabele",
+                                   "variabelen", "register", "registers", "veld", "kolom"});
   return list;
 }
 
 // Words before a Roman numeral that counts a part: hoofdstuk XII "hoofdstuk twaalf".
 const List &PartWords() {
   static const List list =
-      Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase", "hoofdstuk",
-              "jaargang", "klasse", "les", "paragraaf", "psalm", "sectie", "type", "volume"});
+      Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase", "hoofdstuk", "jaargang",
+              "klasse", "les", "paragraaf", "psalm", "sectie", "type", "volume"});
   return list;
 }
 
@@ -331,7 +336,9 @@ void TextAnalysis::ReadPunctuation() {
     }
     // A dot after a letter standing alone belongs to initials (V.S., J.P. Balkenende): only
     // the last dot of lower-case ones (a.s.) may end a sentence, before a capital.
-    const bool initial = IsLetter(before) && (start < 2 || !IsLetter(text_[start - 2]));
+    // (A letter before digits is a standard's name, X.509, whose dot is said.)
+    const bool initial =
+        IsLetter(before) && (start < 2 || !IsLetter(text_[start - 2])) && !IsDigit(after);
     if (ellipsis) // an ellipsis before a small letter pauses in the sentence
       AddBoundary(StartsSentence(end) ? Boundary::Sentence : Boundary::Clause);
     else if (initial && (IsLetter(after) || IsUpper(before))) {
@@ -467,7 +474,8 @@ void TextAnalysis::AddLettersRead(size_t start, size_t end) {
     vowel = vowel || IsVowelLetter(text_[i]);
   }
   if (!vowel || letters.size() == 1 || IsSpelledAcronym(letters) ||
-      (letters.size() <= 3 && end - start >= 2 && IsUpper(text_[start]) && IsUpper(text_[end - 1]))) {
+      (letters.size() <= 3 && end - start >= 2 && IsUpper(text_[start]) &&
+       IsUpper(text_[end - 1]))) {
     for (char letter : letters)
       AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
     return;
@@ -536,7 +544,7 @@ void TextAnalysis::ReadLetters() {
   // A word in camel case (PulseAudio, OpenPGP) is read as the words it is made of.
   const bool camelStart = start > 0 && IsCamelBreak(start);
   const bool continued = start > 0 && IsLetter(text_[start - 1]) && !camelStart; // a piece
-  if (!continued && (ReadWeekday() || ReadAbbreviation()))
+  if (!continued && (ReadWeekday() || ReadAbbreviation() || ReadLetterCompound()))
     return;
   // Letters, with apostrophes between letters (auto's, zo'n), at most a piece's length.
   size_t end = start;
@@ -578,10 +586,14 @@ void TextAnalysis::ReadLetters() {
   // Dutch cannot say (ICMP), or short (NOS) unless a word we know or in a run of words in
   // capitals (DE KAT IS ZIEK).
   // Capitals with 's (KLM's, NAVO's) are read as the capitals, the s joined to the last.
-  const bool plural = letters >= 3 && capitals == letters - 1 && spelling.size() == letters + 1 &&
-                      spelling.compare(spelling.size() - 2, 2, "'s") == 0;
-  const std::string_view capitalLetters =
-      std::string_view(spelling).substr(0, plural ? spelling.size() - 2 : spelling.size());
+  // So are capitals with a small s (URLs, PDFs).
+  const bool plural =
+      letters >= 3 && capitals == letters - 1 &&
+      ((spelling.size() == letters + 1 && spelling.compare(spelling.size() - 2, 2, "'s") == 0) ||
+       (spelling.size() == letters && text_[end - 1] == 's' && letters >= 3 &&
+        IsUpper(text_[end - 2])));
+  const std::string_view capitalLetters = std::string_view(spelling).substr(
+      0, plural ? spelling.size() - (spelling.size() > letters ? 2 : 1) : spelling.size());
   const bool capitalsOnly = !piece && letters >= 2 && (capitals == letters || plural);
   const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(capitalLetters);
   bool spell = false;
@@ -606,6 +618,7 @@ void TextAnalysis::ReadLetters() {
   const bool unsayable =
       !piece && letters >= 2 && !capitalsOnly && spelling.size() == letters &&
       (((capitals == 0 || camelPart) && !vowel && !InList(Interjections(), spelling)) ||
+       (camelPart && capitals >= 2) || // YCb|Cr, XMLHttp|Request: capitals among small letters
        (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
   if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
@@ -620,10 +633,92 @@ void TextAnalysis::ReadLetters() {
   AddWord(std::move(spelling), accentable);
 }
 
-// A capital after a small letter (Pulse|Audio, Open|PGP, Gst|Preset).
+// A word joined by hyphens to a letter (e-mail, x-as, A-merk, T-shirt, vitamine-C) is one
+// word, the letter said by its name: "iks-as", "aa-merk". A lower-case e before a word is
+// "ie" (e-mail, e-book, e-sigaret), as is the capital one before the English words that
+// begin with it; the T of T-shirt is English too.
+bool TextAnalysis::ReadLetterCompound() {
+  const size_t start = cursor_;
+  if (start > 0 && text_[start - 1] == '-')
+    return false;
+  std::string spelling, letters;
+  bool oneLetter = false, word = false;
+  size_t end = start;
+  for (;;) {
+    size_t partEnd = end;
+    bool vowel = false;
+    while (partEnd < length_ && IsLetter(text_[partEnd]) && partEnd - start < MaxPieceLength) {
+      vowel = vowel || IsVowelLetter(text_[partEnd]);
+      ++partEnd;
+    }
+    if (partEnd == end || partEnd - start >= MaxPieceLength)
+      return false;
+    oneLetter = oneLetter || partEnd - end == 1;
+    word = word || (partEnd - end >= 2 && vowel);
+    end = partEnd;
+    if (end + 1 < length_ && text_[end] == '-' && IsLetter(text_[end + 1])) {
+      ++end;
+      continue;
+    }
+    break;
+  }
+  if (!oneLetter || !word || (end < length_ && (IsDigit(text_[end]) || text_[end] == '_')))
+    return false;
+  // The parts, lower case, a letter alone by its name.
+  for (size_t i = start; i < end;) {
+    size_t partEnd = i;
+    while (partEnd < end && text_[partEnd] != '-')
+      ++partEnd;
+    std::string part;
+    for (size_t k = i; k < partEnd; ++k)
+      part += static_cast<char>(ToLower(text_[k]));
+    letters += part;
+    if (part.size() == 1) {
+      const std::string_view next(reinterpret_cast<const char *>(text_ + partEnd + 1),
+                                  partEnd < end ? end - partEnd - 1 : 0);
+      const auto startsWith = [&](std::string_view word) {
+        return next.size() >= word.size() && StartsWithWord(next.substr(0, word.size()), word);
+      };
+      const bool englishE = part == "e" && !next.empty() &&
+                            (text_[i] == 'e' || startsWith("mail") || startsWith("book"));
+      const bool englishT = part == "t" && startsWith("shirt");
+      part = englishE ? "ie" : englishT ? "tie" : std::string(LetterName(part[0]));
+    }
+    if (!spelling.empty())
+      spelling += '-';
+    spelling += part;
+    i = partEnd + 1;
+  }
+  std::string written;
+  for (size_t i = start; i < end; ++i)
+    written += static_cast<char>(ToLower(text_[i]));
+  // A word the lexicon has as one (e-mail) is left as written, for the lexicon to find.
+  BeginToken(start, end);
+  AddWord(LookupLexicon(letters) ? written : spelling, true);
+  cursor_ = end;
+  capitalisedEnd_ = SIZE_MAX;
+  inCapitals_ = false;
+  return true;
+}
+
+// A capital after a small letter (Pulse|Audio, Open|PGP, Gst|Preset), or the capital that
+// starts a word after an acronym (SQL|Alchemy, MS|Word; not the s of URLs, nor PDF|je).
 bool TextAnalysis::IsCamelBreak(size_t position) const {
   const unsigned char before = text_[position - 1];
-  return IsUpper(text_[position]) && IsLetter(before) && !IsUpper(before);
+  if (!IsUpper(text_[position]) || !IsLetter(before))
+    return false;
+  if (!IsUpper(before))
+    return true;
+  if (position < 2 || !IsUpper(text_[position - 2]))
+    return false;
+  std::string after;
+  for (size_t i = position + 1;
+       i < length_ && IsLetter(text_[i]) && !IsUpper(text_[i]) && after.size() < MaxPieceLength;
+       ++i)
+    after += static_cast<char>(text_[i]);
+  static const List endings = Sorted({"en", "er", "ers", "je", "jes", "tje", "tjes"});
+  return after.size() >= 2 && !InList(endings, after) &&
+         std::any_of(after.begin(), after.end(), [](char c) { return IsVowelLetter(c); });
 }
 
 // An underscore inside a word marks a menu's shortcut key (Ve_rwerpen, Afsl_uiten) where the
@@ -649,8 +744,7 @@ bool TextAnalysis::ReadRomanNumeral(size_t start, size_t end) {
   size_t numeralEnd = start;
   while (numeralEnd < end && std::strchr("IVXLCDM", text_[numeralEnd]) && text_[numeralEnd])
     ++numeralEnd;
-  const std::string_view numeral(reinterpret_cast<const char *>(text_ + start),
-                                 numeralEnd - start);
+  const std::string_view numeral(reinterpret_cast<const char *>(text_ + start), numeralEnd - start);
   const std::string_view ending(reinterpret_cast<const char *>(text_ + numeralEnd),
                                 end - numeralEnd);
   const uint32_t value = RomanValue(numeral);
@@ -764,12 +858,17 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   // phone number after its first (06 12 34 56 78) and every number in the Digits mode.
   const bool cut = (numberStart > 0 && IsDigit(text_[numberStart - 1])) ||
                    (numberEnd < length_ && IsDigit(text_[numberEnd]));
+  // The number of a standard after its letter (X.509, H.264) is said digit by digit.
+  const bool standard =
+      numberStart >= 2 && text_[numberStart - 1] == '.' && IsUpper(text_[numberStart - 2]) &&
+      (numberStart < 3 || !IsLetterOrDigit(text_[numberStart - 3])) &&
+      numberEnd - numberStart >= 3 && written.find_first_not_of("0123456789") == written.npos;
   const bool leadingZero = number.groups[0].size() > 1 && number.groups[0][0] == '0';
   const bool startsPhone =
       leadingZero && (number.groups.size() == 1 ||
                       (number.groups.size() == 2 && written.find('-') != written.npos));
   NumberReading how;
-  how.digitByDigit = cut || options_.spellOut == SpellOutMode::Digits;
+  how.digitByDigit = cut || standard || options_.spellOut == SpellOutMode::Digits;
   how.phone = phoneEnd_ < numberStart && SkipSpace(phoneEnd_, false) == numberStart;
   const size_t after = SkipSpace(numberEnd, false);
   const std::string_view next = Rest(after);
@@ -778,11 +877,11 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   const bool integer = number.Integer(value, used) && used == number.groups.size();
   // A day before a month's name or abbreviation, also with a leading zero (07 mei, 2 nov.).
   const std::string_view day = number.groups[0];
-  const size_t monthLength =
-      number.groups.size() == 1 && !number.negative && !how.digitByDigit && day.size() <= 2 &&
-              day != "0" && day != "00" && std::stoi(std::string(day)) <= 31
-          ? MonthAt(after)
-          : 0;
+  const size_t monthLength = number.groups.size() == 1 && !number.negative && !how.digitByDigit &&
+                                     day.size() <= 2 && day != "0" && day != "00" &&
+                                     std::stoi(std::string(day)) <= 31
+                                 ? MonthAt(after)
+                                 : 0;
   auto tryMoney = [&](std::string_view name, std::string_view centName) {
     return !how.digitByDigit && ReadMoney(number, name, centName, numberWords_);
   };
@@ -859,6 +958,8 @@ void TextAnalysis::ReadSign() {
   const size_t start = cursor_;
   const unsigned char c = text_[start];
   const bool lettersMode = options_.reading == ReadingMode::Letters;
+  if (c == '$' && !lettersMode && ReadShellVariable())
+    return;
   if ((c == 0x80 || c == '$' || c == 0xA3) && !lettersMode) {
     size_t number = SkipSpace(start + 1, false);
     if (number < length_ &&
@@ -884,6 +985,79 @@ void TextAnalysis::ReadSign() {
   AddWords(SignName(c, mode), true, true);
 }
 
+// A shell's variable or argument ($HOME, ${1}, '$1', $1, $2): "dollar" and then its name or
+// number, said as such. $ and digits alone are a price (\$5 "vijf dollar") unless something
+// around them marks code: a quote or brace, another variable close by, a word for one before.
+bool TextAnalysis::ReadShellVariable() {
+  const size_t start = cursor_;
+  size_t name = start + 1;
+  if (name < length_ && text_[name] == '{')
+    ++name;
+  if (name >= length_ || !(IsLetter(text_[name]) || IsDigit(text_[name]) || text_[name] == '_'))
+    return false;
+  const bool braced = name > start + 1;
+  if (IsDigit(text_[name])) {
+    size_t end = name;
+    while (end < length_ && IsDigit(text_[end]) && end - name < 3)
+      ++end;
+    if (end - name > 2 || (end < length_ && IsDigit(text_[end])))
+      return false;
+    const unsigned char before = start > 0 ? text_[start - 1] : ' ';
+    const unsigned char after = end < length_ ? text_[end] : ' ';
+    const bool decimals = (after == '.' || after == ',') && end + 1 < length_ &&
+                          (IsDigit(text_[end + 1]) || text_[end + 1] == '-');
+    if (decimals)
+      return false;
+    const bool code =
+        braced || text_[name] == '0' || std::strchr("'`\"=({$", before) ||
+        std::strchr("'`\"+})", after) ||
+        (after == '.' && end + 1 < length_ && text_[end + 1] == '.') ||
+        VariableCloseBy(start, end) ||
+        (InList(VariableWords(), lastWord_) && SkipSpace(lastWordEnd_, false) == start);
+    if (!code)
+      return false;
+    BeginToken(start, end + (braced && end < length_ && text_[end] == '}' ? 1 : 0));
+    AddWord("dollar", false, true);
+    numberWords_.clear();
+    AppendCardinal(
+        std::stoul(std::string(reinterpret_cast<const char *>(text_ + name), end - name)),
+        numberWords_);
+    AddNumberWords(numberWords_);
+    cursor_ = token_.position + static_cast<size_t>(token_.length);
+    return true;
+  }
+  // $HOME, ${PATH}: the sign is said, the name is read as the letters it is.
+  BeginToken(start, name);
+  AddWord("dollar", false, true);
+  cursor_ = name;
+  return true;
+}
+
+// Another variable ($2, $N, $@) on the same line within a few characters of this one.
+bool TextAnalysis::VariableCloseBy(size_t start, size_t end) const {
+  constexpr size_t Reach = 24;
+  // $N, $@, ${..} or one digit that starts no price ($2, not $5.50 nor $20)
+  const auto isVariable = [&](size_t i) {
+    if (text_[i] != '$' || i + 1 >= length_)
+      return false;
+    const unsigned char c = text_[i + 1];
+    if (IsDigit(c))
+      return i + 2 >= length_ ||
+             (!IsDigit(text_[i + 2]) && text_[i + 2] != '.' && text_[i + 2] != ',') ||
+             i + 3 >= length_ || !IsDigit(text_[i + 3]);
+    return IsLetter(c) || std::strchr("@#*?{_", c);
+  };
+  for (size_t i = start; i > 0 && start - i < Reach && KindOf(text_[i - 1]) != CharKind::LineBreak;
+       --i)
+    if (isVariable(i - 1))
+      return true;
+  for (size_t i = end; i < length_ && i - end < Reach && KindOf(text_[i]) != CharKind::LineBreak;
+       ++i)
+    if (isVariable(i))
+      return true;
+  return false;
+}
+
 // A sign of arithmetic that is said: before a number (+ 3, = 8, ± 20, 3 × 4), or right after
 // a letter, digit or plus and before no letter (C++, GPLv3+).
 bool TextAnalysis::IsArithmetic(size_t position) const {
@@ -891,9 +1065,8 @@ bool TextAnalysis::IsArithmetic(size_t position) const {
   if (ArithmeticSignName(c).empty())
     return false;
   const size_t next = SkipSpace(position + 1, false);
-  if (next < length_ &&
-      (IsDigit(text_[next]) ||
-       (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
+  if (next < length_ && (IsDigit(text_[next]) ||
+                         (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
     return true;
   const unsigned char before = position > 0 ? text_[position - 1] : 0;
   const unsigned char after = position + 1 < length_ ? text_[position + 1] : 0;
