@@ -305,7 +305,8 @@ TEST(TextAnalysis, BadInputGivesABoundedOrderedReading) {
   std::string megabyte;
   const std::string sample = Cp1252("Op 22-12-2026 om 9:05 kost het € 3,50 (bijv.); KLM's "
                                     "„vlucht” naar Zürich... 0612345678 $1 '$2' ${3} $HOME "
-                                    "$5 e-mail T-shirt x-as YCbCr X.509 src/main.c\r\n\r\n");
+                                    "$5 e-mail T-shirt x-as YCbCr X.509 src/main.c i386 ~i "
+                                    "\"--all -Ipad ARCH_BITS\r\n\r\n");
   while (megabyte.size() < (1u << 20))
     megabyte += sample;
   struct Input {
@@ -430,6 +431,15 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"e-mail, E-mailadres, e-books, e-ticket", "e-mail , ie-mailadres , e-books , ie-ticket ."},
       {"een T-shirt, A-merk, y-as en U-bocht", "een tie-shirt , aa-merk , ij-as en uu-bocht ."},
       {"vitamine-D en E-nummer, maar a-b", "vitamine-dee en ee-nummer , maar aa bee ."},
+      // architectures, patterns, options with their value, names in capitals
+      {"voor i686 of /lib/i586/ en x86", "voor ie zes acht zes of slash lib slash ie vijf acht zes "
+                                         "slash en iks zesentachtig ."},
+      {"~i en ~nvim|~g", "tilde ie en tilde nvim tilde gee ."},
+      {"met '--force' of -Lmijnmap en -DDEBUG",
+       "met streepje streepje force of streepje el mijnmap "
+       "en streepje dee debug ."},
+      {"DEB_BUILD_ARCH_BITS en MAX_LINE", "deb build arch bits en max line ."},
+      {"regio IV en niveau III", "regio vier en niveau drie ."},
       {"IPv6, amd64, ext4, win32, MS-DOS", "ie pee vee zes , aa em dee vierenzestig , ee iks tee "
                                            "vier , win tweeëndertig , em es dos ."},
       // Roman numerals
@@ -490,7 +500,8 @@ TEST(TextAnalysis, AddressesAreReadPartByPartInsideTheirStretch) {
                                   "i.n.f.o@x-y.nl of C:\\Prog Files\\, ~/.config, Karel V, "
                                   "XIXe, 2.2.4-1, +31 6 12 ± 20 --help ===, docs/a.html, lib/, "
                                   "$1 '$2' ${3}, $HOME, $5, X.509, YCbCr, SQLAlchemy, URLs, "
-                                  "e-mail, A-merk, vitamine-C, --x-as");
+                                  "e-mail, A-merk, vitamine-C, --x-as, /lib/i386/, i686, ~nvim, "
+                                  "'-Ipad', ARCH_BITS");
   std::string sample;
   while (sample.size() < 20000)
     sample += text + "\r\n";

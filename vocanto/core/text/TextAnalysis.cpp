@@ -77,9 +77,9 @@ const List &VariableWords() {
 
 // Words before a Roman numeral that counts a part: hoofdstuk XII "hoofdstuk twaalf".
 const List &PartWords() {
-  static const List list =
-      Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase", "hoofdstuk", "jaargang",
-              "klasse", "les", "paragraaf", "psalm", "sectie", "type", "volume"});
+  static const List list = Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase",
+                                   "hoofdstuk", "jaargang", "klasse", "les", "niveau", "paragraaf",
+                                   "psalm", "regio", "sectie", "type", "volume"});
   return list;
 }
 
@@ -449,7 +449,11 @@ bool TextAnalysis::ReadAddress() {
       BeginToken(i, next);
       const std::string_view digits(reinterpret_cast<const char *>(text_ + i), next - i);
       numberWords_.clear();
-      if (digits.size() <= 6 && (digits.size() == 1 || digits[0] != '0'))
+      // i386, i686: an architecture's number after its letter, digit by digit
+      const bool architecture = digits.size() == 3 && i >= cursor_ + 1 && IsLetter(text_[i - 1]) &&
+                                !IsUpper(text_[i - 1]) &&
+                                (i == cursor_ + 1 || !IsLetterOrDigit(text_[i - 2]));
+      if (digits.size() <= 6 && (digits.size() == 1 || digits[0] != '0') && !architecture)
         AppendCardinal(std::stoull(std::string(digits)), numberWords_);
       else
         AppendDigits(digits, numberWords_);
@@ -732,6 +736,9 @@ bool TextAnalysis::IsMnemonicMark(size_t position, std::string_view before) cons
   const auto hasVowel = [](std::string_view letters) {
     return std::any_of(letters.begin(), letters.end(), [](char c) { return IsVowelLetter(c); });
   };
+  // Between capitals it parts words (ARCH_ENDIAN): shortcut keys mark words in small letters.
+  if (IsUpper(text_[position - 1]) && IsUpper(text_[position + 1]))
+    return false;
   return hasVowel(before) && hasVowel(after) &&
          (!IsPronounceable(before) || !IsPronounceable(after)) &&
          IsPronounceable(std::string(before) + after);
@@ -868,7 +875,12 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
       leadingZero && (number.groups.size() == 1 ||
                       (number.groups.size() == 2 && written.find('-') != written.npos));
   NumberReading how;
-  how.digitByDigit = cut || standard || options_.spellOut == SpellOutMode::Digits;
+  // So is an architecture's number after its letter (i386, i686).
+  const bool architecture = numberStart >= 1 && IsLetter(text_[numberStart - 1]) &&
+                            !IsUpper(text_[numberStart - 1]) &&
+                            (numberStart < 2 || !IsLetterOrDigit(text_[numberStart - 2])) &&
+                            written.size() == 3 && number.groups.size() == 1;
+  how.digitByDigit = cut || standard || architecture || options_.spellOut == SpellOutMode::Digits;
   how.phone = phoneEnd_ < numberStart && SkipSpace(phoneEnd_, false) == numberStart;
   const size_t after = SkipSpace(numberEnd, false);
   const std::string_view next = Rest(after);
@@ -975,6 +987,12 @@ void TextAnalysis::ReadSign() {
   }
   cursor_ = start + 1;
   BeginToken(start, start + 1);
+  // A tilde before letters marks a pattern or a name (~i, ~slibs): said, as it is no markup.
+  if (c == '~' && options_.punctuation == PunctuationMode::None && start + 1 < length_ &&
+      IsLetter(text_[start + 1]) && (start == 0 || !IsLetterOrDigit(text_[start - 1]))) {
+    AddWords(SignName(c, PunctuationMode::Some), false, true);
+    return;
+  }
   if (options_.punctuation == PunctuationMode::None && !lettersMode && IsArithmetic(start)) {
     AddWords(ArithmeticSignName(c), true, true); // 5 + 3 = 8, ± 20, C++
     return;
@@ -1100,7 +1118,10 @@ bool TextAnalysis::ReadOptionDashes() {
   const size_t start = cursor_;
   const unsigned char before = start > 0 ? text_[start - 1] : ' ';
   const CharKind kind = KindOf(before);
-  if (kind != CharKind::Space && kind != CharKind::LineBreak && !std::strchr("([{|,=", before))
+  if (kind != CharKind::Space && kind != CharKind::LineBreak && !std::strchr("([{|,=", before) &&
+      !(IsQuoteOrBracket(before) && // an opening quote ("--all"), not "sticky"-bit
+        (start < 2 || KindOf(text_[start - 2]) == CharKind::Space ||
+         KindOf(text_[start - 2]) == CharKind::LineBreak)))
     return false;
   size_t end = start + 1;
   if (end < length_ && text_[end] == '-')
@@ -1112,6 +1133,12 @@ bool TextAnalysis::ReadOptionDashes() {
     AddWords(PunctuationName('-'), false, true);
   }
   cursor_ = end;
+  // A capital option with its value glued on (-Ipakketmap, -DNAAM=1, -Wall): the letter apart.
+  if (end == start + 1 && IsUpper(text_[end]) && end + 1 < length_ && IsLetter(text_[end + 1])) {
+    BeginToken(end, end + 1);
+    AddWord(std::string(LetterName(text_[end])), true, true);
+    cursor_ = end + 1;
+  }
   return true;
 }
 
