@@ -440,6 +440,15 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
        "en streepje dee debug ."},
       {"DEB_BUILD_ARCH_BITS en MAX_LINE", "deb build arch bits en max line ."},
       {"regio IV en niveau III", "regio vier en niveau drie ."},
+      // capitals and small letters: where the words part
+      {"GFileInfo, KDevelop, HowToGetAPackage, USBGuard, NoRCBugs",
+       "gee file info , kaa develop , how to get aa package , uu es bee guard , no er cee bugs ."},
+      {"DBus, IPsec, GNUnet, DECnet, NIEUWEwaarde",
+       "dbus , ipsec , gnunet , decnet , nieuwewaarde ."},
+      {"-Wl,-O1 of -KOLOM", "streepje wl , streepje oo één of streepje kolom ."},
+      {"LibC-vereiste, T-groeps-ID en CTRL-X",
+       "lib cee vereiste , tee groeps ie dee en cee tee er el "
+       "iks ."},
       {"IPv6, amd64, ext4, win32, MS-DOS", "ie pee vee zes , aa em dee vierenzestig , ee iks tee "
                                            "vier , win tweeëndertig , em es dos ."},
       // Roman numerals

@@ -643,8 +643,8 @@ void TextAnalysis::ReadLetters() {
 // begin with it; the T of T-shirt is English too.
 bool TextAnalysis::ReadLetterCompound() {
   const size_t start = cursor_;
-  if (start > 0 && text_[start - 1] == '-')
-    return false;
+  if (start > 0 && (text_[start - 1] == '-' || IsLetterOrDigit(text_[start - 1])))
+    return false; // not inside LibC-vereiste
   std::string spelling, letters;
   bool oneLetter = false, word = false;
   size_t end = start;
@@ -656,6 +656,11 @@ bool TextAnalysis::ReadLetterCompound() {
       ++partEnd;
     }
     if (partEnd == end || partEnd - start >= MaxPieceLength)
+      return false;
+    bool capitals = true; // a part in capitals is an acronym (T-groeps-ID, CTRL-Y)
+    for (size_t i = end; i < partEnd; ++i)
+      capitals = capitals && IsUpper(text_[i]);
+    if (partEnd - end >= 2 && capitals)
       return false;
     oneLetter = oneLetter || partEnd - end == 1;
     word = word || (partEnd - end >= 2 && vowel);
@@ -706,23 +711,40 @@ bool TextAnalysis::ReadLetterCompound() {
 }
 
 // A capital after a small letter (Pulse|Audio, Open|PGP, Gst|Preset), or the capital that
-// starts a word after an acronym (SQL|Alchemy, MS|Word; not the s of URLs, nor PDF|je).
+// starts a word after an acronym (SQL|Alchemy, MS|Word; not the s of URLs, nor PDF|je) or
+// after a single capital.
 bool TextAnalysis::IsCamelBreak(size_t position) const {
   const unsigned char before = text_[position - 1];
   if (!IsUpper(text_[position]) || !IsLetter(before))
     return false;
   if (!IsUpper(before))
     return true;
-  if (position < 2 || !IsUpper(text_[position - 2]))
-    return false;
   std::string after;
   for (size_t i = position + 1;
        i < length_ && IsLetter(text_[i]) && !IsUpper(text_[i]) && after.size() < MaxPieceLength;
        ++i)
     after += static_cast<char>(text_[i]);
+  // The capital and the small letters after it must make a word that can be said.
+  const std::string word = static_cast<char>(ToLower(text_[position])) + after;
+  if (after.size() < 2 || !IsPronounceable(word))
+    return false; // not DE|Cstations, BESTAN|Dveranderen
+  // After one capital inside a word (Setup|A|Debian), or at its start before a word of four
+  // letters or more (G|Seek, K|Develop; not D|Bus, nor I|Psec or UItgang after a vowel).
+  if (position < 2 || !IsUpper(text_[position - 2]))
+    return position >= 2 && IsLetter(text_[position - 2])
+               ? true
+               : word.size() >= 4 && !IsVowelLetter(before);
+  // After an acronym of a few capitals (SQL|Alchemy), not one said as a word with its own
+  // capital (GNUnet) nor a word in capitals (VOORVOEGSELaa).
+  size_t run = 1;
+  while (run <= position && IsUpper(text_[position - run]))
+    ++run;
+  const std::string_view capitals(reinterpret_cast<const char *>(text_ + position - run + 1), run);
+  std::string acronym;
+  for (char c : capitals)
+    acronym += static_cast<char>(ToLower(static_cast<unsigned char>(c)));
   static const List endings = Sorted({"en", "er", "ers", "je", "jes", "tje", "tjes"});
-  return after.size() >= 2 && !InList(endings, after) &&
-         std::any_of(after.begin(), after.end(), [](char c) { return IsVowelLetter(c); });
+  return run <= 5 && ReadingOfCapitals(acronym) != CapitalsReading::Word && !InList(endings, after);
 }
 
 // An underscore inside a word marks a menu's shortcut key (Ve_rwerpen, Afsl_uiten) where the
@@ -1133,8 +1155,20 @@ bool TextAnalysis::ReadOptionDashes() {
     AddWords(PunctuationName('-'), false, true);
   }
   cursor_ = end;
-  // A capital option with its value glued on (-Ipakketmap, -DNAAM=1, -Wall): the letter apart.
-  if (end == start + 1 && IsUpper(text_[end]) && end + 1 < length_ && IsLetter(text_[end + 1])) {
+  // A capital option with its value glued on (-Ipakketmap, -Wall, -DDEBUG): the letter apart,
+  // when the value can be said (not -Wl, -Pps) and the whole cannot (-KOLOMMEN).
+  std::string whole, value;
+  bool small = false;
+  for (size_t i = end; i < length_ && IsLetter(text_[i]) && i - end < MaxPieceLength; ++i) {
+    whole += static_cast<char>(ToLower(text_[i]));
+    small = small || !IsUpper(text_[i]);
+  }
+  if (whole.size() >= 2)
+    value = whole.substr(1);
+  const bool vowel =
+      std::any_of(value.begin(), value.end(), [](char c) { return IsVowelLetter(c); });
+  if (end == start + 1 && IsUpper(text_[end]) && vowel &&
+      (!IsUpper(text_[end + 1]) || (!small && !IsPronounceable(whole) && IsPronounceable(value)))) {
     BeginToken(end, end + 1);
     AddWord(std::string(LetterName(text_[end])), true, true);
     cursor_ = end + 1;
