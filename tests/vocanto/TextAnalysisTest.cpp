@@ -306,7 +306,8 @@ TEST(TextAnalysis, BadInputGivesABoundedOrderedReading) {
   const std::string sample = Cp1252("Op 22-12-2026 om 9:05 kost het € 3,50 (bijv.); KLM's "
                                     "„vlucht” naar Zürich... 0612345678 $1 '$2' ${3} $HOME "
                                     "$5 e-mail T-shirt x-as YCbCr X.509 src/main.c i386 ~i "
-                                    "\"--all -Ipad ARCH_BITS\r\n\r\n");
+                                    "\"--all -Ipad ARCH_BITS -0, --nul %u +N "
+                                    "9f86d081884c7d659a2feaa0c55ad015 x.(a|b)\r\n\r\n");
   while (megabyte.size() < (1u << 20))
     megabyte += sample;
   struct Input {
@@ -446,6 +447,15 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"DBus, IPsec, GNUnet, DECnet, NIEUWEwaarde",
        "dbus , ipsec , gnunet , decnet , nieuwewaarde ."},
       {"-Wl,-O1 of -KOLOM", "streepje wl , streepje oo één of streepje kolom ."},
+      // options, formats and checksums
+      {"-0, --nul of -2, --twee; -3 graden",
+       "streepje nul , streepje streepje nul of streepje twee , "
+       "streepje streepje twee ; min drie graden ."},
+      {"%u, -u en -U, maar u en (u)", "procent uu , streepje uu en streepje uu , maar u en ; u ."},
+      {"lijst.(a|b), code.{c,h} en +x",
+       "lijst punt ; aa bee ; code punt ; cee , haa ; en plus iks ."},
+      {"sum 9f86d081884c7d65 ok", "sum negen ef acht zes dee nul acht één acht acht vier cee zeven "
+                                  "dee zes vijf ok ."},
       {"LibC-vereiste, T-groeps-ID en CTRL-X",
        "lib cee vereiste , tee groeps ie dee en cee tee er el "
        "iks ."},
@@ -510,7 +520,8 @@ TEST(TextAnalysis, AddressesAreReadPartByPartInsideTheirStretch) {
                                   "XIXe, 2.2.4-1, +31 6 12 ± 20 --help ===, docs/a.html, lib/, "
                                   "$1 '$2' ${3}, $HOME, $5, X.509, YCbCr, SQLAlchemy, URLs, "
                                   "e-mail, A-merk, vitamine-C, --x-as, /lib/i386/, i686, ~nvim, "
-                                  "'-Ipad', ARCH_BITS");
+                                  "'-Ipad', ARCH_BITS, -0, --nul, -1, --een, %u, x.(a|b), +N, "
+                                  "9f86d081884c7d659a2feaa0c55ad015");
   std::string sample;
   while (sample.size() < 20000)
     sample += text + "\r\n";

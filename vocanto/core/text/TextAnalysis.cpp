@@ -11,6 +11,7 @@
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -258,11 +259,15 @@ void TextAnalysis::ReadToken() {
     return;
   switch (KindOf(c)) {
   case CharKind::Letter:
+    if (options_.reading != ReadingMode::Letters && ReadHexRun())
+      return;
     ReadLetters();
     return;
   case CharKind::Digit:
     if (options_.reading == ReadingMode::Letters)
       ReadOneByOne();
+    else if (ReadHexRun())
+      return;
     else
       ReadNumberToken(cursor_, cursor_);
     return;
@@ -307,6 +312,12 @@ void TextAnalysis::ReadPunctuation() {
   if (IsApostrophe(c) && !lettersMode && ReadClitic())
     return;
   if (c == '-' && IsDigit(after) && !IsLetterOrDigit(before) && !lettersMode) {
+    if (IsDigitOption(start)) { // -0, "-1, --één": the dash of an option
+      BeginToken(start, start + 1);
+      AddWords(PunctuationName('-'), false, true);
+      cursor_ = start + 1;
+      return;
+    }
     ReadNumberToken(start, start); // -5
     return;
   }
@@ -351,6 +362,9 @@ void TextAnalysis::ReadPunctuation() {
                 (IsLetter(after) && (!IsUpper(after) || IsUpper(before) || InDottedName(start))))) {
       if (!named)
         AddWords(PunctuationName('.'), false, true); // nos.nl, README.md, org.gnome.Shell
+    } else if (IsLetterOrDigit(before) && (after == '(' || after == '{' || after == '*')) {
+      if (!named)
+        AddWords(PunctuationName('.'), false, true); // index.(bt|db), bestand.{c,h}, naam.*
     } else if (IsDigit(before) && !IsLetterOrDigit(after) && NumbersAnItem(start)) {
       AddBoundary(Boundary::Clause); // "1. Installeer het pakket": a short pause, no end
     } else
@@ -625,7 +639,12 @@ void TextAnalysis::ReadLetters() {
        (camelPart && capitals >= 2) || // YCb|Cr, XMLHttp|Request: capitals among small letters
        (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
-  if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
+  // A lone u is the pronoun, but for the letter after a sign (-u, %u).
+  const bool pronoun =
+      spelling == "u" &&
+      (start == 0 || KindOf(text_[start - 1]) == CharKind::Space ||
+       KindOf(text_[start - 1]) == CharKind::LineBreak || IsQuoteOrBracket(text_[start - 1]));
+  if (spell || unsayable || (!piece && letters == 1 && !pronoun)) {
     for (char letter : spell ? capitalLetters : std::string_view(spelling)) // KLM: "kaa" "el" "em"
       if (letter != '\'')
         AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
@@ -841,6 +860,29 @@ size_t TextAnalysis::MonthAt(size_t position) const {
   if (end < length_ && text_[end] == '.' && word.size() <= 4)
     ++end;
   return end - position;
+}
+
+// A checksum or key in hexadecimal (70b913132de56e95...): at least 16 digits and the letters
+// a to f, mixed, said one by one.
+bool TextAnalysis::ReadHexRun() {
+  const size_t start = cursor_;
+  if (start > 0 && IsLetterOrDigit(text_[start - 1]))
+    return false;
+  size_t end = start, digits = 0;
+  while (end < length_ && std::isxdigit(text_[end]) && end - start <= 128) {
+    digits += IsDigit(text_[end]) ? 1 : 0;
+    ++end;
+  }
+  if (end - start < 16 || digits == 0 || digits == end - start ||
+      (end < length_ && IsLetterOrDigit(text_[end])))
+    return false;
+  for (size_t i = start; i < end; ++i) {
+    BeginToken(i, i + 1);
+    const unsigned char c = text_[i];
+    AddWord(std::string(IsDigit(c) ? DigitName(static_cast<char>(c)) : LetterName(c)), true, true);
+  }
+  cursor_ = end;
+  return true;
 }
 
 // Letters mode: every letter and digit of the run at the cursor by its name, each its own token.
@@ -1110,6 +1152,8 @@ bool TextAnalysis::IsArithmetic(size_t position) const {
     return true;
   const unsigned char before = position > 0 ? text_[position - 1] : 0;
   const unsigned char after = position + 1 < length_ ? text_[position + 1] : 0;
+  if (c == '+' && IsLetter(after) && !IsLetterOrDigit(before))
+    return true; // +N, +x
   return c == '+' && (IsLetterOrDigit(before) || before == '+') && !IsLetterOrDigit(after);
 }
 
@@ -1132,6 +1176,20 @@ bool TextAnalysis::ReadMarkupRun() {
     AddWords(name.empty() ? SignName(c, PunctuationMode::All) : name, false, true);
   }
   return true;
+}
+
+// A dash and one digit that name a command's option: -0 (no number is minus zero), or one
+// followed by its long form (-1, --one).
+bool TextAnalysis::IsDigitOption(size_t dash) const {
+  const size_t digit = dash + 1;
+  if (digit + 1 < length_ &&
+      (IsDigit(text_[digit + 1]) || text_[digit + 1] == '.' ||
+       (text_[digit + 1] == ',' && digit + 2 < length_ && IsDigit(text_[digit + 2]))))
+    return false;
+  if (text_[digit] == '0')
+    return true;
+  const std::string_view rest = Rest(digit + 1);
+  return rest.substr(0, 4) == ", --" || rest.substr(0, 3) == ",--";
 }
 
 // The dashes of a command's option (-v, --help) before its letters, after a space or a

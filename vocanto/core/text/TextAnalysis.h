@@ -76,6 +76,8 @@ private:
   bool IsArithmetic(size_t position) const;
   bool ReadMarkupRun();
   bool ReadOptionDashes();
+  bool IsDigitOption(size_t dash) const;
+  bool ReadHexRun();
 
   // The end of the number written at `start` (digits and separators, perhaps a minus sign).
   size_t NumberEnd(size_t start) const;
