@@ -453,7 +453,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
        "streepje streepje twee ; min drie graden ."},
       {"%u, -u en -U, maar u en (u)", "procent uu , streepje uu en streepje uu , maar u en ; u ."},
       {"lijst.(a|b), code.{c,h} en +x",
-       "lijst punt ; aa bee ; code punt ; cee , haa ; en plus iks ."},
+       "lijst punt ; aa , bee ; code punt ; cee , haa ; en plus iks ."},
       {"sum 9f86d081884c7d65 ok", "sum negen ef acht zes dee nul acht één acht acht vier cee zeven "
                                   "dee zes vijf ok ."},
       {"LibC-vereiste, T-groeps-ID en CTRL-X",

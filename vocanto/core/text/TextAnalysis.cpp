@@ -1051,6 +1051,13 @@ void TextAnalysis::ReadSign() {
   }
   cursor_ = start + 1;
   BeginToken(start, start + 1);
+  // A bar between alternatives (bt|db|dir): the short pause of a list.
+  if (c == '|' && options_.punctuation == PunctuationMode::None && start > 0 &&
+      start + 1 < length_ && IsLetterOrDigit(text_[start - 1]) &&
+      IsLetterOrDigit(text_[start + 1])) {
+    AddBoundary(Boundary::Comma);
+    return;
+  }
   // A tilde before letters marks a pattern or a name (~i, ~slibs): said, as it is no markup.
   if (c == '~' && options_.punctuation == PunctuationMode::None && start + 1 < length_ &&
       IsLetter(text_[start + 1]) && (start == 0 || !IsLetterOrDigit(text_[start - 1]))) {
