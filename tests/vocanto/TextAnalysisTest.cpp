@@ -451,6 +451,8 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"-0, --nul of -2, --twee; -3 graden",
        "streepje nul , streepje streepje nul of streepje twee , "
        "streepje streepje twee ; min drie graden ."},
+      {"  -1     een per regel\n-4 is minder", "streepje één een per regel / min vier is minder ."},
+      {"map-$(ARCH) en $(pwd)", "map , dollar arch ; en dollar pee wee dee ."},
       {"%u, -u en -U, maar u en (u)", "procent uu , streepje uu en streepje uu , maar u en ; u ."},
       {"lijst.(a|b), code.{c,h} en +x",
        "lijst punt ; aa , bee ; code punt ; cee , haa ; en plus iks ."},

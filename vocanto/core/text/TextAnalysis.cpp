@@ -1080,8 +1080,8 @@ void TextAnalysis::ReadSign() {
 bool TextAnalysis::ReadShellVariable() {
   const size_t start = cursor_;
   size_t name = start + 1;
-  if (name < length_ && text_[name] == '{')
-    ++name;
+  if (name < length_ && (text_[name] == '{' || text_[name] == '('))
+    ++name; // ${1}, ${PAD}, $(ARCH)
   if (name >= length_ || !(IsLetter(text_[name]) || IsDigit(text_[name]) || text_[name] == '_'))
     return false;
   const bool braced = name > start + 1;
@@ -1196,7 +1196,14 @@ bool TextAnalysis::IsDigitOption(size_t dash) const {
   if (text_[digit] == '0')
     return true;
   const std::string_view rest = Rest(digit + 1);
-  return rest.substr(0, 4) == ", --" || rest.substr(0, 3) == ",--";
+  if (rest.substr(0, 4) == ", --" || rest.substr(0, 3) == ",--")
+    return true;
+  // At the start of a line of a table of options: "-1     toon een bestand per regel".
+  size_t lineStart = dash;
+  while (lineStart > 0 && KindOf(text_[lineStart - 1]) == CharKind::Space)
+    --lineStart;
+  const bool firstOnLine = lineStart == 0 || KindOf(text_[lineStart - 1]) == CharKind::LineBreak;
+  return firstOnLine && (rest.substr(0, 2) == "  " || (!rest.empty() && rest[0] == '\t'));
 }
 
 // The dashes of a command's option (-v, --help) before its letters, after a space or a
