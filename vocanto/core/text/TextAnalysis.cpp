@@ -663,7 +663,12 @@ void TextAnalysis::ReadLetters() {
 bool TextAnalysis::ReadLetterCompound() {
   const size_t start = cursor_;
   if (start > 0 && (text_[start - 1] == '-' || IsLetterOrDigit(text_[start - 1])))
-    return false; // not inside LibC-vereiste
+    return false;          // not inside LibC-vereiste
+  size_t firstEnd = start; // most words: no hyphen after them, quickly done
+  while (firstEnd < length_ && IsLetter(text_[firstEnd]) && firstEnd - start < MaxPieceLength)
+    ++firstEnd;
+  if (firstEnd + 1 >= length_ || text_[firstEnd] != '-' || !IsLetter(text_[firstEnd + 1]))
+    return false;
   std::string spelling, letters;
   bool oneLetter = false, word = false;
   size_t end = start;
@@ -738,6 +743,8 @@ bool TextAnalysis::IsCamelBreak(size_t position) const {
     return false;
   if (!IsUpper(before))
     return true;
+  if (position + 1 >= length_ || !IsLetter(text_[position + 1]) || IsUpper(text_[position + 1]))
+    return false; // capitals go on: no small letters here to start a word
   std::string after;
   for (size_t i = position + 1;
        i < length_ && IsLetter(text_[i]) && !IsUpper(text_[i]) && after.size() < MaxPieceLength;
