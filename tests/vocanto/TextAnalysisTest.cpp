@@ -444,6 +444,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       // capitals and small letters: where the words part
       {"GFileInfo, KDevelop, HowToGetAPackage, USBGuard, NoRCBugs",
        "gee file info , kaa develop , how to get aa package , uu es bee guard , no er cee bugs ."},
+      {"een BSc of MSc bij de GmbH", "een bee es cee of em es cee bij de gee em bee haa ."},
       {"DBus, IPsec, GNUnet, DECnet, NIEUWEwaarde",
        "dbus , ipsec , gnunet , decnet , nieuwewaarde ."},
       {"-Wl,-O1 of -KOLOM", "streepje wl , streepje oo één of streepje kolom ."},

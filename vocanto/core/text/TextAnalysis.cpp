@@ -633,9 +633,11 @@ void TextAnalysis::ReadLetters() {
   // nor are letters before a number that Dutch cannot say (IPv6, amd64, hda3).
   const bool beforeDigit = end < length_ && IsDigit(text_[end]);
   const bool camelPart = camelStart || camelBreak;
+  // (mixed capitals without a vowel, BSc, GmbH, are spelled too)
   const bool unsayable =
       !piece && letters >= 2 && !capitalsOnly && spelling.size() == letters &&
-      (((capitals == 0 || camelPart) && !vowel && !InList(Interjections(), spelling)) ||
+      (((capitals == 0 || capitals >= 2 || camelPart) && !vowel &&
+        !InList(Interjections(), spelling)) ||
        (camelPart && capitals >= 2) || // YCb|Cr, XMLHttp|Request: capitals among small letters
        (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
