@@ -421,6 +421,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"echo \"$2\" of ${3} en $HOME", "echo dollar twee of dollar drie en dollar home ."},
       {"parameters $1, $2 en $#", "parameters dollar één , dollar twee en ."},
       {"het argument $4 of $7", "het argument dollar vier of dollar zeven ."},
+      {"voor $2 of $15, en ${12}", "voor twee dollar of vijftien dollar , en dollar twaalf ."},
       {"Kost $3, $7.25 of $ 40", "kost drie dollar , zeven dollar vijfentwintig of veertig "
                                  "dollar ."},
       // standards, and capitals among small letters

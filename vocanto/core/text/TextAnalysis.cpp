@@ -76,6 +76,13 @@ const List &VariableWords() {
   return list;
 }
 
+// Words before a $5 that make it a price.
+const List &PriceWords() {
+  static const List list = Sorted({"betaal", "betaalt", "bedrag", "circa", "kost", "kosten",
+                                   "kostte", "ongeveer", "prijs", "slechts", "vanaf", "voor"});
+  return list;
+}
+
 // Words before a Roman numeral that counts a part: hoofdstuk XII "hoofdstuk twaalf".
 const List &PartWords() {
   static const List list = Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase",
@@ -1084,7 +1091,7 @@ void TextAnalysis::ReadSign() {
 }
 
 // A shell's variable or argument ($HOME, ${1}, '$1', $1, $2): "dollar" and then its name or
-// number, said as such. $ and digits alone are a price (\$5 "vijf dollar") unless something
+// number, said as such. $ and digits alone are a price ($5 "vijf dollar") unless something
 // around them marks code: a quote or brace, another variable close by, a word for one before.
 bool TextAnalysis::ReadShellVariable() {
   const size_t start = cursor_;
@@ -1106,9 +1113,13 @@ bool TextAnalysis::ReadShellVariable() {
                           (IsDigit(text_[end + 1]) || text_[end + 1] == '-');
     if (decimals)
       return false;
+    // $10 is no shell's argument (that is ${10}), and after "kost" or "voor" it is a price.
+    if (!braced && (end - name > 1 ||
+                    (InList(PriceWords(), lastWord_) && SkipSpace(lastWordEnd_, false) == start)))
+      return false;
     const bool code =
-        braced || text_[name] == '0' || std::strchr("'`\"=({$", before) ||
-        std::strchr("'`\"+})", after) ||
+        braced || text_[name] == '0' || (before != 0 && std::strchr("'`\"=({$", before)) ||
+        (after != 0 && std::strchr("'`\"+})", after)) ||
         (after == '.' && end + 1 < length_ && text_[end + 1] == '.') ||
         VariableCloseBy(start, end) ||
         (InList(VariableWords(), lastWord_) && SkipSpace(lastWordEnd_, false) == start);
@@ -1139,11 +1150,14 @@ bool TextAnalysis::VariableCloseBy(size_t start, size_t end) const {
     if (text_[i] != '$' || i + 1 >= length_)
       return false;
     const unsigned char c = text_[i + 1];
-    if (IsDigit(c))
-      return i + 2 >= length_ ||
-             (!IsDigit(text_[i + 2]) && text_[i + 2] != '.' && text_[i + 2] != ',') ||
-             i + 3 >= length_ || !IsDigit(text_[i + 3]);
-    return IsLetter(c) || std::strchr("@#*?{_", c);
+    if (IsDigit(c)) {
+      const size_t next = i + 2;
+      if (next < length_ && IsDigit(text_[next]))
+        return false;
+      return !(next + 1 < length_ && (text_[next] == '.' || text_[next] == ',') &&
+               IsDigit(text_[next + 1]));
+    }
+    return IsLetter(c) || (c != 0 && std::strchr("@#*?{_", c));
   };
   for (size_t i = start; i > 0 && start - i < Reach && KindOf(text_[i - 1]) != CharKind::LineBreak;
        --i)
