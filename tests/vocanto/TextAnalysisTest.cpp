@@ -154,6 +154,10 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
       {"DE KAT IS ZIEK, de NOS", "de@0+2 kat@3+3 is@7+2 ziek@10+4 , de@16+2 en@19+3 oo@19+3 "
                                  "es@19+3 ."},
       {"Jan & Piet", "jan@0+3 en@4+1 piet@6+4 ."},
+      // one word over a letter and its word; a variable with its sign and braces
+      {"Een e-mail of x-as; '$1' en ${12}.",
+       "een@0+3 e-mail@4+6 of@11+2 iks-as@14+4 ; "
+       "dollar@21+2 één@21+2 en@25+2 dollar@28+5 twaalf@28+5 ."},
   };
   for (const Case &c : cases)
     EXPECT_EQ(Read(Cp1252(c.text)), c.read) << c.text;
@@ -300,7 +304,10 @@ TEST(TextAnalysis, BadInputGivesABoundedOrderedReading) {
     everyByte += static_cast<char>(c);
   std::string megabyte;
   const std::string sample = Cp1252("Op 22-12-2026 om 9:05 kost het € 3,50 (bijv.); KLM's "
-                                    "„vlucht” naar Zürich... 0612345678\r\n\r\n");
+                                    "„vlucht” naar Zürich... 0612345678 $1 '$2' ${3} $HOME "
+                                    "$5 e-mail T-shirt x-as YCbCr X.509 src/main.c i386 ~i "
+                                    "\"--all -Ipad ARCH_BITS -0, --nul %u +N "
+                                    "9f86d081884c7d659a2feaa0c55ad015 x.(a|b)\r\n\r\n");
   while (megabyte.size() < (1u << 20))
     megabyte += sample;
   struct Input {
@@ -386,13 +393,13 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"ma 7 en do.", "ma zeven en do ."}, // no weekday without a month after the day
       // versions, sections, numbered items
       {"versie 2.2.4-1", "versie twee punt twee punt vier streepje één ."},
-      {"zie 3.2.1 en 5.10.96", "zie drie punt twee punt één en vijf punt tien punt zesennegentig ."},
+      {"zie 3.2.1 en 5.10.96",
+       "zie drie punt twee punt één en vijf punt tien punt zesennegentig ."},
       // items: a short pause, no sentence end; a line of its own ends a paragraph
       {"1. Installeer het.\n2. Start.\nIn 1984. Klaar",
        "één ; installeer het // twee ; start // in negentienhonderdvierentachtig . klaar ."},
       // addresses, URLs, paths, file names
-      {"jan.de-vries@example.nl",
-       "jan punt de streepje vries apenstaartje example punt en el ."},
+      {"jan.de-vries@example.nl", "jan punt de streepje vries apenstaartje example punt en el ."},
       {"https://www.debian.org/doc/",
        "haa tee tee pee es dubbele punt slash slash wee wee wee punt debian punt org slash doc "
        "slash ."},
@@ -402,8 +409,60 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"Lees README.md en/of sources.list.", "lees readme punt em dee en of sources punt list ."},
       {"AUTOEXEC.BAT of V.S. Daarna", "autoexec punt bat of vee es daarna ."},
       {"een .deb of .bashrc", "een punt deb of punt bashrc ."},
-      {"org.freedesktop.DBus en e-mails. Klaar.Dan", "org punt freedesktop punt dbus en ie mails . "
-                                                    "klaar . dan ."},
+      {"org.freedesktop.DBus en e-mails. Klaar.Dan", "org punt freedesktop punt dbus en e-mails . "
+                                                     "klaar . dan ."},
+      {"Zie doc/intro.txt, build/lib/ en tests/unit/run",
+       "zie doc slash intro punt tee iks tee , "
+       "build slash lib slash en tests slash unit slash run ."},
+      {"en/of, km/u, I/O, 1/4 en 31/12/2025",
+       "en of , kilometer per uur , ie oo , een kwart en "
+       "eenendertig december tweeduizendvijfentwintig ."}, // no paths
+      // shell variables and prices
+      {"echo \"$2\" of ${3} en $HOME", "echo dollar twee of dollar drie en dollar home ."},
+      {"parameters $1, $2 en $#", "parameters dollar één , dollar twee en ."},
+      {"het argument $4 of $7", "het argument dollar vier of dollar zeven ."},
+      {"voor $2 of $15, en ${12}", "voor twee dollar of vijftien dollar , en dollar twaalf ."},
+      {"Kost $3, $7.25 of $ 40", "kost drie dollar , zeven dollar vijfentwintig of veertig "
+                                 "dollar ."},
+      // standards, and capitals among small letters
+      {"X.400 en H.323, of X.25", "iks punt vier nul nul en haa punt drie twee drie , of iks punt "
+                                  "vijfentwintig ."},
+      {"YCbCr, SQLAlchemy, MSWord en DVDs", "ij cee bee cee er , es kuu el alchemy , em es word en "
+                                            "dee vee dees ."},
+      // a letter joined to a word by a hyphen: one word
+      {"e-mail, E-mailadres, e-books, e-ticket", "e-mail , ie-mailadres , e-books , ie-ticket ."},
+      {"een T-shirt, A-merk, y-as en U-bocht", "een tie-shirt , aa-merk , ij-as en uu-bocht ."},
+      {"vitamine-D en E-nummer, maar a-b", "vitamine-dee en ee-nummer , maar aa bee ."},
+      // architectures, patterns, options with their value, names in capitals
+      {"voor i686 of /lib/i586/ en x86", "voor ie zes acht zes of slash lib slash ie vijf acht zes "
+                                         "slash en iks zesentachtig ."},
+      {"~i en ~nvim|~g", "tilde ie en tilde nvim tilde gee ."},
+      {"met '--force' of -Lmijnmap en -DDEBUG",
+       "met streepje streepje force of streepje el mijnmap "
+       "en streepje dee debug ."},
+      {"DEB_BUILD_ARCH_BITS en MAX_LINE", "deb build arch bits en max line ."},
+      {"regio IV en niveau III", "regio vier en niveau drie ."},
+      // capitals and small letters: where the words part
+      {"GFileInfo, KDevelop, HowToGetAPackage, USBGuard, NoRCBugs",
+       "gee file info , kaa develop , how to get aa package , uu es bee guard , no er cee bugs ."},
+      {"een BSc of MSc bij de GmbH", "een bee es cee of em es cee bij de gee em bee haa ."},
+      {"DBus, IPsec, GNUnet, DECnet, NIEUWEwaarde",
+       "dbus , ipsec , gnunet , decnet , nieuwewaarde ."},
+      {"-Wl,-O1 of -KOLOM", "streepje wl , streepje oo één of streepje kolom ."},
+      // options, formats and checksums
+      {"-0, --nul of -2, --twee; -3 graden",
+       "streepje nul , streepje streepje nul of streepje twee , "
+       "streepje streepje twee ; min drie graden ."},
+      {"  -1     een per regel\n-4 is minder", "streepje één een per regel / min vier is minder ."},
+      {"map-$(ARCH) en $(pwd)", "map , dollar arch ; en dollar pee wee dee ."},
+      {"%u, -u en -U, maar u en (u)", "procent uu , streepje uu en streepje uu , maar u en ; u ."},
+      {"lijst.(a|b), code.{c,h} en +x",
+       "lijst punt ; aa , bee ; code punt ; cee , haa ; en plus iks ."},
+      {"sum 9f86d081884c7d65 ok", "sum negen ef acht zes dee nul acht één acht acht vier cee zeven "
+                                  "dee zes vijf ok ."},
+      {"LibC-vereiste, T-groeps-ID en CTRL-X",
+       "lib cee vereiste , tee groeps ie dee en cee tee er el "
+       "iks ."},
       {"IPv6, amd64, ext4, win32, MS-DOS", "ie pee vee zes , aa em dee vierenzestig , ee iks tee "
                                            "vier , win tweeëndertig , em es dos ."},
       // Roman numerals
@@ -444,7 +503,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
        "verwerpen , afsluiten , pee wee gid en st uid ."},
       // command options, markup
       {"apt -v of --help, [-s] \"sticky\"-bit", "apt streepje vee of streepje streepje help ; "
-                                             "streepje es ; sticky , bit ."},
+                                                "streepje es ; sticky , bit ."},
       {"Kop\n=====\n*ja* ~ -----", "kop / ja ."},
       {"**vet** en __ook__", "vet en ook ."},
       {"commando´s", "commando's ."},
@@ -462,7 +521,11 @@ TEST(TextAnalysis, AddressesAreReadPartByPartInsideTheirStretch) {
             "zie@0+3 slash@4+1 usr@5+3 slash@8+1 bin@9+3 ; hier@14+4 .");
   const std::string text = Cp1252("Op za 02 nov 2024 kijk op https://x.nl/a-b?c=1&d=2#e, mail "
                                   "i.n.f.o@x-y.nl of C:\\Prog Files\\, ~/.config, Karel V, "
-                                  "XIXe, 2.2.4-1, +31 6 12 ± 20 --help ===");
+                                  "XIXe, 2.2.4-1, +31 6 12 ± 20 --help ===, docs/a.html, lib/, "
+                                  "$1 '$2' ${3}, $HOME, $5, X.509, YCbCr, SQLAlchemy, URLs, "
+                                  "e-mail, A-merk, vitamine-C, --x-as, /lib/i386/, i686, ~nvim, "
+                                  "'-Ipad', ARCH_BITS, -0, --nul, -1, --een, %u, x.(a|b), +N, "
+                                  "9f86d081884c7d659a2feaa0c55ad015");
   std::string sample;
   while (sample.size() < 20000)
     sample += text + "\r\n";

@@ -37,7 +37,8 @@ struct Phone {
 // acronym): all carry the token's stretch, and only the first has firstOfToken set.
 struct Word {
   Stretch stretch;
-  std::string spelling; // what is pronounced: lower case, Windows-1252
+  std::string spelling; // what is pronounced: lower case, Windows-1252; a hyphen may join a
+                        // letter's name to its word (iks-as)
   bool firstOfToken = true;
   bool accentable = true;    // a content word: may carry a pitch accent
   bool spellOut = false;     // spelling holds letter, digit or symbol names, one word each

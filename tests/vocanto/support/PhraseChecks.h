@@ -60,10 +60,15 @@ inline std::string CheckAnalysed(const Phrase &phrase, StretchOrder &order) {
   for (const Word &word : phrase.words) {
     if (word.spelling.empty() || word.spelling.size() > MaxSpelling)
       return "a spelling of " + std::to_string(word.spelling.size()) + " characters";
-    for (char c : word.spelling) {
-      unsigned char byte = static_cast<unsigned char>(c);
-      if (byte != '\'' && (!IsLetter(byte) || IsUpper(byte)))
-        return "spelling '" + word.spelling + "' holds no lower-case letter";
+    const std::string &spelling = word.spelling;
+    for (size_t i = 0; i < spelling.size(); ++i) {
+      unsigned char byte = static_cast<unsigned char>(spelling[i]);
+      // a hyphen joins a letter's name to its word (iks-as), between two letters only
+      const bool joint = byte == '-' && i > 0 && i + 1 < spelling.size() &&
+                         IsLetter(static_cast<unsigned char>(spelling[i - 1])) &&
+                         IsLetter(static_cast<unsigned char>(spelling[i + 1]));
+      if (byte != '\'' && !joint && (!IsLetter(byte) || IsUpper(byte)))
+        return "spelling '" + spelling + "' holds no lower-case letter";
     }
     if (!word.phones.empty())
       return "phones before pronunciation";

@@ -1045,6 +1045,8 @@ constexpr LexiconEntry Entries[] = {
     {"emailt", "'i.me:lt"},
     {"gemaild", "G@.'me:lt"},
     {"geemaild", "G@.'i.me:lt"},
+    {"ebook", "'i.buk"},
+    {"ebooks", "'i.buks"},
     {"chat", "'tSEt"},
     {"chats", "'tSEts"},
     {"chatte", "'tSE.t@"},

@@ -63,11 +63,6 @@ const Abbreviation Table[] = {
     {"v.chr.", "voor christus", K::Plain},
     {"n.chr.", "na christus", K::Plain},
     {"t/m", "tot en met", K::Leading},
-    // The e of e-mail is said as in English; the Pronouncer says "mail" as Dutch does.
-    {"e-mail", "ie mail", K::Plain},
-    {"e-mails", "ie mails", K::Plain},
-    {"E-mail", "ie mail", K::Plain},
-    {"E-mails", "ie mails", K::Plain},
     {"ca.", "circa", K::Leading},
     {"jl.", "jongstleden", K::Plain},
     {"resp.", "respectievelijk", K::Plain},

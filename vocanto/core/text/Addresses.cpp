@@ -19,8 +19,7 @@ struct RunEnds {
   RunEnds() {
     for (int c = 0; c < 256; ++c) {
       CharKind kind = KindOf(static_cast<unsigned char>(c));
-      ends[c] = kind == CharKind::Space || kind == CharKind::LineBreak ||
-                kind == CharKind::Skipped;
+      ends[c] = kind == CharKind::Space || kind == CharKind::LineBreak || kind == CharKind::Skipped;
     }
     for (unsigned char c : std::string_view("<>()[]{}\"|\x84\x91\x92\x93\x94\xAB\xBB"))
       ends[c] = true;
@@ -29,15 +28,16 @@ struct RunEnds {
 
 // Where the run of text ends, and whether it holds an @ or a colon (without either, a run that
 // starts with a letter or digit is no address but for www.).
-size_t RunEnd(std::string_view text, bool &atOrColon) {
+size_t RunEnd(std::string_view text, bool &atOrColon, bool &slash) {
   static const RunEnds table;
   size_t end = 0;
-  atOrColon = false;
+  atOrColon = slash = false;
   while (end < text.size() && end <= MaxAddressLength) {
     unsigned char c = static_cast<unsigned char>(text[end]);
     if (table.ends[c])
       break;
     atOrColon = atOrColon || c == '@' || c == ':';
+    slash = slash || c == '/';
     ++end;
   }
   return end;
@@ -91,19 +91,44 @@ bool IsEmail(std::string_view run) {
   return IsDomain(run.substr(at + 1));
 }
 
-bool IsPathByte(unsigned char c) {
-  return IsLetterOrDigit(c) || std::strchr("._-/\\~+", c);
+bool IsPathByte(unsigned char c) { return IsLetterOrDigit(c) || std::strchr("._-/\\~+", c); }
+
+// A relative path (docs/index.html, src/main.c, lib/): names between slashes that end in a
+// file's extension or a slash, or hold two slashes. Words with one slash between them (en/of,
+// km/u, TCP/IP, input/output) and numbers (1/2, 22/12/2026) are none.
+bool IsRelativePath(std::string_view run) {
+  size_t slashes = 0;
+  bool letter = false;
+  for (size_t i = 0; i < run.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(run[i]);
+    if (!IsPathByte(c) || c == '\\' || c == '~')
+      return false;
+    if (c == '/') {
+      if (i == 0 || run[i - 1] == '/')
+        return false;
+      ++slashes;
+    }
+    letter = letter || IsLetter(c);
+  }
+  if (slashes == 0 || !letter)
+    return false;
+  const std::string_view last = run.substr(run.rfind('/') + 1);
+  const size_t dot = last.rfind('.');
+  const bool extension = dot != last.npos && dot > 0 && dot + 1 < last.size() &&
+                         IsLetter(static_cast<unsigned char>(last[dot + 1])) &&
+                         IsLetterOrDigit(static_cast<unsigned char>(last[dot - 1]));
+  return extension || last.empty() || slashes >= 2;
 }
 
 } // namespace
 
 AddressKind FindAddress(std::string_view text, size_t &length) {
   length = 0;
-  bool atOrColon = false;
-  const size_t runEnd = RunEnd(text, atOrColon);
+  bool atOrColon = false, slash = false;
+  const size_t runEnd = RunEnd(text, atOrColon, slash);
   if (runEnd < 2 || runEnd > MaxAddressLength)
     return AddressKind::None;
-  if (IsLetterOrDigit(static_cast<unsigned char>(text[0])) && !atOrColon &&
+  if (IsLetterOrDigit(static_cast<unsigned char>(text[0])) && !atOrColon && !slash &&
       !StartsWithLower(text, "www."))
     return AddressKind::None; // most words: quickly done
   std::string_view run = text.substr(0, runEnd);
@@ -132,8 +157,12 @@ AddressKind FindAddress(std::string_view text, size_t &length) {
   const bool home = first == '~' && second == '/';
   const bool relative = StartsWithLower(run, "./") || StartsWithLower(run, "../");
   const bool drive = run.size() > 2 && IsLetter(first) && second == ':' && run[2] == '\\';
-  if (!rooted && !home && !relative && !drive)
-    return AddressKind::None;
+  if (!rooted && !home && !relative && !drive) {
+    if (!IsLetterOrDigit(first) || !IsRelativePath(run))
+      return AddressKind::None;
+    length = run.size();
+    return AddressKind::Path;
+  }
   size_t end = drive ? 2 : 0;
   while (end < run.size() && IsPathByte(static_cast<unsigned char>(run[end])))
     ++end;

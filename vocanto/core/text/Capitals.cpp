@@ -16,18 +16,16 @@ using List = SortedWords;
 
 // Acronyms Dutch says as a word although they are short or look unpronounceable.
 const List &SaidAsWords() {
-  static const List list =
-      Sorted({"aids", "apt",  "cao",  "dos",  "gnu",  "iso",   "lan",  "nasa", "navo", "pin",
-              "ram",  "rom",  "sars", "unix", "vut",  "wan",   "wifi", "ascii", "havo", "mavo",
-              "fifa", "bios"});
+  static const List list = Sorted({"aids", "apt",   "cao",  "dos",  "gnu",  "iso",  "lan", "nasa",
+                                   "navo", "pin",   "ram",  "rom",  "sars", "unix", "vut", "wan",
+                                   "wifi", "ascii", "havo", "mavo", "fifa", "bios", "arch"});
   return list;
 }
 
 // Acronyms Dutch spells although their shape would let them be said.
 const List &Spelled() {
-  static const List list =
-      Sorted({"anwb", "aivd", "eeg",  "html", "http", "https", "knmi", "knvb", "ncrv", "rivm",
-              "vpro", "uefa", "uuid", "www"});
+  static const List list = Sorted({"anwb", "aivd", "eeg", "html", "http", "https", "knmi", "knvb",
+                                   "ncrv", "rivm", "vpro", "uefa", "uuid", "www"});
   return list;
 }
 
@@ -38,30 +36,28 @@ bool IsConsonant(char c) {
 
 // Consonant clusters Dutch (with its common loans) has before the first vowel of a word ...
 const List &Onsets() {
-  static const List list = Sorted(
-      {"bl", "br", "ch", "chr", "cl", "cr", "dr", "dw", "fl", "fr", "gl", "gn", "gr", "kl",
-       "kn", "kr", "kw", "ph", "pl", "pr", "ps", "sc", "sch", "schr", "sh", "sj", "sk", "sl",
-       "sm", "sn", "sp", "spl", "spr", "squ", "st", "str", "sw", "th", "tj", "tr", "ts", "tw",
-       "vl", "vr", "wr", "zw"});
+  static const List list =
+      Sorted({"bl", "br", "ch", "chr", "cl", "cr", "dr", "dw",  "fl",  "fr",  "gl",  "gn",
+              "gr", "kl", "kn", "kr",  "kw", "ph", "pl", "pr",  "ps",  "sc",  "sch", "schr",
+              "sh", "sj", "sk", "sl",  "sm", "sn", "sp", "spl", "spr", "squ", "st",  "str",
+              "sw", "th", "tj", "tr",  "ts", "tw", "vl", "vr",  "wr",  "zw"});
   return list;
 }
 
 // ... and after the last (one consonant other than c, q, j, v or h is always fine).
 const List &Codas() {
-  static const List list = Sorted(
-      {"ch",  "cht", "ck",  "ct",  "ds",  "dt",  "ff",  "ft",  "gs",  "gt",  "ks",  "kt",
-       "ld",  "lf",  "lft", "lk",  "ll",  "lm",  "lp",  "ls",  "lst", "lt",  "mp",  "mps",
-       "mpt", "ms",  "mt",  "nc",  "nd",  "nds", "ng",  "ngs", "ngt", "nk",  "nks", "nkt",
-       "ns",  "nst", "nt",  "nts", "ps",  "pt",  "rd",  "rf",  "rg",  "rk",  "rm",  "rn",
-       "rp",  "rs",  "rst", "rt",  "rts", "sh",  "sk",  "sp",  "ss",  "st",  "th",  "ts",
-       "tt",  "tz",  "kst", "ngst", "fst", "pst", "gst", "rft", "rgt", "rkt", "rmt", "rnt",
-       "chts", "ght", "lms", "rms", "rgs", "rks", "lks", "mst", "nkst"});
+  static const List list =
+      Sorted({"ch",   "cht", "ck",  "ct",   "ds",  "dt",  "ff",  "ft",  "gs",  "gt",  "ks",  "kt",
+              "ld",   "lf",  "lft", "lk",   "ll",  "lm",  "lp",  "ls",  "lst", "lt",  "mp",  "mps",
+              "mpt",  "ms",  "mt",  "nc",   "nd",  "nds", "ng",  "ngs", "ngt", "nk",  "nks", "nkt",
+              "ns",   "nst", "nt",  "nts",  "ps",  "pt",  "rd",  "rf",  "rg",  "rk",  "rm",  "rn",
+              "rp",   "rs",  "rst", "rt",   "rts", "sh",  "sk",  "sp",  "ss",  "st",  "th",  "ts",
+              "tt",   "tz",  "kst", "ngst", "fst", "pst", "gst", "rft", "rgt", "rkt", "rmt", "rnt",
+              "chts", "ght", "lms", "rms",  "rgs", "rks", "lks", "mst", "nkst"});
   return list;
 }
 
-bool IsOnset(std::string_view cluster) {
-  return cluster.size() <= 1 || InList(Onsets(), cluster);
-}
+bool IsOnset(std::string_view cluster) { return cluster.size() <= 1 || InList(Onsets(), cluster); }
 
 bool IsCoda(std::string_view cluster) {
   if (cluster.empty())

@@ -1,17 +1,19 @@
 #include "vocanto/core/text/TextAnalysis.h"
 
+#include "vocanto/core/pronunciation/Lexicon.h"
+#include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/Abbreviations.h"
 #include "vocanto/core/text/Addresses.h"
 #include "vocanto/core/text/Capitals.h"
 #include "vocanto/core/text/RomanNumerals.h"
 #include "vocanto/core/text/SignNames.h"
-#include "vocanto/core/pronunciation/Pronouncer.h"
 #include "vocanto/core/text/SortedWords.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace vocanto {
 
@@ -22,15 +24,13 @@ using List = SortedWords;
 // Words that carry no pitch accent: articles, pronouns, prepositions, conjunctions, auxiliaries.
 const List &FunctionWords() {
   static const List list =
-      Sorted({"aan",    "al",     "als",    "bij",  "ben",    "bent", "d'r",   "dan",   "dat",
-              "de",     "der",    "des",    "deze", "die",    "dit",  "door",  "een",   "en",
-              "er",     "had",    "hadden", "heb",  "hebben", "hebt", "heeft", "hem",   "hen",
-              "het",    "hij",    "hun",    "ik",   "in",     "is",   "je",    "jij",   "jou",
-              "jouw",   "jullie", "kan",    "kon",  "kunnen", "maar", "me",    "men",   "met",
-              "mij",    "mijn",   "moet",   "na",   "naar",   "of",   "om",    "omdat", "ons",
-              "onze",   "op",     "over",   "te",   "ten",    "ter",  "tot",   "u",     "uit",
-              "uw",     "van",    "voor",   "was",  "waren",  "we",   "werd",  "wij",   "wil",
-              "worden", "wordt",  "zal",    "ze",   "zich",   "zij",  "zijn",  "zou",   "zullen",
+      Sorted({"aan", "al", "als", "bij", "ben", "bent", "d'r", "dan", "dat", "de", "der", "des",
+              "deze", "die", "dit", "door", "een", "en", "er", "had", "hadden", "heb", "hebben",
+              "hebt", "heeft", "hem", "hen", "het", "hij", "hun", "ik", "in", "is", "je", "jij",
+              "jou", "jouw", "jullie", "kan", "kon", "kunnen", "maar", "me", "men", "met", "mij",
+              "mijn", "moet", "na", "naar", "of", "om", "omdat", "ons", "onze", "op", "over", "te",
+              "ten", "ter", "tot", "u", "uit", "uw", "van", "voor", "was", "waren", "we", "werd",
+              "wij", "wil", "worden", "wordt", "zal", "ze", "zich", "zij", "zijn", "zou", "zullen",
               // prepositions, conjunctions and a pronoun that are as weak
               "achter", "haar", "naast", "sinds", "tegen", "tegenover", "tijdens", "tussen",
               "vanaf", "want", "zonder"});
@@ -64,17 +64,30 @@ const List &ShortCapitalWords() {
 
 // Letters without a vowel that are said, not spelled (hm, pst).
 const List &Interjections() {
-  static const List list =
-      Sorted({"hm", "hmm", "mm", "mmm", "pff", "pfff", "pst", "psst", "sst", "ssst", "st", "brr",
-              "grr", "tss", "zzz", "sh", "sht", "shh"});
+  static const List list = Sorted({"hm", "hmm", "mm", "mmm", "pff", "pfff", "pst", "psst", "sst",
+                                   "ssst", "st", "brr", "grr", "tss", "zzz", "sh", "sht", "shh"});
+  return list;
+}
+
+// Words before a $1 that make it a variable, not a price.
+const List &VariableWords() {
+  static const List list = Sorted({"argument", "argumenten", "parameter", "parameters", "variabele",
+                                   "variabelen", "register", "registers", "veld", "kolom"});
+  return list;
+}
+
+// Words before a $5 that make it a price.
+const List &PriceWords() {
+  static const List list = Sorted({"betaal", "betaalt", "bedrag", "circa", "kost", "kosten",
+                                   "kostte", "ongeveer", "prijs", "slechts", "vanaf", "voor"});
   return list;
 }
 
 // Words before a Roman numeral that counts a part: hoofdstuk XII "hoofdstuk twaalf".
 const List &PartWords() {
-  static const List list =
-      Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase", "hoofdstuk",
-              "jaargang", "klasse", "les", "paragraaf", "psalm", "sectie", "type", "volume"});
+  static const List list = Sorted({"akte", "artikel", "band", "bijlage", "boek", "deel", "fase",
+                                   "hoofdstuk", "jaargang", "klasse", "les", "niveau", "paragraaf",
+                                   "psalm", "regio", "sectie", "type", "volume"});
   return list;
 }
 
@@ -253,11 +266,15 @@ void TextAnalysis::ReadToken() {
     return;
   switch (KindOf(c)) {
   case CharKind::Letter:
+    if (options_.reading != ReadingMode::Letters && ReadHexRun())
+      return;
     ReadLetters();
     return;
   case CharKind::Digit:
     if (options_.reading == ReadingMode::Letters)
       ReadOneByOne();
+    else if (ReadHexRun())
+      return;
     else
       ReadNumberToken(cursor_, cursor_);
     return;
@@ -302,6 +319,12 @@ void TextAnalysis::ReadPunctuation() {
   if (IsApostrophe(c) && !lettersMode && ReadClitic())
     return;
   if (c == '-' && IsDigit(after) && !IsLetterOrDigit(before) && !lettersMode) {
+    if (IsDigitOption(start)) { // -0, "-1, --één": the dash of an option
+      BeginToken(start, start + 1);
+      AddWords(PunctuationName('-'), false, true);
+      cursor_ = start + 1;
+      return;
+    }
     ReadNumberToken(start, start); // -5
     return;
   }
@@ -331,7 +354,9 @@ void TextAnalysis::ReadPunctuation() {
     }
     // A dot after a letter standing alone belongs to initials (V.S., J.P. Balkenende): only
     // the last dot of lower-case ones (a.s.) may end a sentence, before a capital.
-    const bool initial = IsLetter(before) && (start < 2 || !IsLetter(text_[start - 2]));
+    // (A letter before digits is a standard's name, X.509, whose dot is said.)
+    const bool initial =
+        IsLetter(before) && (start < 2 || !IsLetter(text_[start - 2])) && !IsDigit(after);
     if (ellipsis) // an ellipsis before a small letter pauses in the sentence
       AddBoundary(StartsSentence(end) ? Boundary::Sentence : Boundary::Clause);
     else if (initial && (IsLetter(after) || IsUpper(before))) {
@@ -344,6 +369,9 @@ void TextAnalysis::ReadPunctuation() {
                 (IsLetter(after) && (!IsUpper(after) || IsUpper(before) || InDottedName(start))))) {
       if (!named)
         AddWords(PunctuationName('.'), false, true); // nos.nl, README.md, org.gnome.Shell
+    } else if (IsLetterOrDigit(before) && (after == '(' || after == '{' || after == '*')) {
+      if (!named)
+        AddWords(PunctuationName('.'), false, true); // index.(bt|db), bestand.{c,h}, naam.*
     } else if (IsDigit(before) && !IsLetterOrDigit(after) && NumbersAnItem(start)) {
       AddBoundary(Boundary::Clause); // "1. Installeer het pakket": a short pause, no end
     } else
@@ -442,7 +470,11 @@ bool TextAnalysis::ReadAddress() {
       BeginToken(i, next);
       const std::string_view digits(reinterpret_cast<const char *>(text_ + i), next - i);
       numberWords_.clear();
-      if (digits.size() <= 6 && (digits.size() == 1 || digits[0] != '0'))
+      // i386, i686: an architecture's number after its letter, digit by digit
+      const bool architecture = digits.size() == 3 && i >= cursor_ + 1 && IsLetter(text_[i - 1]) &&
+                                !IsUpper(text_[i - 1]) &&
+                                (i == cursor_ + 1 || !IsLetterOrDigit(text_[i - 2]));
+      if (digits.size() <= 6 && (digits.size() == 1 || digits[0] != '0') && !architecture)
         AppendCardinal(std::stoull(std::string(digits)), numberWords_);
       else
         AppendDigits(digits, numberWords_);
@@ -467,7 +499,8 @@ void TextAnalysis::AddLettersRead(size_t start, size_t end) {
     vowel = vowel || IsVowelLetter(text_[i]);
   }
   if (!vowel || letters.size() == 1 || IsSpelledAcronym(letters) ||
-      (letters.size() <= 3 && end - start >= 2 && IsUpper(text_[start]) && IsUpper(text_[end - 1]))) {
+      (letters.size() <= 3 && end - start >= 2 && IsUpper(text_[start]) &&
+       IsUpper(text_[end - 1]))) {
     for (char letter : letters)
       AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
     return;
@@ -536,7 +569,7 @@ void TextAnalysis::ReadLetters() {
   // A word in camel case (PulseAudio, OpenPGP) is read as the words it is made of.
   const bool camelStart = start > 0 && IsCamelBreak(start);
   const bool continued = start > 0 && IsLetter(text_[start - 1]) && !camelStart; // a piece
-  if (!continued && (ReadWeekday() || ReadAbbreviation()))
+  if (!continued && (ReadWeekday() || ReadAbbreviation() || ReadLetterCompound()))
     return;
   // Letters, with apostrophes between letters (auto's, zo'n), at most a piece's length.
   size_t end = start;
@@ -578,10 +611,14 @@ void TextAnalysis::ReadLetters() {
   // Dutch cannot say (ICMP), or short (NOS) unless a word we know or in a run of words in
   // capitals (DE KAT IS ZIEK).
   // Capitals with 's (KLM's, NAVO's) are read as the capitals, the s joined to the last.
-  const bool plural = letters >= 3 && capitals == letters - 1 && spelling.size() == letters + 1 &&
-                      spelling.compare(spelling.size() - 2, 2, "'s") == 0;
-  const std::string_view capitalLetters =
-      std::string_view(spelling).substr(0, plural ? spelling.size() - 2 : spelling.size());
+  // So are capitals with a small s (URLs, PDFs).
+  const bool plural =
+      letters >= 3 && capitals == letters - 1 &&
+      ((spelling.size() == letters + 1 && spelling.compare(spelling.size() - 2, 2, "'s") == 0) ||
+       (spelling.size() == letters && text_[end - 1] == 's' && letters >= 3 &&
+        IsUpper(text_[end - 2])));
+  const std::string_view capitalLetters = std::string_view(spelling).substr(
+      0, plural ? spelling.size() - (spelling.size() > letters ? 2 : 1) : spelling.size());
   const bool capitalsOnly = !piece && letters >= 2 && (capitals == letters || plural);
   const bool userWord = capitalsOnly && lexicon_ && lexicon_->Find(capitalLetters);
   bool spell = false;
@@ -603,12 +640,20 @@ void TextAnalysis::ReadLetters() {
   // nor are letters before a number that Dutch cannot say (IPv6, amd64, hda3).
   const bool beforeDigit = end < length_ && IsDigit(text_[end]);
   const bool camelPart = camelStart || camelBreak;
+  // (mixed capitals without a vowel, BSc, GmbH, are spelled too)
   const bool unsayable =
       !piece && letters >= 2 && !capitalsOnly && spelling.size() == letters &&
-      (((capitals == 0 || camelPart) && !vowel && !InList(Interjections(), spelling)) ||
+      (((capitals == 0 || capitals >= 2 || camelPart) && !vowel &&
+        !InList(Interjections(), spelling)) ||
+       (camelPart && capitals >= 2) || // YCb|Cr, XMLHttp|Request: capitals among small letters
        (beforeDigit && !IsPronounceable(spelling)));
   inCapitals_ = capitalsOnly && !spell;
-  if (spell || unsayable || (!piece && letters == 1 && spelling != "u")) {
+  // A lone u is the pronoun, but for the letter after a sign (-u, %u).
+  const bool pronoun =
+      spelling == "u" &&
+      (start == 0 || KindOf(text_[start - 1]) == CharKind::Space ||
+       KindOf(text_[start - 1]) == CharKind::LineBreak || IsQuoteOrBracket(text_[start - 1]));
+  if (spell || unsayable || (!piece && letters == 1 && !pronoun)) {
     for (char letter : spell ? capitalLetters : std::string_view(spelling)) // KLM: "kaa" "el" "em"
       if (letter != '\'')
         AddWord(std::string(LetterName(static_cast<unsigned char>(letter))), true, true);
@@ -620,10 +665,121 @@ void TextAnalysis::ReadLetters() {
   AddWord(std::move(spelling), accentable);
 }
 
-// A capital after a small letter (Pulse|Audio, Open|PGP, Gst|Preset).
+// A word joined by hyphens to a letter (e-mail, x-as, A-merk, T-shirt, vitamine-C) is one
+// word, the letter said by its name: "iks-as", "aa-merk". A lower-case e before a word is
+// "ie" (e-mail, e-book, e-sigaret), as is the capital one before the English words that
+// begin with it; the T of T-shirt is English too.
+bool TextAnalysis::ReadLetterCompound() {
+  const size_t start = cursor_;
+  if (start > 0 && (text_[start - 1] == '-' || IsLetterOrDigit(text_[start - 1])))
+    return false;          // not inside LibC-vereiste
+  size_t firstEnd = start; // most words: no hyphen after them, quickly done
+  while (firstEnd < length_ && IsLetter(text_[firstEnd]) && firstEnd - start < MaxPieceLength)
+    ++firstEnd;
+  if (firstEnd + 1 >= length_ || text_[firstEnd] != '-' || !IsLetter(text_[firstEnd + 1]))
+    return false;
+  std::string spelling, letters;
+  bool oneLetter = false, word = false;
+  size_t end = start;
+  for (;;) {
+    size_t partEnd = end;
+    bool vowel = false;
+    while (partEnd < length_ && IsLetter(text_[partEnd]) && partEnd - start < MaxPieceLength) {
+      vowel = vowel || IsVowelLetter(text_[partEnd]);
+      ++partEnd;
+    }
+    if (partEnd == end || partEnd - start >= MaxPieceLength)
+      return false;
+    bool capitals = true; // a part in capitals is an acronym (T-groeps-ID, CTRL-Y)
+    for (size_t i = end; i < partEnd; ++i)
+      capitals = capitals && IsUpper(text_[i]);
+    if (partEnd - end >= 2 && capitals)
+      return false;
+    oneLetter = oneLetter || partEnd - end == 1;
+    word = word || (partEnd - end >= 2 && vowel);
+    end = partEnd;
+    if (end + 1 < length_ && text_[end] == '-' && IsLetter(text_[end + 1])) {
+      ++end;
+      continue;
+    }
+    break;
+  }
+  if (!oneLetter || !word || (end < length_ && (IsDigit(text_[end]) || text_[end] == '_')))
+    return false;
+  // The parts, lower case, a letter alone by its name.
+  for (size_t i = start; i < end;) {
+    size_t partEnd = i;
+    while (partEnd < end && text_[partEnd] != '-')
+      ++partEnd;
+    std::string part;
+    for (size_t k = i; k < partEnd; ++k)
+      part += static_cast<char>(ToLower(text_[k]));
+    letters += part;
+    if (part.size() == 1) {
+      const std::string_view next(reinterpret_cast<const char *>(text_ + partEnd + 1),
+                                  partEnd < end ? end - partEnd - 1 : 0);
+      const auto startsWith = [&](std::string_view word) {
+        return next.size() >= word.size() && StartsWithWord(next.substr(0, word.size()), word);
+      };
+      const bool englishE = part == "e" && !next.empty() &&
+                            (text_[i] == 'e' || startsWith("mail") || startsWith("book"));
+      const bool englishT = part == "t" && startsWith("shirt");
+      part = englishE ? "ie" : englishT ? "tie" : std::string(LetterName(part[0]));
+    }
+    if (!spelling.empty())
+      spelling += '-';
+    spelling += part;
+    i = partEnd + 1;
+  }
+  std::string written;
+  for (size_t i = start; i < end; ++i)
+    written += static_cast<char>(ToLower(text_[i]));
+  // A word the lexicon has as one (e-mail) is left as written, for the lexicon to find.
+  BeginToken(start, end);
+  AddWord(LookupLexicon(letters) ? written : spelling, true);
+  cursor_ = end;
+  capitalisedEnd_ = SIZE_MAX;
+  inCapitals_ = false;
+  return true;
+}
+
+// A capital after a small letter (Pulse|Audio, Open|PGP, Gst|Preset), or the capital that
+// starts a word after an acronym (SQL|Alchemy, MS|Word; not the s of URLs, nor PDF|je) or
+// after a single capital.
 bool TextAnalysis::IsCamelBreak(size_t position) const {
   const unsigned char before = text_[position - 1];
-  return IsUpper(text_[position]) && IsLetter(before) && !IsUpper(before);
+  if (!IsUpper(text_[position]) || !IsLetter(before))
+    return false;
+  if (!IsUpper(before))
+    return true;
+  if (position + 1 >= length_ || !IsLetter(text_[position + 1]) || IsUpper(text_[position + 1]))
+    return false; // capitals go on: no small letters here to start a word
+  std::string after;
+  for (size_t i = position + 1;
+       i < length_ && IsLetter(text_[i]) && !IsUpper(text_[i]) && after.size() < MaxPieceLength;
+       ++i)
+    after += static_cast<char>(text_[i]);
+  // The capital and the small letters after it must make a word that can be said.
+  const std::string word = static_cast<char>(ToLower(text_[position])) + after;
+  if (after.size() < 2 || !IsPronounceable(word))
+    return false; // not DE|Cstations, BESTAN|Dveranderen
+  // After one capital inside a word (Setup|A|Debian), or at its start before a word of four
+  // letters or more (G|Seek, K|Develop; not D|Bus, nor I|Psec or UItgang after a vowel).
+  if (position < 2 || !IsUpper(text_[position - 2]))
+    return position >= 2 && IsLetter(text_[position - 2])
+               ? true
+               : word.size() >= 4 && !IsVowelLetter(before);
+  // After an acronym of a few capitals (SQL|Alchemy), not one said as a word with its own
+  // capital (GNUnet) nor a word in capitals (VOORVOEGSELaa).
+  size_t run = 1;
+  while (run <= position && IsUpper(text_[position - run]))
+    ++run;
+  const std::string_view capitals(reinterpret_cast<const char *>(text_ + position - run + 1), run);
+  std::string acronym;
+  for (char c : capitals)
+    acronym += static_cast<char>(ToLower(static_cast<unsigned char>(c)));
+  static const List endings = Sorted({"en", "er", "ers", "je", "jes", "tje", "tjes"});
+  return run <= 5 && ReadingOfCapitals(acronym) != CapitalsReading::Word && !InList(endings, after);
 }
 
 // An underscore inside a word marks a menu's shortcut key (Ve_rwerpen, Afsl_uiten) where the
@@ -637,6 +793,9 @@ bool TextAnalysis::IsMnemonicMark(size_t position, std::string_view before) cons
   const auto hasVowel = [](std::string_view letters) {
     return std::any_of(letters.begin(), letters.end(), [](char c) { return IsVowelLetter(c); });
   };
+  // Between capitals it parts words (ARCH_ENDIAN): shortcut keys mark words in small letters.
+  if (IsUpper(text_[position - 1]) && IsUpper(text_[position + 1]))
+    return false;
   return hasVowel(before) && hasVowel(after) &&
          (!IsPronounceable(before) || !IsPronounceable(after)) &&
          IsPronounceable(std::string(before) + after);
@@ -649,8 +808,7 @@ bool TextAnalysis::ReadRomanNumeral(size_t start, size_t end) {
   size_t numeralEnd = start;
   while (numeralEnd < end && std::strchr("IVXLCDM", text_[numeralEnd]) && text_[numeralEnd])
     ++numeralEnd;
-  const std::string_view numeral(reinterpret_cast<const char *>(text_ + start),
-                                 numeralEnd - start);
+  const std::string_view numeral(reinterpret_cast<const char *>(text_ + start), numeralEnd - start);
   const std::string_view ending(reinterpret_cast<const char *>(text_ + numeralEnd),
                                 end - numeralEnd);
   const uint32_t value = RomanValue(numeral);
@@ -720,6 +878,29 @@ size_t TextAnalysis::MonthAt(size_t position) const {
   return end - position;
 }
 
+// A checksum or key in hexadecimal (70b913132de56e95...): at least 16 digits and the letters
+// a to f, mixed, said one by one.
+bool TextAnalysis::ReadHexRun() {
+  const size_t start = cursor_;
+  if (start > 0 && IsLetterOrDigit(text_[start - 1]))
+    return false;
+  size_t end = start, digits = 0;
+  while (end < length_ && std::isxdigit(text_[end]) && end - start <= 128) {
+    digits += IsDigit(text_[end]) ? 1 : 0;
+    ++end;
+  }
+  if (end - start < 16 || digits == 0 || digits == end - start ||
+      (end < length_ && IsLetterOrDigit(text_[end])))
+    return false;
+  for (size_t i = start; i < end; ++i) {
+    BeginToken(i, i + 1);
+    const unsigned char c = text_[i];
+    AddWord(std::string(IsDigit(c) ? DigitName(static_cast<char>(c)) : LetterName(c)), true, true);
+  }
+  cursor_ = end;
+  return true;
+}
+
 // Letters mode: every letter and digit of the run at the cursor by its name, each its own token.
 void TextAnalysis::ReadOneByOne() {
   const bool digits = IsDigit(text_[cursor_]);
@@ -764,12 +945,22 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   // phone number after its first (06 12 34 56 78) and every number in the Digits mode.
   const bool cut = (numberStart > 0 && IsDigit(text_[numberStart - 1])) ||
                    (numberEnd < length_ && IsDigit(text_[numberEnd]));
+  // The number of a standard after its letter (X.509, H.264) is said digit by digit.
+  const bool standard =
+      numberStart >= 2 && text_[numberStart - 1] == '.' && IsUpper(text_[numberStart - 2]) &&
+      (numberStart < 3 || !IsLetterOrDigit(text_[numberStart - 3])) &&
+      numberEnd - numberStart >= 3 && written.find_first_not_of("0123456789") == written.npos;
   const bool leadingZero = number.groups[0].size() > 1 && number.groups[0][0] == '0';
   const bool startsPhone =
       leadingZero && (number.groups.size() == 1 ||
                       (number.groups.size() == 2 && written.find('-') != written.npos));
   NumberReading how;
-  how.digitByDigit = cut || options_.spellOut == SpellOutMode::Digits;
+  // So is an architecture's number after its letter (i386, i686).
+  const bool architecture = numberStart >= 1 && IsLetter(text_[numberStart - 1]) &&
+                            !IsUpper(text_[numberStart - 1]) &&
+                            (numberStart < 2 || !IsLetterOrDigit(text_[numberStart - 2])) &&
+                            written.size() == 3 && number.groups.size() == 1;
+  how.digitByDigit = cut || standard || architecture || options_.spellOut == SpellOutMode::Digits;
   how.phone = phoneEnd_ < numberStart && SkipSpace(phoneEnd_, false) == numberStart;
   const size_t after = SkipSpace(numberEnd, false);
   const std::string_view next = Rest(after);
@@ -778,11 +969,11 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   const bool integer = number.Integer(value, used) && used == number.groups.size();
   // A day before a month's name or abbreviation, also with a leading zero (07 mei, 2 nov.).
   const std::string_view day = number.groups[0];
-  const size_t monthLength =
-      number.groups.size() == 1 && !number.negative && !how.digitByDigit && day.size() <= 2 &&
-              day != "0" && day != "00" && std::stoi(std::string(day)) <= 31
-          ? MonthAt(after)
-          : 0;
+  const size_t monthLength = number.groups.size() == 1 && !number.negative && !how.digitByDigit &&
+                                     day.size() <= 2 && day != "0" && day != "00" &&
+                                     std::stoi(std::string(day)) <= 31
+                                 ? MonthAt(after)
+                                 : 0;
   auto tryMoney = [&](std::string_view name, std::string_view centName) {
     return !how.digitByDigit && ReadMoney(number, name, centName, numberWords_);
   };
@@ -859,6 +1050,8 @@ void TextAnalysis::ReadSign() {
   const size_t start = cursor_;
   const unsigned char c = text_[start];
   const bool lettersMode = options_.reading == ReadingMode::Letters;
+  if (c == '$' && !lettersMode && ReadShellVariable())
+    return;
   if ((c == 0x80 || c == '$' || c == 0xA3) && !lettersMode) {
     size_t number = SkipSpace(start + 1, false);
     if (number < length_ &&
@@ -874,6 +1067,19 @@ void TextAnalysis::ReadSign() {
   }
   cursor_ = start + 1;
   BeginToken(start, start + 1);
+  // A bar between alternatives (bt|db|dir): the short pause of a list.
+  if (c == '|' && options_.punctuation == PunctuationMode::None && start > 0 &&
+      start + 1 < length_ && IsLetterOrDigit(text_[start - 1]) &&
+      IsLetterOrDigit(text_[start + 1])) {
+    AddBoundary(Boundary::Comma);
+    return;
+  }
+  // A tilde before letters marks a pattern or a name (~i, ~slibs): said, as it is no markup.
+  if (c == '~' && options_.punctuation == PunctuationMode::None && start + 1 < length_ &&
+      IsLetter(text_[start + 1]) && (start == 0 || !IsLetterOrDigit(text_[start - 1]))) {
+    AddWords(SignName(c, PunctuationMode::Some), false, true);
+    return;
+  }
   if (options_.punctuation == PunctuationMode::None && !lettersMode && IsArithmetic(start)) {
     AddWords(ArithmeticSignName(c), true, true); // 5 + 3 = 8, ± 20, C++
     return;
@@ -884,6 +1090,86 @@ void TextAnalysis::ReadSign() {
   AddWords(SignName(c, mode), true, true);
 }
 
+// A shell's variable or argument ($HOME, ${1}, '$1', $1, $2): "dollar" and then its name or
+// number, said as such. $ and digits alone are a price ($5 "vijf dollar") unless something
+// around them marks code: a quote or brace, another variable close by, a word for one before.
+bool TextAnalysis::ReadShellVariable() {
+  const size_t start = cursor_;
+  size_t name = start + 1;
+  if (name < length_ && (text_[name] == '{' || text_[name] == '('))
+    ++name; // ${1}, ${PAD}, $(ARCH)
+  if (name >= length_ || !(IsLetter(text_[name]) || IsDigit(text_[name]) || text_[name] == '_'))
+    return false;
+  const bool braced = name > start + 1;
+  if (IsDigit(text_[name])) {
+    size_t end = name;
+    while (end < length_ && IsDigit(text_[end]) && end - name < 3)
+      ++end;
+    if (end - name > 2 || (end < length_ && IsDigit(text_[end])))
+      return false;
+    const unsigned char before = start > 0 ? text_[start - 1] : ' ';
+    const unsigned char after = end < length_ ? text_[end] : ' ';
+    const bool decimals = (after == '.' || after == ',') && end + 1 < length_ &&
+                          (IsDigit(text_[end + 1]) || text_[end + 1] == '-');
+    if (decimals)
+      return false;
+    // $10 is no shell's argument (that is ${10}), and after "kost" or "voor" it is a price.
+    if (!braced && (end - name > 1 ||
+                    (InList(PriceWords(), lastWord_) && SkipSpace(lastWordEnd_, false) == start)))
+      return false;
+    const bool code =
+        braced || text_[name] == '0' || (before != 0 && std::strchr("'`\"=({$", before)) ||
+        (after != 0 && std::strchr("'`\"+})", after)) ||
+        (after == '.' && end + 1 < length_ && text_[end + 1] == '.') ||
+        VariableCloseBy(start, end) ||
+        (InList(VariableWords(), lastWord_) && SkipSpace(lastWordEnd_, false) == start);
+    if (!code)
+      return false;
+    BeginToken(start, end + (braced && end < length_ && text_[end] == '}' ? 1 : 0));
+    AddWord("dollar", false, true);
+    numberWords_.clear();
+    AppendCardinal(
+        std::stoul(std::string(reinterpret_cast<const char *>(text_ + name), end - name)),
+        numberWords_);
+    AddNumberWords(numberWords_);
+    cursor_ = token_.position + static_cast<size_t>(token_.length);
+    return true;
+  }
+  // $HOME, ${PATH}: the sign is said, the name is read as the letters it is.
+  BeginToken(start, name);
+  AddWord("dollar", false, true);
+  cursor_ = name;
+  return true;
+}
+
+// Another variable ($2, $N, $@) on the same line within a few characters of this one.
+bool TextAnalysis::VariableCloseBy(size_t start, size_t end) const {
+  constexpr size_t Reach = 24;
+  // $N, $@, ${..} or one digit that starts no price ($2, not $5.50 nor $20)
+  const auto isVariable = [&](size_t i) {
+    if (text_[i] != '$' || i + 1 >= length_)
+      return false;
+    const unsigned char c = text_[i + 1];
+    if (IsDigit(c)) {
+      const size_t next = i + 2;
+      if (next < length_ && IsDigit(text_[next]))
+        return false;
+      return !(next + 1 < length_ && (text_[next] == '.' || text_[next] == ',') &&
+               IsDigit(text_[next + 1]));
+    }
+    return IsLetter(c) || (c != 0 && std::strchr("@#*?{_", c));
+  };
+  for (size_t i = start; i > 0 && start - i < Reach && KindOf(text_[i - 1]) != CharKind::LineBreak;
+       --i)
+    if (isVariable(i - 1))
+      return true;
+  for (size_t i = end; i < length_ && i - end < Reach && KindOf(text_[i]) != CharKind::LineBreak;
+       ++i)
+    if (isVariable(i))
+      return true;
+  return false;
+}
+
 // A sign of arithmetic that is said: before a number (+ 3, = 8, ± 20, 3 × 4), or right after
 // a letter, digit or plus and before no letter (C++, GPLv3+).
 bool TextAnalysis::IsArithmetic(size_t position) const {
@@ -891,12 +1177,13 @@ bool TextAnalysis::IsArithmetic(size_t position) const {
   if (ArithmeticSignName(c).empty())
     return false;
   const size_t next = SkipSpace(position + 1, false);
-  if (next < length_ &&
-      (IsDigit(text_[next]) ||
-       (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
+  if (next < length_ && (IsDigit(text_[next]) ||
+                         (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
     return true;
   const unsigned char before = position > 0 ? text_[position - 1] : 0;
   const unsigned char after = position + 1 < length_ ? text_[position + 1] : 0;
+  if (c == '+' && IsLetter(after) && !IsLetterOrDigit(before))
+    return true; // +N, +x
   return c == '+' && (IsLetterOrDigit(before) || before == '+') && !IsLetterOrDigit(after);
 }
 
@@ -921,13 +1208,37 @@ bool TextAnalysis::ReadMarkupRun() {
   return true;
 }
 
+// A dash and one digit that name a command's option: -0 (no number is minus zero), or one
+// followed by its long form (-1, --one).
+bool TextAnalysis::IsDigitOption(size_t dash) const {
+  const size_t digit = dash + 1;
+  if (digit + 1 < length_ &&
+      (IsDigit(text_[digit + 1]) || text_[digit + 1] == '.' ||
+       (text_[digit + 1] == ',' && digit + 2 < length_ && IsDigit(text_[digit + 2]))))
+    return false;
+  if (text_[digit] == '0')
+    return true;
+  const std::string_view rest = Rest(digit + 1);
+  if (rest.substr(0, 4) == ", --" || rest.substr(0, 3) == ",--")
+    return true;
+  // At the start of a line of a table of options: "-1     toon een bestand per regel".
+  size_t lineStart = dash;
+  while (lineStart > 0 && KindOf(text_[lineStart - 1]) == CharKind::Space)
+    --lineStart;
+  const bool firstOnLine = lineStart == 0 || KindOf(text_[lineStart - 1]) == CharKind::LineBreak;
+  return firstOnLine && (rest.substr(0, 2) == "  " || (!rest.empty() && rest[0] == '\t'));
+}
+
 // The dashes of a command's option (-v, --help) before its letters, after a space or a
 // bracket: "streepje" each.
 bool TextAnalysis::ReadOptionDashes() {
   const size_t start = cursor_;
   const unsigned char before = start > 0 ? text_[start - 1] : ' ';
   const CharKind kind = KindOf(before);
-  if (kind != CharKind::Space && kind != CharKind::LineBreak && !std::strchr("([{|,=", before))
+  if (kind != CharKind::Space && kind != CharKind::LineBreak && !std::strchr("([{|,=", before) &&
+      !(IsQuoteOrBracket(before) && // an opening quote ("--all"), not "sticky"-bit
+        (start < 2 || KindOf(text_[start - 2]) == CharKind::Space ||
+         KindOf(text_[start - 2]) == CharKind::LineBreak)))
     return false;
   size_t end = start + 1;
   if (end < length_ && text_[end] == '-')
@@ -939,6 +1250,24 @@ bool TextAnalysis::ReadOptionDashes() {
     AddWords(PunctuationName('-'), false, true);
   }
   cursor_ = end;
+  // A capital option with its value glued on (-Ipakketmap, -Wall, -DDEBUG): the letter apart,
+  // when the value can be said (not -Wl, -Pps) and the whole cannot (-KOLOMMEN).
+  std::string whole, value;
+  bool small = false;
+  for (size_t i = end; i < length_ && IsLetter(text_[i]) && i - end < MaxPieceLength; ++i) {
+    whole += static_cast<char>(ToLower(text_[i]));
+    small = small || !IsUpper(text_[i]);
+  }
+  if (whole.size() >= 2)
+    value = whole.substr(1);
+  const bool vowel =
+      std::any_of(value.begin(), value.end(), [](char c) { return IsVowelLetter(c); });
+  if (end == start + 1 && IsUpper(text_[end]) && vowel &&
+      (!IsUpper(text_[end + 1]) || (!small && !IsPronounceable(whole) && IsPronounceable(value)))) {
+    BeginToken(end, end + 1);
+    AddWord(std::string(LetterName(text_[end])), true, true);
+    cursor_ = end + 1;
+  }
   return true;
 }
 

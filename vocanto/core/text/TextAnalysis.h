@@ -4,9 +4,9 @@
 // words that are said for them.
 #pragma once
 
-#include "vocanto/core/text/Numbers.h"
 #include "vocanto/core/Options.h"
 #include "vocanto/core/Speech.h"
+#include "vocanto/core/text/Numbers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +60,7 @@ private:
   size_t MonthAt(size_t position) const;
   bool ReadAbbreviation();
   bool ReadClitic();
+  bool ReadLetterCompound();
   bool NumbersAnItem(size_t dot) const;
   bool InDottedName(size_t dot) const;
   bool MayStartAddress() const;
@@ -70,9 +71,13 @@ private:
   void ReadNumberToken(size_t tokenStart, size_t numberStart, std::string_view currency = {},
                        std::string_view cent = {});
   void ReadSign();
+  bool ReadShellVariable();
+  bool VariableCloseBy(size_t start, size_t end) const;
   bool IsArithmetic(size_t position) const;
   bool ReadMarkupRun();
   bool ReadOptionDashes();
+  bool IsDigitOption(size_t dash) const;
+  bool ReadHexRun();
 
   // The end of the number written at `start` (digits and separators, perhaps a minus sign).
   size_t NumberEnd(size_t start) const;
@@ -103,10 +108,10 @@ private:
   std::string lastWord_;       // the spelling of the last word read, for "in 1984" and the like
   bool inCapitals_ = false;    // the last word was written in capitals and read as a word
   size_t phoneEnd_ = SIZE_MAX; // where the last number read as a phone number ended
-  size_t lastWordEnd_ = 0;          // where the token of the last word read ends
+  size_t lastWordEnd_ = 0;     // where the token of the last word read ends
   size_t capitalisedEnd_ = SIZE_MAX; // where the last capitalised word (a name: Karel) ended
-  NumberWords numberWords_;    // scratch space, kept to spare allocations
-  size_t sentenceWords_ = 0;   // words of the sentence read so far
+  NumberWords numberWords_;          // scratch space, kept to spare allocations
+  size_t sentenceWords_ = 0;         // words of the sentence read so far
   bool opensWithQuestionWord_ = false;
 };
 
