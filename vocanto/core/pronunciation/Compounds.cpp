@@ -123,7 +123,10 @@ constexpr std::string_view Particles[] = {
     "aan", "af", "uit", "op", "door", "mee", "toe", "voor", "over", "onder", "weg", "samen",
     "achter", "neer", "mis", "om", "on", "open", "voort", "los",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
-    "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf", "achterover", "achteraf"};
+    "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
+    "achteraf",
+    // words that stand before a verb as a particle does (bezig|houden, opper|vlak)
+    "bezig", "opper"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -184,6 +187,8 @@ public:
   StemTable() {
     for (std::string_view stem : Stems)
       AddWithVariants(stem);
+    for (std::string_view particle : Particles) // as they are: a particle has no other form
+      forms_.push_back({std::string(particle), false, {}});
     std::sort(forms_.begin(), forms_.end(), [](const Form &a, const Form &b) {
       return a.spelling != b.spelling ? a.spelling < b.spelling : a.beforeVowel < b.beforeVowel;
     });
@@ -332,6 +337,12 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     return false;
   if (prefix == "her" && rest[0] == 'r') // herrie
     return false;
+  // her- before another prefix (her|be|bossing, her|ver|deling)
+  static constexpr std::string_view second[] = {"be", "ge", "ver"};
+  if (prefix == "her")
+    for (std::string_view p : second)
+      if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
+        return true;
   // te- before one syllable only if that is a stem (te|kort, te|recht; not testers), and not
   // before a plain e after l (telegram, telex; te|leur|stellen has eu)
   if (prefix == "te" && !knownStem && VowelGroups(rest) < 2)
@@ -435,50 +446,78 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     std::string_view particle;
     std::initializer_list<std::string_view> stems;
   };
-  // The verbs' stems in their spellings before the endings (breek, brak, brok|en).
+  // The verbs' stems in their spellings before the endings (breek, brak, brok|en); a last f or s
+  // stands for the v or z before a vowel too (schrijf, schrijv|en).
   static const Verbs verbs[] = {
-      {"onder",
-       {"breek", "brak",  "brok",   "handel",  "ken",     "neem",   "nam",    "nom",   "scheid",
-        "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",  "werp",  "worp",
-        "wijs",  "wees",  "wez",    "zoek",    "zocht",   "vind",   "vond",   "vraag", "druk",
-        "mijn",  "richt", "strep",  "wijz",    "nem",     "brek",   "schrijv"}},
+      {"onder", {"breek",  "brak",  "brok",  "handel", "ken",     "neem",    "nam",    "nom",
+                 "scheid", "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",
+                 "werp",   "worp",  "wijs",  "wees",   "wez",     "zoek",    "zocht",  "vind",
+                 "vond",   "vraag", "druk",  "mijn",   "richt",   "strep",   "nem",    "brek",
+                 "houd",   "hield", "bouw",  "vang",   "ving",    "graaf",   "groef",  "stel"}},
       {"over",
-       {"leef",  "leev", "lijd",  "leed",   "led",    "tuig",    "weeg",  "woog",   "wog",  "win",
-        "won",   "zie",  "zag",   "tref",   "trof",   "treed",   "trad",  "tred",   "brug", "drijf",
-        "dreef", "drev", "heers", "handig", "weldig", "schrijd", "peins", "rompel", "val"}},
-      {"om",
-       {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord", "hein",
-        "schrijf", "schreef", "schrev", "schrijv"}},
-      {"door", {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef"}},
+       {"leef",  "lijd",    "leed",   "led",    "tuig",    "weeg",    "woog",  "wog",    "win",
+        "won",   "zie",     "zag",    "tref",   "trof",    "treed",   "trad",  "tred",   "brug",
+        "drijf", "dreef",   "heers",  "handig", "weldig",  "schrijd", "peins", "rompel", "val",
+        "schat", "stroom",  "spoel",  "nacht",  "hoor",    "lap",     "stelp", "troef",  "denk",
+        "dacht", "vleugel", "winter", "rompel", "schaduw", "koepel",  "bluf",  "laad"}},
+      {"om", {"arm",   "helz",  "hels", "ring",    "singel",   "zeil",   "vat",   "cirkel",
+              "lijst", "boord", "hein", "schrijf", "schreef",  "schrev", "sluit", "sloot",
+              "slot",  "geef",  "gaf",  "gav",     "strengel", "vadem"}},
+      {"door",
+       {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef", "boor", "klief", "spek",
+        "vlecht", "zoek", "zocht"}},
       {"mis",
        {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei", "deel",
-        "kend"}},
+        "kend", "ken", "baar"}},
       {"achter", {"haal", "hal", "volg"}},
       {"voor", {"spel", "zie", "zag", "spiegel"}},
+      {"vol",
+       {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
+        "voer", "sta", "stond", "groei", "bouw"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",  "t",   "d",     "de",   "den",  "te", "ten", "end", "ende", "enden",
-      "ene", "ing", "ingen", "baar", "bare", "er", "ers", "e",   "lijk", "lijke"};
+      "en",  "t",    "d",     "de",   "den",   "te",   "ten",      "end", "ende", "enden",
+      "ene", "ing",  "ingen", "baar", "bare",  "er",   "ers",      "e",   "lijk", "lijke",
+      "aar", "aars", "ares",  "ster", "sters", "heid", "baarheid", "n"};
+  // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
+  auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
+    if (rest.substr(0, form.size()) != form)
+      return false;
+    std::string_view tail = rest.substr(form.size());
+    // a doubled last consonant before the ending belongs to the stem (winn|en, tref|fen)
+    if (!tail.empty() && tail[0] == form.back() && !IsVowelLetter(tail[0]))
+      tail.remove_prefix(1);
+    if (beforeVowel && (tail.empty() || !IsVowelLetter(tail[0])))
+      return false;
+    // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat)
+    char last = form.back();
+    return IsOneOf(tail, endings) ||
+           (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't'));
+  };
   for (const Verbs &v : verbs) {
     if (v.particle != particle)
       continue;
     for (std::string_view stem : v.stems) {
-      if (rest.substr(0, stem.size()) != stem)
-        continue;
-      std::string_view tail = rest.substr(stem.size());
-      // a doubled last consonant before the ending belongs to the stem (winn|en, tref|fen)
-      if (!tail.empty() && tail[0] == stem.back() && !IsVowelLetter(tail[0]))
-        tail.remove_prefix(1);
-      // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat)
-      char last = stem.back();
-      if (IsOneOf(tail, endings) ||
-          (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't')))
+      if (formWithEnding(stem, false))
+        return true;
+      // before a vowel: f and s voiced (overdrijv|end), a long vowel spelled with one letter
+      // (overstrom|ing)
+      std::string form(stem);
+      size_t n = form.size();
+      if (form[n - 1] == 'f' || form[n - 1] == 's')
+        form[n - 1] = form[n - 1] == 'f' ? 'v' : 'z';
+      if (n >= 4 && form[n - 2] == form[n - 3] && IsVowelLetter(form[n - 2]) &&
+          !IsVowelLetter(form[n - 1]) && !IsVowelLetter(form[n - 4]))
+        form.erase(n - 2, 1);
+      if (form != stem && formWithEnding(form, true))
         return true;
     }
   }
   return false;
 }
+
+bool IsSeparableParticle(std::string_view part) { return IsParticle(part); }
 
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
   for (const Prefix &p : Prefixes)
@@ -504,7 +543,8 @@ bool BeginsWithPrefix(std::string_view rest) {
   for (std::string_view p : common)
     if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
       return true;
-  return false;
+  // her- before another prefix (her|be|bossing, her|ver|kaveling)
+  return rest.substr(0, 3) == "her" && BeginsWithPrefix(rest.substr(3));
 }
 
 // An unknown part that begins with a particle and ge- is a participle cut there
@@ -858,6 +898,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           const Form *form = table.Find(word.substr(a, b - a));
           if (!form)
             continue;
+          // on before der is the particle onder (onder|lijken, not on|derlijken)
+          if (b - a == 2 && word.substr(a, 5) == "onder")
+            continue;
           bool longStem = b - a >= 4;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
           // a long vowel's doubled letters after a long stem or a particle with no linking
@@ -1017,7 +1060,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer),
     // and so does a part after her- (her|ver|kiezing, her|be|vestigend).
     bool afterHer = step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "her";
-    size_t prefix = step.unknown && !afterHer
+    // (a particle has none: bezig|houden)
+    size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0
                         : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);

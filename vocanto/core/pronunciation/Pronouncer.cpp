@@ -226,9 +226,51 @@ size_t CutBefore(std::string_view letters, size_t limit) {
   return limit;
 }
 
+// Whether a part ends in the suffix -erij, -ernij (haarklieverij, boekenwurmerij, lekkernij):
+// it takes the stress of the whole word, also after a compound.
+bool EndsWithStressedSuffix(std::string_view part) {
+  static constexpr std::string_view suffixes[] = {"erij", "erijen", "ernij", "ernijen"};
+  for (std::string_view s : suffixes)
+    if (part.size() > s.size() + 1 && part.substr(part.size() - s.size()) == s)
+      return true;
+  return false;
+}
+
+// Whether a part after a particle makes an adverb stressed on it (door|heen, over|eind,
+// voor|zeker, door|gaans), not a compound noun stressed on the particle ('voor|deur).
+bool AdverbAfterParticle(std::string_view part) {
+  static constexpr std::string_view members[] = {"heen", "eind", "zeker", "gaans", "waar",
+                                                 "dag",  "op",   "in",    "uit",   "af",
+                                                 "aan",  "een",  "al",    "langs", "door"};
+  return IsOneOf(part, members);
+}
+
+// The vowel groups of a spelling: its syllables, near enough.
+int VowelGroups(std::string_view letters) {
+  int groups = 0;
+  for (size_t i = 0; i < letters.size(); ++i)
+    groups += IsVowelLetter(letters[i]) && (i == 0 || !IsVowelLetter(letters[i - 1])) ? 1 : 0;
+  return groups;
+}
+
+// Whether the stem after on- is one syllable, bare or with the e, en or s of an inflection:
+// such a word is mostly a noun (on|zin, on|weer, on|ge|luk), stressed on on-. On- before a
+// longer adjective (on|zeker, on|draaglijk) or a participle (on|be|dekt) leaves the stress on it.
+bool NounAfterOn(std::string_view stem, bool afterPrefix) {
+  static constexpr std::string_view inflections[] = {"e", "en", "s"};
+  for (std::string_view end : inflections)
+    if (stem.size() > end.size() + 2 && stem.substr(stem.size() - end.size()) == end &&
+        !IsVowelLetter(stem[stem.size() - end.size() - 1])) {
+      stem.remove_suffix(end.size());
+      break;
+    }
+  char last = stem.back();
+  return VowelGroups(stem) == 1 && !(afterPrefix && (last == 't' || last == 'd'));
+}
+
 // Which stem of a compound carries the word's stress: the first, but the one after on-
 // (on|bedekt, on|draaglijk) and the last of an adjective in -ig or -lijk made of a compound
-// (vier|zijdig, hoog|waardig), as Dutch stresses them.
+// (vier|zijdig, hoog|waardig), or of a word in -erij (haar|klieverij), as Dutch stresses them.
 template <typename Stem>
 size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   size_t first = 0;
@@ -236,6 +278,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     ++first;
   if (count - first < 2)
     return first;
+  const Stem &final = stems[count - 1];
+  if (EndsWithStressedSuffix(final.spelling) && final.syllable >= 0)
+    return count - 1;
+  // A particle of two before an adverb: door|heen, voor|zeker.
+  if (count - first == 2 && first == 0 && IsSeparableParticle(stems[0].spelling) &&
+      AdverbAfterParticle(final.spelling) && final.syllable >= 0)
+    return count - 1;
   // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
   static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
                                                     "lijk", "lijke", "lijker", "lijkst", "lijkste"};
@@ -252,7 +301,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   const Stem &last = stems[count - 1];
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;
-  if (stems[first].spelling == "on" && stems[first + 1].syllable >= 0)
+  // on- after a prefix is the stressed on- of the noun the verb is made of (ver|on|ge|lukken,
+  // ver|on|achtzamen)
+  const std::string_view on = stems[first].spelling, after = stems[first + 1].spelling;
+  bool prefixBefore = on.data() != word.data();
+  bool prefixAfter = after.data() != on.data() + on.size();
+  if (on == "on" && stems[first + 1].syllable >= 0 && !prefixBefore &&
+      (count - first > 2 || !NounAfterOn(after, prefixAfter)))
     return first + 1;
   // A verb of a particle it does not separate from (onder|werpen, om|zeilend): no ge- between.
   const std::string_view particle = stems[first].spelling;
