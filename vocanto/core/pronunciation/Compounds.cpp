@@ -918,8 +918,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               (EndsWithDiphthong(before) || EndsWithSchwaSyllable(before) || DutchSyllable(before));
           // (not a stem in -en, which may be the ending of the word before: uitwierp|en)
           bool enStem = word[b - 2] == 'e' && word[b - 1] == 'n';
+          // (a long vowel spelled with one letter before a vowel too, after a schwa syllable
+          // or a closed syllable of one last consonant: leef|lon|en of loon, not thuisk|wek|ers)
+          bool shortened = form->beforeVowel && form->base.size() == 4 &&
+                           (EndsWithSchwaSyllable(before) ||
+                            (DutchSyllable(before) && IsVowelLetter(before[before.size() - 2])));
           if (afterUnknown && !longStem &&
-              !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel && !enStem))
+              !(dutchBefore && b - a == 3 && a == i && (!form->beforeVowel || shortened) &&
+                !enStem))
             continue;
           // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
@@ -951,7 +957,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // After a short first part the lexicon lacks, a stem before an ending of a vowel is
             // more likely a suffix of one word (bun|gelde, wor|stelende, een|heid are no
             // compounds).
-            if (afterUnknown && i == 3 && !afterDiphthong &&
+            // (but a stem of four letters after the same consonant is one: ril|lijn|en)
+            bool doubledSeam = longStem && word[i - 1] == word[a];
+            if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a

@@ -227,8 +227,13 @@ size_t CutBefore(std::string_view letters, size_t limit) {
 }
 
 // Whether a part ends in the suffix -erij, -ernij (haarklieverij, boekenwurmerij, lekkernij):
-// it takes the stress of the whole word, also after a compound.
+// it takes the stress of the whole word, also after a compound. Nouns that only end so keep the
+// compound's stress on its first member (winkel|galerij).
 bool EndsWithStressedSuffix(std::string_view part) {
+  static constexpr std::string_view nouns[] = {"galerij", "batterij", "schilderij"};
+  for (std::string_view noun : nouns)
+    if (part.substr(0, noun.size()) == noun)
+      return false;
   static constexpr std::string_view suffixes[] = {"erij", "erijen", "ernij", "ernijen"};
   for (std::string_view s : suffixes)
     if (part.size() > s.size() + 1 && part.substr(part.size() - s.size()) == s)
@@ -253,14 +258,19 @@ int VowelGroups(std::string_view letters) {
   return groups;
 }
 
-// Whether the stem after on- is one syllable, bare or with the e, en or s of an inflection:
-// such a word is mostly a noun (on|zin, on|weer, on|ge|luk), stressed on on-. On- before a
-// longer adjective (on|zeker, on|draaglijk) or a participle (on|be|dekt) leaves the stress on it.
+// Whether the stem after on- is one syllable, bare or with the e or s of an inflection, or a
+// plural's -en: such a word is mostly a noun (on|zin, on|weer, on|ge|luk), stressed on on-. On-
+// before a longer adjective (on|zeker, on|draaglijk) or a participle in -t, -d (on|be|dekt)
+// leaves the stress on it, and so does a stem that may be cut from ont- (on|teigen is
+// ont|eigen).
 bool NounAfterOn(std::string_view stem, bool afterPrefix) {
-  static constexpr std::string_view inflections[] = {"e", "en", "s"};
+  bool afterT = stem.size() > 1 && stem[0] == 't' && IsVowelLetter(stem[1]);
+  static constexpr std::string_view inflections[] = {"e", "s", "en"};
   for (std::string_view end : inflections)
     if (stem.size() > end.size() + 2 && stem.substr(stem.size() - end.size()) == end &&
         !IsVowelLetter(stem[stem.size() - end.size() - 1])) {
+      if (end == "en" && afterT)
+        return false;
       stem.remove_suffix(end.size());
       break;
     }
