@@ -144,7 +144,9 @@ TEST(Pronouncer, SpellingRules) {
       {"veroverd", "v@r.'o:.v@rt"},
       {"herordend", "hEr.'Or.d@nt"}, // her- before a closed syllable, not before an open e
       {"heren", "'he:.r@"},
-      {"herverkiezing", "hEr.v@r.'ki.zIN"},   // a second prefix after her-
+      {"herverkiezing", "hEr.v@r.'ki.zIN"}, // a second prefix after her-
+      {"herbeplanting", "hEr.b@.'plAn.tIN"},
+      {"hergebruiken", "hEr.G@.'br9y.k@"},
       {"herbergbezoek", "'hEr.bErG.b@.,zuk"}, // herberg is a stem of its own
       {"berekenden", "b@.'re:.k@n.d@"},
       // stressed endings

@@ -958,7 +958,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // more likely a suffix of one word (bun|gelde, wor|stelende, een|heid are no
             // compounds).
             // (but a stem of four letters after the same consonant is one: ril|lijn|en)
-            bool doubledSeam = longStem && word[i - 1] == word[a];
+            bool doubledSeam = longStem && i > 0 && word[i - 1] == word[a];
             if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
