@@ -368,6 +368,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
+    // ... nor do a and o after e: a stem of one or two syllables follows (ge|opend, be|amen,
+    // ge|acht; the learned geo|logie is longer)
+    digraph = digraph || (prefix.back() == 'e' && (rest[0] == 'a' || rest[0] == 'o') &&
+                          rest.size() >= 4 && VowelGroups(rest) <= 2);
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
            (rest.size() > 1 && rest[0] == rest[1]) ||
            ((prefix == "ver" || prefix == "her") && closedFirst) || digraph;
