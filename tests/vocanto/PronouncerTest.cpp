@@ -135,6 +135,9 @@ TEST(Pronouncer, SpellingRules) {
       {"verveling", "v@r.'ve:.lIN"}, // an e before -ing
       {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
       {"geuit", "G@.'9yt"},          // ... nor ui; but e, i, u make one vowel with its e
+      {"geordend", "G@.'Or.d@nt"},   // ... and a, o make none
+      {"beogen", "b@.'o:.G@"},
+      {"geacht", "G@.'Axt"},
       {"beukerij", "b2:.k@.'rEi"},
       {"teenbotje", "'te:n.,bO.tj@"},
       {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)

@@ -174,13 +174,14 @@ TEST(PronunciationRules, StressOfOn) {
   ExpectSaid(cases);
 }
 
-// bezig and opper stand before a member as a particle does, with no prefix of their own: the
-// word keeps their stress.
+// bezig, opper and voorbij stand before a member as a particle does, with no prefix of their
+// own: the word keeps their stress.
 TEST(PronunciationRules, FirstMembersLikeParticles) {
   const Case cases[] = {
       {"bezighouden", "'be:.z@x.,hAu.d@"},
       {"opperhoofd", "'O.p@r.,ho:ft"},
       {"opperbevel", "'O.p@r.,be:.v@l"},
+      {"voorbijrijden", "vo:r.'bEi.,rEi.d@"},
   };
   ExpectSaid(cases);
 }

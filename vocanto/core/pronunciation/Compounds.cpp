@@ -125,8 +125,8 @@ constexpr std::string_view Particles[] = {
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
     "achteraf",
-    // words that stand before a verb as a particle does (bezig|houden, opper|vlak)
-    "bezig", "opper"};
+    // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
+    "bezig", "opper", "voorbij"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -494,10 +494,13 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
       tail.remove_prefix(1);
     if (beforeVowel && (tail.empty() || !IsVowelLetter(tail[0])))
       return false;
-    // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat)
+    // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat), but
+    // the noun 'onderscheid
+    static constexpr std::string_view nouns[] = {"scheid"};
     char last = form.back();
     return IsOneOf(tail, endings) ||
-           (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't'));
+           (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
+            !IsOneOf(form, nouns));
   };
   for (const Verbs &v : verbs) {
     if (v.particle != particle)
