@@ -905,8 +905,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           const Form *form = table.Find(word.substr(a, b - a));
           if (!form)
             continue;
-          // on before der is the particle onder (onder|lijken, not on|derlijken)
-          if (b - a == 2 && word.substr(a, 5) == "onder")
+          // on before der is the particle onder (onder|lijken, not on|derlijken), and before th
+          // the prefix ont- (ver|ont|heiligd: th begins no Dutch stem)
+          if (b - a == 2 && (word.substr(a, 5) == "onder" || word.substr(a, 4) == "onth"))
             continue;
           bool longStem = b - a >= 4;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
@@ -929,7 +930,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // or a closed syllable of one last consonant: leef|lon|en of loon, not thuisk|wek|ers)
           bool shortened = form->beforeVowel && form->base.size() == 4 &&
                            (EndsWithSchwaSyllable(before) ||
-                            (DutchSyllable(before) && IsVowelLetter(before[before.size() - 2])));
+                            (DutchSyllable(before) && IsVowelLetter(before[before.size() - 2]) &&
+                             !EndsWithDiphthong(before)));
           if (afterUnknown && !longStem &&
               !(dutchBefore && b - a == 3 && a == i && (!form->beforeVowel || shortened) &&
                 !enStem))
