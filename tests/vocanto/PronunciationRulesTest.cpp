@@ -153,11 +153,13 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
 }
 
 // A particle before an adverb or adjective makes an adverb stressed on that (door|heen,
-// over|eind); before a noun it keeps the stress of a compound's first member.
+// over|eind), and so do er, daar, hier, waar before a preposition (waar|naar, er|tegen); before a
+// noun the first keeps the stress of a compound's first member.
 TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
   const Case cases[] = {
-      {"doorheen", ",do:r.'he:n"}, {"overeind", ",o:.v@r.'Eint"}, {"omheen", ",Om.'he:n"},
-      {"voordeur", "'vo:r.,d2:r"}, {"overdaad", "'o:.v@r.,da:t"},
+      {"doorheen", ",do:r.'he:n"},    {"overeind", ",o:.v@r.'Eint"}, {"omheen", ",Om.'he:n"},
+      {"voordeur", "'vo:r.,d2:r"},    {"overdaad", "'o:.v@r.,da:t"}, {"waarnaar", ",wa:r.'na:r"},
+      {"hierachter", ",hir.'Ax.t@r"}, {"ertegen", "Er.'te:.G@"},     {"waarborg", "'wa:r.,bOrx"},
   };
   ExpectSaid(cases);
 }

@@ -333,8 +333,9 @@ bool BeginsWithOnset(std::string_view rest) {
 bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownStem = false) {
   if (rest.size() < 3 || VowelGroups(rest) == 0)
     return false;
+  // er before a particle: the adverb er|onder, er|toe
   if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v')
-    return false;
+    return IsParticle(rest) || rest == "tegen";
   if (prefix == "her" && rest[0] == 'r') // herrie
     return false;
   // her- before another prefix (her|be|bossing, her|ver|deling)

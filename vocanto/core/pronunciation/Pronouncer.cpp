@@ -291,9 +291,15 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   const Stem &final = stems[count - 1];
   if (EndsWithStressedSuffix(final.spelling) && final.syllable >= 0)
     return count - 1;
-  // A particle of two before an adverb: door|heen, voor|zeker.
-  if (count - first == 2 && first == 0 && IsSeparableParticle(stems[0].spelling) &&
-      AdverbAfterParticle(final.spelling) && final.syllable >= 0)
+  // A particle of two before an adverb (door|heen, voor|zeker), and daar, hier, waar before a
+  // preposition (waar|voor, hier|onder, daar|tegen), are stressed on the second.
+  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
+  static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
+                                                      "naast", "langs", "zonder", "achter"};
+  bool adverb = (IsSeparableParticle(stems[0].spelling) && AdverbAfterParticle(final.spelling)) ||
+                (IsOneOf(stems[0].spelling, pronominal) &&
+                 (IsSeparableParticle(final.spelling) || IsOneOf(final.spelling, prepositions)));
+  if (count - first == 2 && first == 0 && adverb && final.syllable >= 0)
     return count - 1;
   // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
   static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
