@@ -233,6 +233,17 @@ TEST(PronunciationRules, VowelLengthBeforeSAndL) {
   ExpectSaid(cases);
 }
 
+// The suffix -lijk begins its own syllable: the consonant before it closes the stem's syllable,
+// so a single vowel letter there is short and a voiced obstruent voiceless (zeg|lijk).
+TEST(PronunciationRules, SuffixLijkAfterAConsonant) {
+  const Case cases[] = {
+      {"ontegenzeglijk", ",On.,te:.G@n.'zEx.l@k"},
+      {"verdraaglijk", "v@r.'dra:x.l@k"},
+      {"vergeeflijk", "v@r.'Ge:f.l@k"},
+  };
+  ExpectSaid(cases);
+}
+
 // The ch of a French verb before its stressed -eer is S; a Dutch ch before er stays x.
 TEST(PronunciationRules, FrenchChBeforeEer) {
   const Case cases[] = {
