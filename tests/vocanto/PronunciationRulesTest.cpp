@@ -217,6 +217,8 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overwinnaars", ",o:.v@r.'wI.na:rs"},
       {"onderschrijving", ",On.d@r.'sxrEi.vIN"},
       {"onderlijf", "'On.d@r.,lEif"}, // a noun: no verb of onder
+      {"overwoog", ",o:.v@r.'wo:x"},  // a bare past is the verb's
+      {"onderbrak", ",On.d@r.'brAk"},
   };
   ExpectSaid(cases);
 }
