@@ -164,14 +164,20 @@ TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
   ExpectSaid(cases);
 }
 
-// on- before a noun of one syllable is stressed (onzin, ongeluk), and so is the on- of such a
-// noun after a prefix (ver|on|achtzamen); before an adjective of more (onzeker), a participle
-// (onbedekt) or a derivation (ondankbaar) the stress is on what follows.
+// on- before a noun of one syllable is stressed (onzin, ongeluk), also as a compound's first
+// member (onrust|zaaier), and so is the on- of such a noun after a prefix (ver|on|achtzamen);
+// before an adjective of more (onzeker), a participle (onbedekt), a derivation (ondankbaar) or a
+// particle (onafhankelijk) the stress is on what follows.
 TEST(PronunciationRules, StressOfOn) {
   const Case cases[] = {
-      {"onzin", "'On.,zIn"},       {"ondank", "'On.,dANk"},
-      {"onrust", "'On.,rYst"},     {"veronachtzamen", "v@r.'On.,Axt.sa:.m@"},
-      {"onzeker", ",On.'ze:.k@r"}, {"ondankbaar", ",On.'dANg.,ba:r"},
+      {"onzin", "'On.,zIn"},
+      {"ondank", "'On.,dANk"},
+      {"onrust", "'On.,rYst"},
+      {"veronachtzamen", "v@r.'On.,Axt.sa:.m@"},
+      {"onzeker", ",On.'ze:.k@r"},
+      {"ondankbaar", ",On.'dANg.,ba:r"},
+      {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
+      {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
   };
   ExpectSaid(cases);
 }

@@ -322,8 +322,19 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   const std::string_view on = stems[first].spelling, after = stems[first + 1].spelling;
   bool prefixBefore = on.data() != word.data();
   bool prefixAfter = after.data() != on.data() + on.size();
-  if (on == "on" && stems[first + 1].syllable >= 0 && !prefixBefore &&
-      (count - first > 2 || !NounAfterOn(after, prefixAfter)))
+  // (the noun keeps its stress as a compound's first member, before its linking s: onweer|s|bui,
+  // onkruid|bestrijding; not before a suffix: on|dank|baar, nor a particle: on|af|hankelijk)
+  std::string_view member = after;
+  bool linked = count - first > 2 && member.size() > 3 && member.back() == 's';
+  if (linked)
+    member.remove_suffix(1);
+  static constexpr std::string_view suffixes[] = {"baar", "lijk", "heid", "schap", "zaam", "loos"};
+  bool derivation = false;
+  for (std::string_view suffix : suffixes)
+    derivation = derivation || final.spelling.substr(0, suffix.size()) == suffix;
+  bool noun = (count - first == 2 || (!derivation && !IsSeparableParticle(member))) &&
+              NounAfterOn(member, prefixAfter && !linked);
+  if (on == "on" && stems[first + 1].syllable >= 0 && !prefixBefore && !noun)
     return first + 1;
   // A verb of a particle it does not separate from (onder|werpen, om|zeilend): no ge- between.
   const std::string_view particle = stems[first].spelling;
