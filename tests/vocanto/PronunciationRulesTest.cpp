@@ -166,8 +166,9 @@ TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
 
 // on- before a noun of one syllable is stressed (onzin, ongeluk), also as a compound's first
 // member (onrust|zaaier), and so is the on- of such a noun after a prefix (ver|on|achtzamen);
-// before an adjective of more (onzeker), a participle (onbedekt), a derivation (ondankbaar) or a
-// particle (onafhankelijk) the stress is on what follows.
+// before an adjective of more (onzeker), a participle (onbedekt), a derivation (ondankbaar), a
+// particle (onafhankelijk), and in a verb made of an adjective in -ig, the stress is on what
+// follows.
 TEST(PronunciationRules, StressOfOn) {
   const Case cases[] = {
       {"onzin", "'On.,zIn"},
@@ -178,6 +179,7 @@ TEST(PronunciationRules, StressOfOn) {
       {"ondankbaar", ",On.'dANg.,ba:r"},
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
+      {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
   };
   ExpectSaid(cases);
 }

@@ -314,13 +314,20 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       adjective = adjective || (word.size() > end.size() + 1 && word.substr(at) == end &&
                                 (end[0] != 'i' || !IsVowelLetter(word[at - 1])));
     }
+  // So does a verb made of such an adjective with a prefix (ver|on|treinigen of on|rein|ig); a
+  // particle before one keeps the stress ('aan|kondigen).
+  const std::string_view on = stems[first].spelling, after = stems[first + 1].spelling;
+  bool prefixBefore = on.data() != word.data();
+  static constexpr std::string_view verbs[] = {"igen", "igd",   "igde",   "igden",
+                                               "igt",  "iging", "igingen"};
+  for (std::string_view end : verbs)
+    adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
+                              word.substr(word.size() - end.size()) == end);
   const Stem &last = stems[count - 1];
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;
   // on- after a prefix is the stressed on- of the noun the verb is made of (ver|on|ge|lukken,
   // ver|on|achtzamen)
-  const std::string_view on = stems[first].spelling, after = stems[first + 1].spelling;
-  bool prefixBefore = on.data() != word.data();
   bool prefixAfter = after.data() != on.data() + on.size();
   // (the noun keeps its stress as a compound's first member, before its linking s: onweer|s|bui,
   // onkruid|bestrijding; not before a suffix: on|dank|baar, nor a particle: on|af|hankelijk)
