@@ -157,9 +157,11 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
 // noun the first keeps the stress of a compound's first member.
 TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
   const Case cases[] = {
-      {"doorheen", ",do:r.'he:n"},    {"overeind", ",o:.v@r.'Eint"}, {"omheen", ",Om.'he:n"},
-      {"voordeur", "'vo:r.,d2:r"},    {"overdaad", "'o:.v@r.,da:t"}, {"waarnaar", ",wa:r.'na:r"},
-      {"hierachter", ",hir.'Ax.t@r"}, {"ertegen", "Er.'te:.G@"},     {"waarborg", "'wa:r.,bOrx"},
+      {"doorheen", ",do:r.'he:n"},       {"overeind", ",o:.v@r.'Eint"},
+      {"omheen", ",Om.'he:n"},           {"voordeur", "'vo:r.,d2:r"},
+      {"overdaad", "'o:.v@r.,da:t"},     {"waarnaar", ",wa:r.'na:r"},
+      {"hierachter", ",hir.'Ax.t@r"},    {"ertegen", "Er.'te:.G@"},
+      {"tegenover", ",te:.G@n.'o:.v@r"}, {"waarborg", "'wa:r.,bOrx"},
   };
   ExpectSaid(cases);
 }
@@ -225,6 +227,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overwinnaars", ",o:.v@r.'wI.na:rs"},
       {"onderschrijving", ",On.d@r.'sxrEi.vIN"},
       {"onderlijf", "'On.d@r.,lEif"}, // a noun: no verb of onder
+      {"onderhoud", "'On.d@r.,hAut"}, // the noun, not a form of onderhouden
       {"overwoog", ",o:.v@r.'wo:x"},  // a bare past is the verb's
       {"onderbrak", ",On.d@r.'brAk"},
   };

@@ -496,8 +496,8 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     if (beforeVowel && (tail.empty() || !IsVowelLetter(tail[0])))
       return false;
     // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat), but
-    // the noun 'onderscheid; so is a bare past in any letter (onderbrak, ondernam, overwoog)
-    static constexpr std::string_view nouns[] = {"scheid"};
+    // the nouns 'onderscheid, 'onderhoud; so is a bare past in any letter (onderbrak, overwoog)
+    static constexpr std::string_view nouns[] = {"scheid", "houd"};
     static constexpr std::string_view pasts[] = {"brak",  "nam",   "schreef", "wees",  "woog",
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};

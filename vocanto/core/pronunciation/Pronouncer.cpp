@@ -244,9 +244,9 @@ bool EndsWithStressedSuffix(std::string_view part) {
 // Whether a part after a particle makes an adverb stressed on it (door|heen, over|eind,
 // voor|zeker, door|gaans), not a compound noun stressed on the particle ('voor|deur).
 bool AdverbAfterParticle(std::string_view part) {
-  static constexpr std::string_view members[] = {"heen", "eind", "zeker", "gaans", "waar",
-                                                 "dag",  "op",   "in",    "uit",   "af",
-                                                 "aan",  "een",  "al",    "langs", "door"};
+  static constexpr std::string_view members[] = {"heen", "eind",  "zeker", "gaans", "waar", "dag",
+                                                 "op",   "in",    "uit",   "af",    "aan",  "een",
+                                                 "al",   "langs", "door",  "over",  "om"};
   return IsOneOf(part, members);
 }
 
@@ -291,12 +291,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   const Stem &final = stems[count - 1];
   if (EndsWithStressedSuffix(final.spelling) && final.syllable >= 0)
     return count - 1;
-  // A particle of two before an adverb (door|heen, voor|zeker), and daar, hier, waar before a
-  // preposition (waar|voor, hier|onder, daar|tegen), are stressed on the second.
+  // A particle or tegen before an adverb (door|heen, voor|zeker, tegen|over), and daar, hier, waar
+  // before a preposition (waar|voor, hier|onder, daar|tegen), are stressed on the second.
   static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
   static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
                                                       "naast", "langs", "zonder", "achter"};
-  bool adverb = (IsSeparableParticle(stems[0].spelling) && AdverbAfterParticle(final.spelling)) ||
+  bool adverb = ((IsSeparableParticle(stems[0].spelling) || stems[0].spelling == "tegen") &&
+                 AdverbAfterParticle(final.spelling)) ||
                 (IsOneOf(stems[0].spelling, pronominal) &&
                  (IsSeparableParticle(final.spelling) || IsOneOf(final.spelling, prepositions)));
   if (count - first == 2 && first == 0 && adverb && final.syllable >= 0)
