@@ -250,6 +250,19 @@ bool AdverbAfterParticle(std::string_view part) {
   return IsOneOf(part, members);
 }
 
+// Whether a word of these two parts is an adverb stressed on the second: a particle or tegen
+// before an adverb (door|heen, voor|zeker, tegen|over), daar, hier, waar before a preposition
+// (waar|voor, hier|onder, daar|tegen).
+bool AdverbOfTwo(std::string_view first, std::string_view second) {
+  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
+  static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
+                                                      "naast", "langs", "zonder", "achter"};
+  if (IsSeparableParticle(first) || first == "tegen")
+    return AdverbAfterParticle(second);
+  return IsOneOf(first, pronominal) &&
+         (IsSeparableParticle(second) || IsOneOf(second, prepositions));
+}
+
 // The vowel groups of a spelling: its syllables, near enough.
 int VowelGroups(std::string_view letters) {
   int groups = 0;
@@ -278,9 +291,34 @@ bool NounAfterOn(std::string_view stem, bool afterPrefix) {
   return VowelGroups(stem) == 1 && !(afterPrefix && (last == 't' || last == 'd'));
 }
 
+// Whether on-, the stem `first` of count, leaves the word's stress to the stem after it: before
+// an adjective (on|zeker, on|be|dekt) it does; before a noun it keeps it (on|zin, on|ge|luk),
+// also when the noun is a compound's first member (onweer|s|bui, onrust|zaaier), but not before
+// a suffix (on|dank|baar) or a particle (on|af|hankelijk). After a prefix it is the stressed
+// on- of the noun the verb is made of (ver|on|ge|lukken, ver|on|achtzamen).
+template <typename Stem>
+bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_view word) {
+  const std::string_view on = stems[first].spelling, after = stems[first + 1].spelling;
+  if (on != "on" || stems[first + 1].syllable < 0 || on.data() != word.data())
+    return false;
+  bool prefixAfter = after.data() != on.data() + on.size();
+  if (count - first == 2)
+    return !NounAfterOn(after, prefixAfter);
+  static constexpr std::string_view suffixes[] = {"baar", "lijk", "heid", "schap", "zaam", "loos"};
+  for (std::string_view suffix : suffixes)
+    if (stems[count - 1].spelling.substr(0, suffix.size()) == suffix)
+      return true;
+  std::string_view member = after;
+  bool linked = member.size() > 3 && member.back() == 's';
+  if (linked)
+    member.remove_suffix(1);
+  return IsSeparableParticle(member) || !NounAfterOn(member, prefixAfter && !linked);
+}
+
 // Which stem of a compound carries the word's stress: the first, but the one after on-
-// (on|bedekt, on|draaglijk) and the last of an adjective in -ig or -lijk made of a compound
-// (vier|zijdig, hoog|waardig), or of a word in -erij (haar|klieverij), as Dutch stresses them.
+// (on|bedekt, on|draaglijk), the second of an adverb of two (door|heen, waar|voor) and the last
+// of an adjective in -ig or -lijk made of a compound (vier|zijdig, hoog|waardig), or of a word in
+// -erij (haar|klieverij), as Dutch stresses them.
 template <typename Stem>
 size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   size_t first = 0;
@@ -288,19 +326,10 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     ++first;
   if (count - first < 2)
     return first;
-  const Stem &final = stems[count - 1];
-  if (EndsWithStressedSuffix(final.spelling) && final.syllable >= 0)
+  const Stem &last = stems[count - 1];
+  if (EndsWithStressedSuffix(last.spelling) && last.syllable >= 0)
     return count - 1;
-  // A particle or tegen before an adverb (door|heen, voor|zeker, tegen|over), and daar, hier, waar
-  // before a preposition (waar|voor, hier|onder, daar|tegen), are stressed on the second.
-  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
-  static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
-                                                      "naast", "langs", "zonder", "achter"};
-  bool adverb = ((IsSeparableParticle(stems[0].spelling) || stems[0].spelling == "tegen") &&
-                 AdverbAfterParticle(final.spelling)) ||
-                (IsOneOf(stems[0].spelling, pronominal) &&
-                 (IsSeparableParticle(final.spelling) || IsOneOf(final.spelling, prepositions)));
-  if (count - first == 2 && first == 0 && adverb && final.syllable >= 0)
+  if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
     return count - 1;
   // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
   static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
@@ -317,32 +346,15 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     }
   // So does a verb made of such an adjective with a prefix (ver|on|treinigen of on|rein|ig); a
   // particle before one keeps the stress ('aan|kondigen).
-  const std::string_view on = stems[first].spelling, after = stems[first + 1].spelling;
-  bool prefixBefore = on.data() != word.data();
+  bool prefixBefore = stems[first].spelling.data() != word.data();
   static constexpr std::string_view verbs[] = {"igen", "igd",   "igde",   "igden",
                                                "igt",  "iging", "igingen"};
   for (std::string_view end : verbs)
     adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
                               word.substr(word.size() - end.size()) == end);
-  const Stem &last = stems[count - 1];
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;
-  // on- after a prefix is the stressed on- of the noun the verb is made of (ver|on|ge|lukken,
-  // ver|on|achtzamen)
-  bool prefixAfter = after.data() != on.data() + on.size();
-  // (the noun keeps its stress as a compound's first member, before its linking s: onweer|s|bui,
-  // onkruid|bestrijding; not before a suffix: on|dank|baar, nor a particle: on|af|hankelijk)
-  std::string_view member = after;
-  bool linked = count - first > 2 && member.size() > 3 && member.back() == 's';
-  if (linked)
-    member.remove_suffix(1);
-  static constexpr std::string_view suffixes[] = {"baar", "lijk", "heid", "schap", "zaam", "loos"};
-  bool derivation = false;
-  for (std::string_view suffix : suffixes)
-    derivation = derivation || final.spelling.substr(0, suffix.size()) == suffix;
-  bool noun = (count - first == 2 || (!derivation && !IsSeparableParticle(member))) &&
-              NounAfterOn(member, prefixAfter && !linked);
-  if (on == "on" && stems[first + 1].syllable >= 0 && !prefixBefore && !noun)
+  if (StressAfterOn(stems, first, count, word))
     return first + 1;
   // A verb of a particle it does not separate from (onder|werpen, om|zeilend): no ge- between.
   const std::string_view particle = stems[first].spelling;
