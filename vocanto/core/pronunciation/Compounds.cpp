@@ -932,13 +932,17 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // (not a stem in -en, which may be the ending of the word before: uitwierp|en)
           bool enStem = word[b - 2] == 'e' && word[b - 1] == 'n';
           // (a long vowel spelled with one letter before a vowel too, after a schwa syllable
-          // or a closed syllable of one last consonant: leef|lon|en of loon, not thuisk|wek|ers)
+          // or a closed syllable of one last consonant, or after a prefix a word of two in -en:
+          // leef|lon|en of loon, be|neden|zal|en, not thuisk|wek|ers, continen|tal|e)
+          bool enBefore = here.coreBegin > here.from && before.size() >= 5 &&
+                          VowelGroups(before) == 2 && before.substr(before.size() - 2) == "en" &&
+                          !IsVowelLetter(before[before.size() - 3]);
           bool shortened = form->beforeVowel && form->base.size() == 4 &&
-                           (EndsWithSchwaSyllable(before) ||
+                           (EndsWithSchwaSyllable(before) || enBefore ||
                             (DutchSyllable(before) && IsVowelLetter(before[before.size() - 2]) &&
                              !EndsWithDiphthong(before)));
           if (afterUnknown && !longStem &&
-              !(dutchBefore && b - a == 3 && a == i && (!form->beforeVowel || shortened) &&
+              !(b - a == 3 && a == i && ((dutchBefore && !form->beforeVowel) || shortened) &&
                 !enStem))
             continue;
           // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
