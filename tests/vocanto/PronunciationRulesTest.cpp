@@ -337,15 +337,17 @@ TEST(PronunciationRules, LearnedWordsStressAClosedPenult) {
 }
 
 // A first member the stems lack is found by the shape of a Dutch word: one closed syllable with a
-// vowel of two letters (before a long vowel spelled with one letter too: beuk|bom|en), or a
-// plural in -en after a doubled consonant, or a short one before the same consonant (tol|lijn|en);
-// it keeps its stress. A lone e after it may be a suffix's schwa, so there is no cut before one.
+// vowel of two letters (before a long vowel spelled with one letter too: beuk|bom|en, and so
+// after a prefix a word of two syllables in -en: be|neden|bur|en), or a plural in -en after a
+// doubled consonant, or a short one before the same consonant (tol|lijn|en); it keeps its stress. A
+// lone e after it may be a suffix's schwa, so there is no cut before one.
 TEST(PronunciationRules, DutchFirstMembersTheStemsLack) {
   const Case cases[] = {
-      {"keelholte", "'ke:l.,hOl.t@"},     {"schiervlakte", "'sxir.,vlAk.t@"},
-      {"karrenvracht", "'kA.r@n.,vrAxt"}, {"nissenhut", "'nI.s@n.,hYt"},
-      {"beukbomen", "'b2:g.,bo:.m@"},     {"tollijnen", "'tO.,lEi.n@"},
-      {"schokkender", "'sxO.k@n.d@r"},    {"troostende", "'tro:.st@n.d@"},
+      {"keelholte", "'ke:l.,hOl.t@"},         {"schiervlakte", "'sxir.,vlAk.t@"},
+      {"karrenvracht", "'kA.r@n.,vrAxt"},     {"nissenhut", "'nI.s@n.,hYt"},
+      {"beukbomen", "'b2:g.,bo:.m@"},         {"tollijnen", "'tO.,lEi.n@"},
+      {"benedenburen", "b@.'ne:.d@n.,by.r@"}, // after a prefix, a word of two syllables in -en
+      {"schokkender", "'sxO.k@n.d@r"},        {"troostende", "'tro:.st@n.d@"},
   };
   ExpectSaid(cases);
 }
