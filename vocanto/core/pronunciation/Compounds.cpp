@@ -370,9 +370,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
     // ... nor do a and o after e: a stem of one or two syllables follows (ge|opend, be|amen,
-    // ge|acht; the learned geo|logie is longer)
-    digraph = digraph || (prefix.back() == 'e' && (rest[0] == 'a' || rest[0] == 'o') &&
-                          rest.size() >= 4 && VowelGroups(rest) <= 2);
+    // ge|acht; the learned geo|logie is longer, and the suffix -achtig no stem: collage|achtig)
+    digraph =
+        digraph || (prefix.back() == 'e' && (rest[0] == 'a' || rest[0] == 'o') &&
+                    rest.size() >= 4 && VowelGroups(rest) <= 2 && rest.substr(0, 6) != "achtig");
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
            (rest.size() > 1 && rest[0] == rest[1]) ||
            ((prefix == "ver" || prefix == "her") && closedFirst) || digraph;
@@ -478,7 +479,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
       {"voor", {"spel", "zie", "zag", "spiegel"}},
       {"vol",
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
-        "voer", "sta", "stond", "groei", "bouw"}},
+        "voer", "sta", "stond", "groei"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {

@@ -304,7 +304,8 @@ bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_vi
   bool prefixAfter = after.data() != on.data() + on.size();
   if (count - first == 2)
     return !NounAfterOn(after, prefixAfter);
-  static constexpr std::string_view suffixes[] = {"baar", "lijk", "heid", "schap", "zaam", "loos"};
+  static constexpr std::string_view suffixes[] = {"baar",  "bare", "lijk", "heid", "hed",
+                                                  "schap", "zaam", "zam",  "loos", "loz"};
   for (std::string_view suffix : suffixes)
     if (stems[count - 1].spelling.substr(0, suffix.size()) == suffix)
       return true;
