@@ -138,6 +138,7 @@ TEST(Pronouncer, SpellingRules) {
       {"geordend", "G@.'Or.d@nt"},   // ... and a, o make none
       {"beogen", "b@.'o:.G@"},
       {"geacht", "G@.'Axt"},
+      {"garageachtig", "Ga:.'ra:.Z@.,Ax.t@x"}, // but -achtig is no stem after ge
       {"beukerij", "b2:.k@.'rEi"},
       {"teenbotje", "'te:n.,bO.tj@"},
       {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)

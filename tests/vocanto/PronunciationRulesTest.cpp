@@ -181,6 +181,7 @@ TEST(PronunciationRules, StressOfOn) {
       {"ondankbaar", ",On.'dANg.,ba:r"},
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
+      {"onbreekbare", ",On.'bre:g.,ba:.r@"},
       {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
   };
   ExpectSaid(cases);
