@@ -227,9 +227,12 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overstroming", ",o:.v@r.'stro:.mIN"},
       {"overwinnaars", ",o:.v@r.'wI.na:rs"},
       {"onderschrijving", ",On.d@r.'sxrEi.vIN"},
-      {"onderlijf", "'On.d@r.,lEif"}, // a noun: no verb of onder
-      {"onderhoud", "'On.d@r.,hAut"}, // the noun, not a form of onderhouden
-      {"overwoog", ",o:.v@r.'wo:x"},  // a bare past is the verb's
+      {"onderlijf", "'On.d@r.,lEif"},               // a noun: no verb of onder
+      {"onderhoud", "'On.d@r.,hAut"},               // the noun, not a form of onderhouden
+      {"veronderstelling", "v@r.,On.d@r.'stE.lIN"}, // after a prefix too
+      {"onaanvaardbaar", ",On.,a:n.'va:rd.,ba:r"},  // and after on-
+      {"aanbidder", ",a:n.'bI.d@r"},
+      {"overwoog", ",o:.v@r.'wo:x"}, // a bare past is the verb's
       {"onderbrak", ",On.d@r.'brAk"},
   };
   ExpectSaid(cases);

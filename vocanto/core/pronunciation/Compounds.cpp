@@ -476,6 +476,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
        {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei", "deel",
         "kend", "ken", "baar"}},
       {"achter", {"haal", "hal", "volg"}},
+      {"aan", {"vaard", "bid", "schouw"}},
       {"voor", {"spel", "zie", "zag", "spiegel"}},
       {"vol",
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",

@@ -355,16 +355,15 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
                               word.substr(word.size() - end.size()) == end);
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;
-  if (StressAfterOn(stems, first, count, word))
-    return first + 1;
-  // A verb of a particle it does not separate from (onder|werpen, om|zeilend): no ge- between.
-  const std::string_view particle = stems[first].spelling;
-  const char *next = stems[first + 1].spelling.data();
-  bool adjacent = next == particle.data() + particle.size();
-  if (first == 0 && adjacent && stems[first + 1].syllable >= 0 &&
-      InseparableVerb(particle, word.substr(particle.size())))
-    return first + 1;
-  return first;
+  size_t primary = StressAfterOn(stems, first, count, word) ? first + 1 : first;
+  // A verb of a particle it does not separate from (onder|werpen, om|zeilend, ver|onder|stellen,
+  // on|aan|vaardbaar): no ge- between.
+  const std::string_view particle = stems[primary].spelling;
+  if (primary + 1 < count && stems[primary + 1].syllable >= 0 &&
+      stems[primary + 1].spelling.data() == particle.data() + particle.size() &&
+      InseparableVerb(particle, word.substr(particle.data() + particle.size() - word.data())))
+    return primary + 1;
+  return primary;
 }
 
 } // namespace
