@@ -313,7 +313,9 @@ bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_vi
   bool linked = member.size() > 3 && member.back() == 's';
   if (linked)
     member.remove_suffix(1);
-  return IsSeparableParticle(member) || !NounAfterOn(member, prefixAfter && !linked);
+  // (vol is an adjective here: on|vol|dragen; a member in a vowel a piece of one: on|be|vei|ligd)
+  return IsSeparableParticle(member) || member == "vol" || IsVowelLetter(member.back()) ||
+         !NounAfterOn(member, prefixAfter && !linked);
 }
 
 // Which stem of a compound carries the word's stress: the first, but the one after on-
@@ -350,9 +352,11 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   bool prefixBefore = stems[first].spelling.data() != word.data();
   static constexpr std::string_view verbs[] = {"igen", "igd",   "igde",   "igden",
                                                "igt",  "iging", "igingen"};
-  for (std::string_view end : verbs)
+  for (std::string_view end : verbs) {
+    size_t at = word.size() - end.size();
     adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
-                              word.substr(word.size() - end.size()) == end);
+                              word.substr(at) == end && !IsVowelLetter(word[at - 1]));
+  }
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;
   size_t primary = StressAfterOn(stems, first, count, word) ? first + 1 : first;
