@@ -135,6 +135,10 @@ TEST(Pronouncer, SpellingRules) {
       {"verveling", "v@r.'ve:.lIN"}, // an e before -ing
       {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
       {"geuit", "G@.'9yt"},          // ... nor ui; but e, i, u make one vowel with its e
+      {"geordend", "G@.'Or.d@nt"},   // ... and a, o make none
+      {"beogen", "b@.'o:.G@"},
+      {"geacht", "G@.'Axt"},
+      {"garageachtig", "Ga:.'ra:.Z@.,Ax.t@x"}, // but -achtig is no stem after ge
       {"beukerij", "b2:.k@.'rEi"},
       {"teenbotje", "'te:n.,bO.tj@"},
       {"testers", "'tE.st@rs"}, // te- before one syllable only if it is a stem (tekort)
@@ -144,7 +148,9 @@ TEST(Pronouncer, SpellingRules) {
       {"veroverd", "v@r.'o:.v@rt"},
       {"herordend", "hEr.'Or.d@nt"}, // her- before a closed syllable, not before an open e
       {"heren", "'he:.r@"},
-      {"herverkiezing", "hEr.v@r.'ki.zIN"},   // a second prefix after her-
+      {"herverkiezing", "hEr.v@r.'ki.zIN"}, // a second prefix after her-
+      {"herbeplanting", "hEr.b@.'plAn.tIN"},
+      {"hergebruiken", "hEr.G@.'br9y.k@"},
       {"herbergbezoek", "'hEr.bErG.b@.,zuk"}, // herberg is a stem of its own
       {"berekenden", "b@.'re:.k@n.d@"},
       // stressed endings

@@ -75,8 +75,9 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
   ExpectSaid(cases);
 }
 
-// An adjective in -ig or -(e)lijk made of a compound is stressed on its last member; a particle
-// or prefix before it is not stressed.
+// An adjective in -ig or -(e)lijk made of a compound is stressed on its last member, and so is a
+// noun in -erij (not galerij, a noun that only ends so); a particle or prefix before it is not
+// stressed.
 TEST(PronunciationRules, DerivationsDrawTheStress) {
   const Case cases[] = {
       {"uitdrukkelijk", ",9y.'drY.k@.l@k"},
@@ -90,6 +91,10 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"inwendig", ",In.'wEn.d@x"},
       {"heroveren", "hEr.'o:.v@.r@"},
       {"aardig", "'a:r.d@x"}, // no member before -ig: the stem's stress
+      {"oppermachtig", ",O.p@r.'mAx.t@x"},
+      {"kaasmakerij", ",ka:s.ma:.k@.'rEi"},
+      {"boekbinderij", ",bug.bIn.d@.'rEi"},
+      {"kunstgalerij", "'kYnst.xa:.l@.,rEi"},
   };
   ExpectSaid(cases);
 }
@@ -136,9 +141,60 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
 // member of a verb or noun.
 TEST(PronunciationRules, AdverbsOfTwoParticles) {
   const Case cases[] = {
-      {"achteraf", "Ax.t@r.'Af"},          {"vooraf", "vo:r.'Af"},
-      {"bijeenkomst", "bEi.'e:N.,kOmst"},  {"uiteenzetten", "9yt.'e:n.,zE.t@"},
-      {"vooruitzicht", "vo:r.'9yt.,sIxt"}, {"achteroverleunen", "Ax.t@r.'o:.v@r.,l2:.n@"},
+      {"achteraf", "Ax.t@r.'Af"},
+      {"vooraf", "vo:r.'Af"},
+      {"bijeenkomst", "bEi.'e:N.,kOmst"},
+      {"uiteenzetten", "9yt.'e:n.,zE.t@"},
+      {"vooruitzicht", "vo:r.'9yt.,sIxt"},
+      {"achteroverleunen", "Ax.t@r.'o:.v@r.,l2:.n@"},
+      {"dooreenschudden", "do:r.'e:n.,sxY.d@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A particle before an adverb or adjective makes an adverb stressed on that (door|heen,
+// over|eind), and so do er, daar, hier, waar before a preposition (waar|naar, er|tegen); before a
+// noun the first keeps the stress of a compound's first member.
+TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
+  const Case cases[] = {
+      {"doorheen", ",do:r.'he:n"},       {"overeind", ",o:.v@r.'Eint"},
+      {"omheen", ",Om.'he:n"},           {"voordeur", "'vo:r.,d2:r"},
+      {"overdaad", "'o:.v@r.,da:t"},     {"waarnaar", ",wa:r.'na:r"},
+      {"hierachter", ",hir.'Ax.t@r"},    {"ertegen", "Er.'te:.G@"},
+      {"tegenover", ",te:.G@n.'o:.v@r"}, {"waarborg", "'wa:r.,bOrx"},
+  };
+  ExpectSaid(cases);
+}
+
+// on- before a noun of one syllable is stressed (onzin, ongeluk), also as a compound's first
+// member (onrust|zaaier), and so is the on- of such a noun after a prefix (ver|on|achtzamen);
+// before an adjective of more (onzeker), a participle (onbedekt), a derivation (ondankbaar), a
+// particle (onafhankelijk), and in a verb made of an adjective in -ig, the stress is on what
+// follows.
+TEST(PronunciationRules, StressOfOn) {
+  const Case cases[] = {
+      {"onzin", "'On.,zIn"},
+      {"ondank", "'On.,dANk"},
+      {"onrust", "'On.,rYst"},
+      {"veronachtzamen", "v@r.'On.,Axt.sa:.m@"},
+      {"onzeker", ",On.'ze:.k@r"},
+      {"ondankbaar", ",On.'dANg.,ba:r"},
+      {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
+      {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
+      {"onbreekbare", ",On.'bre:g.,ba:.r@"},
+      {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
+  };
+  ExpectSaid(cases);
+}
+
+// bezig, opper and voorbij stand before a member as a particle does, with no prefix of their
+// own: the word keeps their stress.
+TEST(PronunciationRules, FirstMembersLikeParticles) {
+  const Case cases[] = {
+      {"bezighouden", "'be:.z@x.,hAu.d@"},
+      {"opperhoofd", "'O.p@r.,ho:ft"},
+      {"opperbevel", "'O.p@r.,be:.v@l"},
+      {"voorbijrijden", "vo:r.'bEi.,rEi.d@"},
   };
   ExpectSaid(cases);
 }
@@ -157,11 +213,27 @@ TEST(PronunciationRules, NoFalseMemberKen) {
 // derivations; the separable one (with ge- between) and a bare noun keep the particle's stress.
 TEST(PronunciationRules, InseparableVerbs) {
   const Case cases[] = {
-      {"ondernemen", ",On.d@r.'ne:.m@"}, {"onderneming", ",On.d@r.'ne:.mIN"},
-      {"overvallen", ",o:.v@r.'vA.l@"},  {"omschrijving", ",Om.'sxrEi.vIN"},
-      {"misleid", ",mIs.'lEit"},         {"achtervolgen", ",Ax.t@r.'vOl.G@"},
-      {"overval", "'o:.v@r.,vAl"},       {"ondergedoken", "'On.d@r.G@.,do:.k@"},
+      {"ondernemen", ",On.d@r.'ne:.m@"},
+      {"onderneming", ",On.d@r.'ne:.mIN"},
+      {"overvallen", ",o:.v@r.'vA.l@"},
+      {"omschrijving", ",Om.'sxrEi.vIN"},
+      {"misleid", ",mIs.'lEit"},
+      {"achtervolgen", ",Ax.t@r.'vOl.G@"},
+      {"overval", "'o:.v@r.,vAl"},
+      {"ondergedoken", "'On.d@r.G@.,do:.k@"},
       {"misdaden", "'mIz.,da:.d@"},
+      // the stem's f, s voiced and its long vowel spelled with one letter before a vowel
+      {"overdrijven", ",o:.v@r.'drEi.v@"},
+      {"overstroming", ",o:.v@r.'stro:.mIN"},
+      {"overwinnaars", ",o:.v@r.'wI.na:rs"},
+      {"onderschrijving", ",On.d@r.'sxrEi.vIN"},
+      {"onderlijf", "'On.d@r.,lEif"},               // a noun: no verb of onder
+      {"onderhoud", "'On.d@r.,hAut"},               // the noun, not a form of onderhouden
+      {"veronderstelling", "v@r.,On.d@r.'stE.lIN"}, // after a prefix too
+      {"onaanvaardbaar", ",On.,a:n.'va:rd.,ba:r"},  // and after on-
+      {"aanbidder", ",a:n.'bI.d@r"},
+      {"overwoog", ",o:.v@r.'wo:x"}, // a bare past is the verb's
+      {"onderbrak", ",On.d@r.'brAk"},
   };
   ExpectSaid(cases);
 }
@@ -174,6 +246,17 @@ TEST(PronunciationRules, VowelLengthBeforeSAndL) {
       {"moslim", "'mO.slIm"},
       {"zebra", "'ze:.bra:"},
       {"afrika", "'a:.fri.ka:"},
+  };
+  ExpectSaid(cases);
+}
+
+// The suffix -lijk begins its own syllable: the consonant before it closes the stem's syllable,
+// so a single vowel letter there is short and a voiced obstruent voiceless (zeg|lijk).
+TEST(PronunciationRules, SuffixLijkAfterAConsonant) {
+  const Case cases[] = {
+      {"ontegenzeglijk", ",On.,te:.G@n.'zEx.l@k"},
+      {"verdraaglijk", "v@r.'dra:x.l@k"},
+      {"vergeeflijk", "v@r.'Ge:f.l@k"},
   };
   ExpectSaid(cases);
 }
@@ -258,13 +341,17 @@ TEST(PronunciationRules, LearnedWordsStressAClosedPenult) {
 }
 
 // A first member the stems lack is found by the shape of a Dutch word: one closed syllable with a
-// vowel of two letters, or a plural in -en after a doubled consonant; it keeps its stress. A
+// vowel of two letters (before a long vowel spelled with one letter too: beuk|bom|en, and so
+// after a prefix a word of two syllables in -en: be|neden|bur|en), or a plural in -en after a
+// doubled consonant, or a short one before the same consonant (tol|lijn|en); it keeps its stress. A
 // lone e after it may be a suffix's schwa, so there is no cut before one.
 TEST(PronunciationRules, DutchFirstMembersTheStemsLack) {
   const Case cases[] = {
-      {"keelholte", "'ke:l.,hOl.t@"},     {"schiervlakte", "'sxir.,vlAk.t@"},
-      {"karrenvracht", "'kA.r@n.,vrAxt"}, {"nissenhut", "'nI.s@n.,hYt"},
-      {"schokkender", "'sxO.k@n.d@r"},    {"troostende", "'tro:.st@n.d@"},
+      {"keelholte", "'ke:l.,hOl.t@"},         {"schiervlakte", "'sxir.,vlAk.t@"},
+      {"karrenvracht", "'kA.r@n.,vrAxt"},     {"nissenhut", "'nI.s@n.,hYt"},
+      {"beukbomen", "'b2:g.,bo:.m@"},         {"tollijnen", "'tO.,lEi.n@"},
+      {"benedenburen", "b@.'ne:.d@n.,by.r@"}, // after a prefix, a word of two syllables in -en
+      {"schokkender", "'sxO.k@n.d@r"},        {"troostende", "'tro:.st@n.d@"},
   };
   ExpectSaid(cases);
 }

@@ -123,7 +123,10 @@ constexpr std::string_view Particles[] = {
     "aan", "af", "uit", "op", "door", "mee", "toe", "voor", "over", "onder", "weg", "samen",
     "achter", "neer", "mis", "om", "on", "open", "voort", "los",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
-    "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf", "achterover", "achteraf"};
+    "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
+    "achteraf",
+    // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
+    "bezig", "opper", "voorbij"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -184,6 +187,8 @@ public:
   StemTable() {
     for (std::string_view stem : Stems)
       AddWithVariants(stem);
+    for (std::string_view particle : Particles) // as they are: a particle has no other form
+      forms_.push_back({std::string(particle), false, {}});
     std::sort(forms_.begin(), forms_.end(), [](const Form &a, const Form &b) {
       return a.spelling != b.spelling ? a.spelling < b.spelling : a.beforeVowel < b.beforeVowel;
     });
@@ -328,10 +333,17 @@ bool BeginsWithOnset(std::string_view rest) {
 bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownStem = false) {
   if (rest.size() < 3 || VowelGroups(rest) == 0)
     return false;
+  // er before a particle: the adverb er|onder, er|toe
   if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v')
-    return false;
+    return IsParticle(rest) || rest == "tegen";
   if (prefix == "her" && rest[0] == 'r') // herrie
     return false;
+  // her- before another prefix (her|be|bossing, her|ver|deling)
+  static constexpr std::string_view second[] = {"be", "ge", "ver"};
+  if (prefix == "her")
+    for (std::string_view p : second)
+      if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
+        return true;
   // te- before one syllable only if that is a stem (te|kort, te|recht; not testers), and not
   // before a plain e after l (telegram, telex; te|leur|stellen has eu)
   if (prefix == "te" && !knownStem && VowelGroups(rest) < 2)
@@ -357,6 +369,11 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
+    // ... nor do a and o after e: a stem of one or two syllables follows (ge|opend, be|amen,
+    // ge|acht; the learned geo|logie is longer, and the suffix -achtig no stem: collage|achtig)
+    digraph =
+        digraph || (prefix.back() == 'e' && (rest[0] == 'a' || rest[0] == 'o') &&
+                    rest.size() >= 4 && VowelGroups(rest) <= 2 && rest.substr(0, 6) != "achtig");
     return HasDiaeresis(rest[0]) || (rest.size() > 5 && VowelGroups(rest) >= 3) ||
            (rest.size() > 1 && rest[0] == rest[1]) ||
            ((prefix == "ver" || prefix == "her") && closedFirst) || digraph;
@@ -435,50 +452,86 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     std::string_view particle;
     std::initializer_list<std::string_view> stems;
   };
-  // The verbs' stems in their spellings before the endings (breek, brak, brok|en).
+  // The verbs' stems in their spellings before the endings (breek, brak, brok|en); a last f or s
+  // stands for the v or z before a vowel too (schrijf, schrijv|en).
   static const Verbs verbs[] = {
-      {"onder",
-       {"breek", "brak",  "brok",   "handel",  "ken",     "neem",   "nam",    "nom",   "scheid",
-        "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",  "werp",  "worp",
-        "wijs",  "wees",  "wez",    "zoek",    "zocht",   "vind",   "vond",   "vraag", "druk",
-        "mijn",  "richt", "strep",  "wijz",    "nem",     "brek",   "schrijv"}},
+      {"onder", {"breek",  "brak",  "brok",  "handel", "ken",     "neem",    "nam",    "nom",
+                 "scheid", "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",
+                 "werp",   "worp",  "wijs",  "wees",   "wez",     "zoek",    "zocht",  "vind",
+                 "vond",   "vraag", "druk",  "mijn",   "richt",   "strep",   "nem",    "brek",
+                 "houd",   "hield", "bouw",  "vang",   "ving",    "graaf",   "groef",  "stel"}},
       {"over",
-       {"leef",  "leev", "lijd",  "leed",   "led",    "tuig",    "weeg",  "woog",   "wog",  "win",
-        "won",   "zie",  "zag",   "tref",   "trof",   "treed",   "trad",  "tred",   "brug", "drijf",
-        "dreef", "drev", "heers", "handig", "weldig", "schrijd", "peins", "rompel", "val"}},
-      {"om",
-       {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord", "hein",
-        "schrijf", "schreef", "schrev", "schrijv"}},
-      {"door", {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef"}},
+       {"leef",  "lijd",    "leed",   "led",     "tuig",   "weeg",    "woog",  "wog",    "win",
+        "won",   "zie",     "zag",    "tref",    "trof",   "treed",   "trad",  "tred",   "brug",
+        "drijf", "dreef",   "heers",  "handig",  "weldig", "schrijd", "peins", "rompel", "val",
+        "schat", "stroom",  "spoel",  "nacht",   "hoor",   "lap",     "stelp", "troef",  "denk",
+        "dacht", "vleugel", "winter", "schaduw", "koepel", "bluf",    "laad"}},
+      {"om", {"arm",   "helz",  "hels", "ring",    "singel",   "zeil",   "vat",   "cirkel",
+              "lijst", "boord", "hein", "schrijf", "schreef",  "schrev", "sluit", "sloot",
+              "slot",  "geef",  "gaf",  "gav",     "strengel", "vadem"}},
+      {"door",
+       {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef", "boor", "klief", "spek",
+        "vlecht", "zoek", "zocht"}},
       {"mis",
        {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei", "deel",
-        "kend"}},
+        "kend", "ken", "baar"}},
       {"achter", {"haal", "hal", "volg"}},
+      {"aan", {"vaard", "bid", "schouw"}},
       {"voor", {"spel", "zie", "zag", "spiegel"}},
+      {"vol",
+       {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
+        "voer", "sta", "stond", "groei"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",  "t",   "d",     "de",   "den",  "te", "ten", "end", "ende", "enden",
-      "ene", "ing", "ingen", "baar", "bare", "er", "ers", "e",   "lijk", "lijke"};
+      "en",  "t",    "d",     "de",   "den",   "te",   "ten",      "end", "ende", "enden",
+      "ene", "ing",  "ingen", "baar", "bare",  "er",   "ers",      "e",   "lijk", "lijke",
+      "aar", "aars", "ares",  "ster", "sters", "heid", "baarheid", "n"};
+  // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
+  auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
+    if (rest.substr(0, form.size()) != form)
+      return false;
+    std::string_view tail = rest.substr(form.size());
+    // a doubled last consonant before the ending belongs to the stem (winn|en, tref|fen)
+    if (!tail.empty() && tail[0] == form.back() && !IsVowelLetter(tail[0]))
+      tail.remove_prefix(1);
+    if (beforeVowel && (tail.empty() || !IsVowelLetter(tail[0])))
+      return false;
+    // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat), but
+    // the nouns 'onderscheid, 'onderhoud; so is a bare past in any letter (onderbrak, overwoog)
+    static constexpr std::string_view nouns[] = {"scheid", "houd"};
+    static constexpr std::string_view pasts[] = {"brak",  "nam",   "schreef", "wees",  "woog",
+                                                 "won",   "trof",  "dreef",   "droeg", "gaf",
+                                                 "sloot", "groef", "ving",    "leed"};
+    char last = form.back();
+    return IsOneOf(tail, endings) ||
+           (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
+            !IsOneOf(form, nouns)) ||
+           (tail.empty() && IsOneOf(form, pasts));
+  };
   for (const Verbs &v : verbs) {
     if (v.particle != particle)
       continue;
     for (std::string_view stem : v.stems) {
-      if (rest.substr(0, stem.size()) != stem)
-        continue;
-      std::string_view tail = rest.substr(stem.size());
-      // a doubled last consonant before the ending belongs to the stem (winn|en, tref|fen)
-      if (!tail.empty() && tail[0] == stem.back() && !IsVowelLetter(tail[0]))
-        tail.remove_prefix(1);
-      // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat)
-      char last = stem.back();
-      if (IsOneOf(tail, endings) ||
-          (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't')))
+      if (formWithEnding(stem, false))
+        return true;
+      // before a vowel: f and s voiced (overdrijv|end), a long vowel spelled with one letter
+      // (overstrom|ing)
+      std::string form(stem);
+      size_t n = form.size();
+      if (form[n - 1] == 'f' || form[n - 1] == 's')
+        form[n - 1] = form[n - 1] == 'f' ? 'v' : 'z';
+      if (n >= 4 && form[n - 2] == form[n - 3] && IsVowelLetter(form[n - 2]) &&
+          !IsVowelLetter(form[n - 1]) && !IsVowelLetter(form[n - 4]))
+        form.erase(n - 2, 1);
+      if (form != stem && formWithEnding(form, true))
         return true;
     }
   }
   return false;
 }
+
+bool IsSeparableParticle(std::string_view part) { return IsParticle(part); }
 
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
   for (const Prefix &p : Prefixes)
@@ -504,7 +557,8 @@ bool BeginsWithPrefix(std::string_view rest) {
   for (std::string_view p : common)
     if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
       return true;
-  return false;
+  // her- before another prefix (her|be|bossing, her|ver|kaveling)
+  return rest.substr(0, 3) == "her" && BeginsWithPrefix(rest.substr(3));
 }
 
 // An unknown part that begins with a particle and ge- is a participle cut there
@@ -858,6 +912,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           const Form *form = table.Find(word.substr(a, b - a));
           if (!form)
             continue;
+          // on before der is the particle onder (onder|lijken, not on|derlijken), and before th
+          // the prefix ont- (ver|ont|heiligd: th begins no Dutch stem)
+          if (b - a == 2 && (word.substr(a, 5) == "onder" || word.substr(a, 4) == "onth"))
+            continue;
           bool longStem = b - a >= 4;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
           // a long vowel's doubled letters after a long stem or a particle with no linking
@@ -875,8 +933,19 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               (EndsWithDiphthong(before) || EndsWithSchwaSyllable(before) || DutchSyllable(before));
           // (not a stem in -en, which may be the ending of the word before: uitwierp|en)
           bool enStem = word[b - 2] == 'e' && word[b - 1] == 'n';
+          // (a long vowel spelled with one letter before a vowel too, after a schwa syllable
+          // or a closed syllable of one last consonant, or after a prefix a word of two in -en:
+          // leef|lon|en of loon, be|neden|zal|en, not thuisk|wek|ers, continen|tal|e)
+          bool enBefore = here.coreBegin > here.from && before.size() >= 5 &&
+                          VowelGroups(before) == 2 && before.substr(before.size() - 2) == "en" &&
+                          !IsVowelLetter(before[before.size() - 3]);
+          bool shortened = form->beforeVowel && form->base.size() == 4 &&
+                           (EndsWithSchwaSyllable(before) || enBefore ||
+                            (DutchSyllable(before) && IsVowelLetter(before[before.size() - 2]) &&
+                             !EndsWithDiphthong(before)));
           if (afterUnknown && !longStem &&
-              !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel && !enStem))
+              !(b - a == 3 && a == i && ((dutchBefore && !form->beforeVowel) || shortened) &&
+                !enStem))
             continue;
           // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
@@ -908,7 +977,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // After a short first part the lexicon lacks, a stem before an ending of a vowel is
             // more likely a suffix of one word (bun|gelde, wor|stelende, een|heid are no
             // compounds).
-            if (afterUnknown && i == 3 && !afterDiphthong &&
+            // (but a stem of four letters after the same consonant is one: ril|lijn|en)
+            bool doubledSeam = longStem && i > 0 && word[i - 1] == word[a];
+            if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a
@@ -1017,7 +1088,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer),
     // and so does a part after her- (her|ver|kiezing, her|be|vestigend).
     bool afterHer = step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "her";
-    size_t prefix = step.unknown && !afterHer
+    // (a particle has none: bezig|houden)
+    size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0
                         : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);

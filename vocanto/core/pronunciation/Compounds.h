@@ -35,6 +35,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]);
 // forms are stressed on the stem, not on the particle.
 bool InseparableVerb(std::string_view particle, std::string_view rest);
 
+// Whether a part is a particle of separable verbs (op, uit, door, voor, bijeen ...).
+bool IsSeparableParticle(std::string_view part);
+
 // The phonemes of an unstressed prefix as said ("ge" -> G @); their number, 0 for no prefix.
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]);
 

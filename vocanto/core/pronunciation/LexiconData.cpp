@@ -1386,6 +1386,7 @@ constexpr LexiconEntry Entries[] = {
     {"aaneen", "a:n.'e:n"},
     {"opeen", "Op.'e:n"},
     {"uiteen", "9yt.'e:n"},
+    {"dooreen", "do:r.'e:n"},
     {"ineen", "In.'e:n"},
     {"vaneen", "vAn.'e:n"},
     {"verderop", "vEr.d@r.'Op"},

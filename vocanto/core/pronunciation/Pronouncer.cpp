@@ -226,9 +226,102 @@ size_t CutBefore(std::string_view letters, size_t limit) {
   return limit;
 }
 
+// Whether a part ends in the suffix -erij, -ernij (haarklieverij, boekenwurmerij, lekkernij):
+// it takes the stress of the whole word, also after a compound. Nouns that only end so keep the
+// compound's stress on its first member (winkel|galerij).
+bool EndsWithStressedSuffix(std::string_view part) {
+  static constexpr std::string_view nouns[] = {"galerij", "batterij", "schilderij"};
+  for (std::string_view noun : nouns)
+    if (part.substr(0, noun.size()) == noun)
+      return false;
+  static constexpr std::string_view suffixes[] = {"erij", "erijen", "ernij", "ernijen"};
+  for (std::string_view s : suffixes)
+    if (part.size() > s.size() + 1 && part.substr(part.size() - s.size()) == s)
+      return true;
+  return false;
+}
+
+// Whether a part after a particle makes an adverb stressed on it (door|heen, over|eind,
+// voor|zeker, door|gaans), not a compound noun stressed on the particle ('voor|deur).
+bool AdverbAfterParticle(std::string_view part) {
+  static constexpr std::string_view members[] = {"heen", "eind",  "zeker", "gaans", "waar", "dag",
+                                                 "op",   "in",    "uit",   "af",    "aan",  "een",
+                                                 "al",   "langs", "door",  "over",  "om"};
+  return IsOneOf(part, members);
+}
+
+// Whether a word of these two parts is an adverb stressed on the second: a particle or tegen
+// before an adverb (door|heen, voor|zeker, tegen|over), daar, hier, waar before a preposition
+// (waar|voor, hier|onder, daar|tegen).
+bool AdverbOfTwo(std::string_view first, std::string_view second) {
+  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
+  static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
+                                                      "naast", "langs", "zonder", "achter"};
+  if (IsSeparableParticle(first) || first == "tegen")
+    return AdverbAfterParticle(second);
+  return IsOneOf(first, pronominal) &&
+         (IsSeparableParticle(second) || IsOneOf(second, prepositions));
+}
+
+// The vowel groups of a spelling: its syllables, near enough.
+int VowelGroups(std::string_view letters) {
+  int groups = 0;
+  for (size_t i = 0; i < letters.size(); ++i)
+    groups += IsVowelLetter(letters[i]) && (i == 0 || !IsVowelLetter(letters[i - 1])) ? 1 : 0;
+  return groups;
+}
+
+// Whether the stem after on- is one syllable, bare or with the e or s of an inflection, or a
+// plural's -en: such a word is mostly a noun (on|zin, on|weer, on|ge|luk), stressed on on-. On-
+// before a longer adjective (on|zeker, on|draaglijk) or a participle in -t, -d (on|be|dekt)
+// leaves the stress on it, and so does a stem that may be cut from ont- (on|teigen is
+// ont|eigen).
+bool NounAfterOn(std::string_view stem, bool afterPrefix) {
+  bool afterT = stem.size() > 1 && stem[0] == 't' && IsVowelLetter(stem[1]);
+  static constexpr std::string_view inflections[] = {"e", "s", "en"};
+  for (std::string_view end : inflections)
+    if (stem.size() > end.size() + 2 && stem.substr(stem.size() - end.size()) == end &&
+        !IsVowelLetter(stem[stem.size() - end.size() - 1])) {
+      if (end == "en" && afterT)
+        return false;
+      stem.remove_suffix(end.size());
+      break;
+    }
+  char last = stem.back();
+  return VowelGroups(stem) == 1 && !(afterPrefix && (last == 't' || last == 'd'));
+}
+
+// Whether on-, the stem `first` of count, leaves the word's stress to the stem after it: before
+// an adjective (on|zeker, on|be|dekt) it does; before a noun it keeps it (on|zin, on|ge|luk),
+// also when the noun is a compound's first member (onweer|s|bui, onrust|zaaier), but not before
+// a suffix (on|dank|baar) or a particle (on|af|hankelijk). After a prefix it is the stressed
+// on- of the noun the verb is made of (ver|on|ge|lukken, ver|on|achtzamen).
+template <typename Stem>
+bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_view word) {
+  const std::string_view on = stems[first].spelling, after = stems[first + 1].spelling;
+  if (on != "on" || stems[first + 1].syllable < 0 || on.data() != word.data())
+    return false;
+  bool prefixAfter = after.data() != on.data() + on.size();
+  if (count - first == 2)
+    return !NounAfterOn(after, prefixAfter);
+  static constexpr std::string_view suffixes[] = {"baar",  "bare", "lijk", "heid", "hed",
+                                                  "schap", "zaam", "zam",  "loos", "loz"};
+  for (std::string_view suffix : suffixes)
+    if (stems[count - 1].spelling.substr(0, suffix.size()) == suffix)
+      return true;
+  std::string_view member = after;
+  bool linked = member.size() > 3 && member.back() == 's';
+  if (linked)
+    member.remove_suffix(1);
+  // (vol is an adjective here: on|vol|dragen; a member in a vowel a piece of one: on|be|vei|ligd)
+  return IsSeparableParticle(member) || member == "vol" || IsVowelLetter(member.back()) ||
+         !NounAfterOn(member, prefixAfter && !linked);
+}
+
 // Which stem of a compound carries the word's stress: the first, but the one after on-
-// (on|bedekt, on|draaglijk) and the last of an adjective in -ig or -lijk made of a compound
-// (vier|zijdig, hoog|waardig), as Dutch stresses them.
+// (on|bedekt, on|draaglijk), the second of an adverb of two (door|heen, waar|voor) and the last
+// of an adjective in -ig or -lijk made of a compound (vier|zijdig, hoog|waardig), or of a word in
+// -erij (haar|klieverij), as Dutch stresses them.
 template <typename Stem>
 size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   size_t first = 0;
@@ -236,6 +329,11 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     ++first;
   if (count - first < 2)
     return first;
+  const Stem &last = stems[count - 1];
+  if (EndsWithStressedSuffix(last.spelling) && last.syllable >= 0)
+    return count - 1;
+  if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
+    return count - 1;
   // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
   static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
                                                     "lijk", "lijke", "lijker", "lijkst", "lijkste"};
@@ -249,19 +347,27 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       adjective = adjective || (word.size() > end.size() + 1 && word.substr(at) == end &&
                                 (end[0] != 'i' || !IsVowelLetter(word[at - 1])));
     }
-  const Stem &last = stems[count - 1];
+  // So does a verb made of such an adjective with a prefix (ver|on|treinigen of on|rein|ig); a
+  // particle before one keeps the stress ('aan|kondigen).
+  bool prefixBefore = stems[first].spelling.data() != word.data();
+  static constexpr std::string_view verbs[] = {"igen", "igd",   "igde",   "igden",
+                                               "igt",  "iging", "igingen"};
+  for (std::string_view end : verbs) {
+    size_t at = word.size() - end.size();
+    adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
+                              word.substr(at) == end && !IsVowelLetter(word[at - 1]));
+  }
   if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
     return count - 1;
-  if (stems[first].spelling == "on" && stems[first + 1].syllable >= 0)
-    return first + 1;
-  // A verb of a particle it does not separate from (onder|werpen, om|zeilend): no ge- between.
-  const std::string_view particle = stems[first].spelling;
-  const char *next = stems[first + 1].spelling.data();
-  bool adjacent = next == particle.data() + particle.size();
-  if (first == 0 && adjacent && stems[first + 1].syllable >= 0 &&
-      InseparableVerb(particle, word.substr(particle.size())))
-    return first + 1;
-  return first;
+  size_t primary = StressAfterOn(stems, first, count, word) ? first + 1 : first;
+  // A verb of a particle it does not separate from (onder|werpen, om|zeilend, ver|onder|stellen,
+  // on|aan|vaardbaar): no ge- between.
+  const std::string_view particle = stems[primary].spelling;
+  if (primary + 1 < count && stems[primary + 1].syllable >= 0 &&
+      stems[primary + 1].spelling.data() == particle.data() + particle.size() &&
+      InseparableVerb(particle, word.substr(particle.data() + particle.size() - word.data())))
+    return primary + 1;
+  return primary;
 }
 
 } // namespace

@@ -495,9 +495,9 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   if ((likelyStressed || tense) && phonemes == 2 && k - first == 2 && units_[first].single &&
       units_[first + 1].single) {
     Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
-    // (not s before l: Os.lo:, Is.la:m, mOs.lIm)
+    // (not s before l: Os.lo:, Is.la:m, mOs.lIm; nor before the suffix -lijk: zeg.lijk)
     if (IsObstruent(pair[0]) && pair[0] != Ph::S && (pair[1] == Ph::L || pair[1] == Ph::R) &&
-        IsOnset(pair, 2))
+        IsOnset(pair, 2) && !Is(units_[first + 1].begin, "lijk"))
       return false;
   }
   return true;
@@ -686,15 +686,25 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
     lastUnit = count_ - 1;
 
   int s = 0;
+  size_t suffixL = 0; // the l of a suffix -lijk after a consonant, which begins its syllable
   for (size_t u = 0; u < lastUnit; ++u) {
     if (units_[u].kind == Unit::Vowel) {
       out.push_back({shapes[s++].vowel, Stress::None, false});
       continue;
     }
+    if (u > 0 && units_[u - 1].kind == Unit::Consonant && s > 0 && s < syllables &&
+        shapes[s].vowel == Ph::Schwa && Is(units_[u].begin, "lijk"))
+      suffixL = out.size();
     for (uint8_t k = 0; k < units_[u].count; ++k)
       out.push_back({units_[u].phonemes[k], Stress::None, false});
   }
   MarkSyllables(out, begin, out.size());
+  // (zeg|lijk zEx.l@k, draag|lijk: the consonant before it ends the syllable before)
+  if (suffixL > begin) {
+    for (size_t k = suffixL - 1; k > begin && !IsVowel(out[k].phoneme); --k)
+      out[k].syllableStart = false;
+    out[suffixL].syllableStart = true;
+  }
   return stressedSyllable;
 }
 
