@@ -112,9 +112,11 @@ TEST(Pronouncer, SpellingRules) {
       {"oerkreten", "'ur.kre:.t@"},     // after the stress an e after kr, dr, sl is a stem's
       {"secretarie", "sE.kr@.ta:.'ri"}, // ... before it a schwa
       // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
-      {"pezeweven", "'pe:.z@.we:.v@"},
-      {"spaarwezen", "'spa:r.we:.z@"},
-      {"thuiskwekers", "'t9ys.kwe:.k@rs"},
+      {"pezerepen", "'pe:.z@.re:.p@"},
+      {"vlierwezen", "'vlir.we:.z@"},
+      {"pezeweven", "'pe:.z@.,we:.v@"}, // ... and a known stem's (weef, spaar, kweek)
+      {"spaarwezen", "'spa:r.,we:.z@"},
+      {"thuiskwekers", "'t9ys.,kwe:.k@rs"},
       {"tekenen", "'te:.k@.n@"},
       {"ademen", "'a:.d@.m@"},
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
