@@ -306,6 +306,24 @@ TEST(Pronouncer, SpellingRules) {
       {"lengtestreep", "'lEN.t@.,stre:p"},     // not before st
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
+      // a known stem in -er, -el keeps its schwa before an ending of a schwa, no Latin verb's
+      // stressed -eren; the -es of a feminine stays stressed
+      {"ankeren", "'AN.k@.r@"},
+      {"filterend", "'fIl.t@.r@nt"},
+      {"kalvervlees", "'kAl.v@r.,vle:s"},
+      {"zangeres", "zAN.@.'rEs"},
+      // a voiced fricative twice at a seam is one, voiceless; a verb in -elen has no seam there
+      {"berggeit", "'bEr.,xEit"},
+      {"weggooien", "'wE.,xo:.j@"},
+      {"aangewaggeld", "'a:n.G@.,wA.G@lt"},
+      // a part the stems lack ends in a coda of its own and leaves the next part its onset
+      {"aangrijpende", "'a:n.,GrEi.p@n.d@"},
+      {"aanzwollen", "'a:n.,zwO.l@"},
+      // ... and is no last schwa syllable of a derivation after a stem (aan|rende is a verb's)
+      {"aanhangsels", "'a:n.,hAN.s@ls"},
+      {"zeevaarders", "'ze:.va:r.d@rs"},
+      {"bedaardere", "b@.'da:r.d@.r@"},
+      {"aanrende", "'a:n.,rEn.d@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -338,6 +356,11 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"pensionprijzen", "pEn.'SOn.,prEi.z@"},
       {"concertorgel", "kOn.'sErt.,Or.G@l"},
       {"paneldebat", "'pa:.n@l.de:.,bAt"},
+      // learned and loan stems of the table with their own stress or vowels as first members
+      {"kabinetscrisis", "ka:.bi.'nEts.,kri.zIs"},
+      {"oceaanstomer", "o:.se:.'ja:n.,sto:.m@r"},
+      {"valutahandel", "va:.'ly.ta:.,hAn.d@l"},
+      {"orgaanbank", "Or.'Ga:n.,bANk"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -208,6 +208,8 @@ const std::string_view CompoundStems[] = {
     // more nouns, frequent members of compounds
     "probleem", "termijn", "boord", "sponsor", "geboorte", "trommel", "breuk", "jasmijn", "spil",
     "vennoot", "stilte",
+    // plural stems of the -eren plurals, as members (kalver|vlees, runder|pest)
+    "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand",
     // members the gold lists showed missing
     "carbon", "vezel", "cricket", "norm", "breng", "geheim", "keuze", "koraal", "gehalte", "naaf",
     "voedsel", "positie", "seizoen", "gravel", "patriot", "barok", "lymfe", "leef", "vlok",

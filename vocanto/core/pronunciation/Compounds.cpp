@@ -38,6 +38,10 @@ constexpr std::string_view FinalTails[] = {
     "end",     "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",
     "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"};
 
+// The endings of a verb's stem in -el (waggel|de, troggel|en).
+constexpr std::string_view VerbInflections[] = {"",   "d",   "de",   "den", "t",
+                                                "en", "end", "ende", "ing", "ingen"};
+
 struct Prefix {
   std::string_view spelling;
   Phoneme phonemes[3];
@@ -424,6 +428,20 @@ bool PlausibleCoda(std::string_view part) {
   return !(sonorant && obstruent);
 }
 
+// Whether a part the stems lack is a particle or a known stem and an obstruent that makes an
+// onset with the r or l after it (aang|rijp is aan|grijp, raadp|leegt raad|pleegt): that
+// obstruent is the next part's.
+bool StealsOnset(std::string_view part, std::string_view fromLast) {
+  size_t n = part.size();
+  if (n < 3 || fromLast.size() < 3 || (fromLast[1] != 'r' && fromLast[1] != 'l') ||
+      std::string_view("bdfgkptv").find(part[n - 1]) == std::string_view::npos ||
+      !BeginsWithOnset(fromLast))
+    return false;
+  std::string_view rest = part.substr(0, n - 1);
+  const Form *form = Table().Find(rest);
+  return IsOneOf(rest, Particles) || (form && !form->beforeVowel);
+}
+
 // An unknown part that begins with a prefix is split there (ge|fleurde), not left whole.
 bool BeginsWithPrefix(std::string_view rest) {
   static constexpr std::string_view common[] = {"be", "ge", "ver", "ont"};
@@ -522,7 +540,7 @@ bool BeginsWithSuffix(std::string_view rest) {
 // (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
 // tweedens, werp|sels werpsels); after a particle it may be a verb's (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
-  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger", "igst",
+  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
                                                   "igste", "igheid", "igheden"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els"};
@@ -807,9 +825,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (afterUnknown && !longStem &&
               !(dutchBefore && b - a == 3 && a == i && !form->beforeVowel && !enStem))
             continue;
-          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
+          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren);
+          // after a part the lexicon lacks, one before the last -el of the word a verb's in
+          // -elen (waggeld, not wag|geld; troggelde).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
-              (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere"))
+              (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere" ||
+               (afterUnknown && word.substr(a + 1, 2) == "el" &&
+                IsOneOf(word.substr(a + 3), VerbInflections))))
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
@@ -923,7 +945,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
-                (b < n && !PlausibleCoda(word.substr(a, b - a))))
+                (b < n && !PlausibleCoda(word.substr(a, b - a))) ||
+                (b < n && StealsOnset(word.substr(a, b - a), word.substr(b - 1))))
               continue;
             Step step = StepTo(
                 here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a), i, a, b);
