@@ -183,7 +183,7 @@ const std::string_view CompoundStems[] = {
     "tank", "granaat", "mijn", "alliantie", "douane", "visum", "vergunning", "licentie", "register",
     "inwoner", "kiezer", "verkiezing", "stemming", "referendum", "fractie", "coalitie", "oppositie",
     "ministerie", "departement", "balie", "formulier", "ambtenaar", "democratie", "republiek",
-    "monarchie", "dictatuur", "revolutie", "opstand",
+    "monarchie", "dictatuur", "revolutie",
     // school and science
     "juf", "cursus", "toets", "proef", "diploma", "cijfer", "atlas", "gum", "liniaal", "krijt",
     "biologie", "economie", "filosofie", "psychologie", "sociologie", "theologie", "theorie",
@@ -209,20 +209,20 @@ const std::string_view CompoundStems[] = {
     "probleem", "termijn", "boord", "sponsor", "geboorte", "trommel", "breuk", "jasmijn", "spil",
     "vennoot", "stilte",
     // plural stems of the -eren plurals, as members (kalver|vlees, runder|pest)
-    "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand",
+    "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand", "maatschappij", "groet",
     // members the gold lists showed missing
     "carbon", "vezel", "cricket", "norm", "breng", "geheim", "keuze", "koraal", "gehalte", "naaf",
     "voedsel", "positie", "seizoen", "gravel", "patriot", "barok", "lymfe", "leef", "vlok",
     "lantaarn", "lantaren", "angel", "datum", "noord", "zuid", "oost", "west", "barbershop",
     // verbs: stems that make compounds (rij|bewijs, zwem|bad, spaar|geld)
-    "bak", "duw", "giet", "hak", "hijs", "jaag", "kauw", "klim", "knip", "kook", "kras", "kruip",
-    "kweek", "laad", "meet", "naai", "pers", "pluk", "poets", "prik", "ruil", "schaaf", "scheer",
-    "schiet", "schuif", "schud", "sleep", "slijp", "sluip", "smeer", "smelt", "snij", "spaar",
-    "speur", "spoel", "spring", "spuit", "steek", "stook", "stort", "strijk", "vang", "vlecht",
-    "voed", "volg", "vouw", "vries", "weef", "weeg", "werp", "zaai", "zeef", "zing", "zuig",
-    "zweef", "klop", "knoei", "lok", "maai", "meng", "plak", "plooi", "sier", "snoei", "sorteer",
-    "spat", "spijt", "stap", "stik", "stop", "strooi", "stuw", "tap", "teel", "tik", "tolk",
-    "vecht", "verhuis", "voer", "vrees", "wandel", "wis", "zoen",
+    "bak", "duw", "giet", "hijs", "jaag", "kauw", "klim", "knip", "kook", "kras", "kruip", "kweek",
+    "laad", "meet", "naai", "pers", "pluk", "poets", "prik", "ruil", "schaaf", "scheer", "schiet",
+    "schuif", "schud", "sleep", "slijp", "sluip", "smeer", "smelt", "snij", "spaar", "speur",
+    "spoel", "spring", "spuit", "steek", "stook", "stort", "strijk", "vang", "vlecht", "voed",
+    "volg", "vouw", "vries", "weef", "weeg", "werp", "zaai", "zeef", "zing", "zuig", "zweef",
+    "klop", "knoei", "lok", "maai", "meng", "plak", "plooi", "sier", "snoei", "sorteer", "spat",
+    "spijt", "stap", "stik", "stop", "strooi", "stuw", "tap", "teel", "tik", "tolk", "vecht",
+    "verhuis", "voer", "vrees", "wandel", "wis", "zoen",
     // adjectives and numbers that make compounds (hoog|bouw, drie|hoek, vrij|willig)
     "breed", "smal", "diep", "plat", "scherp", "stomp", "zoet", "bitter", "mager", "rijp", "rauw",
     "gaar", "stil", "blind", "doof", "stom", "kaal", "naakt", "bloot", "goedkoop", "schoon", "vuil",
@@ -232,9 +232,9 @@ const std::string_view CompoundStems[] = {
     "definitie", "dekking", "factor", "fase", "fonds", "formaat", "gebied", "gebruik", "geval",
     "groei", "index", "inzet", "kader", "kalender", "kwartaal", "maatregel", "mandaat", "marge",
     "object", "periode", "praktijk", "principe", "procedure", "prognose", "regeling", "reglement",
-    "resultaat", "risico", "sector", "situatie", "status", "tarief", "traject", "uitvoering",
-    "verdeling", "vereniging", "vervoer", "voorwaarde", "wijziging", "zetel", "zitting",
-    "stichting", "instelling", "instantie", "instituut", "organisatie", "koepel", "portefeuille",
+    "resultaat", "risico", "sector", "situatie", "status", "tarief", "traject", "verdeling",
+    "vereniging", "vervoer", "voorwaarde", "wijziging", "zetel", "zitting", "stichting",
+    "instelling", "instantie", "instituut", "organisatie", "koepel", "portefeuille",
     // technique and science, more
     "alarm", "apparatuur", "automaat", "chemie", "circuit", "component", "controle", "elektrode",
     "element", "fysica", "genetica", "grafiek", "impuls", "ionen", "isolatie", "katalysator",
@@ -244,7 +244,40 @@ const std::string_view CompoundStems[] = {
     // loans that Dutch uses as members, said as the rules say them
     "basket", "squash", "polo", "rugby", "finish", "spurt", "dope", "doping", "supporter",
     "hooligan", "jeans", "sweater", "party", "show", "quiz", "hit", "single", "album", "studio",
-    "podium", "disco", "rock", "jazz", "blues", "soul", "punk", "reggae"};
+    "podium", "disco", "rock", "jazz", "blues", "soul", "punk", "reggae",
+    // clothing and textiles
+    "kostuum", "colbert", "blouse", "pyjama", "sandaal", "pantoffel", "slipper", "kraag", "mouw",
+    "zoom", "knoop", "veter", "capuchon", "fluweel", "vilt", "garen",
+    // the house and garden, more
+    "gazon", "schop", "hark", "gieter", "maaier", "riool", "radiator", "haard", "boiler",
+    "thermostaat", "ventilatie", "bezem", "stoffer", "zeem", "shampoo",
+    // weather and sky
+    "ijzel", "nevel", "bries", "droogte", "hemel", "horizon", "meteoor",
+    // materials and substances
+    "plastic", "aluminium", "beton", "mortel", "gips", "porselein", "keramiek", "textiel", "lak",
+    "inkt", "damp", "roet",
+    // office, computers and administration
+    "ordner", "envelop", "stempel", "kopie", "print", "adres", "nummer", "account", "profiel",
+    "icoon", "applicatie", "update", "diagram", "notitie", "planning", "rooster", "deadline",
+    "offerte", "nota", "kwitantie",
+    // medicine and care, more
+    "specialist", "chirurg", "apotheker", "fysiotherapeut", "ambulance", "spoed", "brancard",
+    "kruk", "verband", "pleister", "injectie", "infuus", "capsule", "siroop", "druppel", "dosis",
+    // farming, food production
+    "silo", "tractor", "oogst", "biet", "hooi", "kas",
+    // religion, feasts and calendar
+    "geloof", "gebed", "koran", "pasen", "carnaval", "sinterklaas", "bruiloft", "doop", "viering",
+    "jubileum", "vakantie",
+    // music and arts, more
+    "maat", "zang", "kwartet", "trio", "klarinet", "hobo", "fagot", "trombone", "tuba", "saxofoon",
+    "pauk", "xylofoon", "accordeon", "penseel", "palet", "decor", "regie", "actrice", "danser",
+    "muzikant",
+    // sport, more
+    "karate", "tribune", "verdediger", "aanvaller", "finale", "score",
+    // verbs, more (stems of their compounds)
+    "huur", "eet", "braad",
+    // adjectives and nouns of quality, more
+    "top", "eind"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
