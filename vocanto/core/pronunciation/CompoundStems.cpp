@@ -144,9 +144,9 @@ const std::string_view CompoundStems[] = {
     "lijster", "vink", "spreeuw", "zwaluw", "meeuw", "reiger", "ooievaar", "eend", "kalkoen",
     "fazant", "patrijs", "pauw", "papegaai", "specht", "dolfijn", "kabeljauw", "schol", "makreel",
     "tonijn", "forel", "karper", "snoek", "baars", "sardine", "ansjovis", "garnaal", "kwal", "slak",
-    "worm", "rups", "hommel", "mug", "kever", "vlo", "teek", "adder", "krokodil", "hagedis",
-    "salamander", "draak", "vacht", "staart", "poot", "klauw", "snavel", "vleugel", "schub",
-    "hoorn", "gewei", "ivoor", "nest", "kooi", "hok",
+    "worm", "rups", "hommel", "mug", "kever", "teek", "adder", "krokodil", "hagedis", "salamander",
+    "draak", "vacht", "staart", "poot", "klauw", "snavel", "vleugel", "schub", "hoorn", "gewei",
+    "ivoor", "nest", "kooi", "hok",
     // food and drink
     "beschuit", "gebak", "snoep", "chocola", "drop", "pudding", "vla", "yoghurt", "kwark", "spek",
     "worst", "gehakt", "kotelet", "mayonaise", "stroop", "friet", "patat", "groente", "spinazie",
@@ -210,6 +210,7 @@ const std::string_view CompoundStems[] = {
     "vennoot", "stilte",
     // plural stems of the -eren plurals, as members (kalver|vlees, runder|pest)
     "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand", "maatschappij", "groet",
+    "salpeter", "hengst", "expres", "duet",
     // members the gold lists showed missing
     "carbon", "vezel", "cricket", "norm", "breng", "geheim", "keuze", "koraal", "gehalte", "naaf",
     "voedsel", "positie", "seizoen", "gravel", "patriot", "barok", "lymfe", "leef", "vlok",

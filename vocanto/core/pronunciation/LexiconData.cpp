@@ -1520,6 +1520,11 @@ constexpr LexiconEntry Entries[] = {
     {"ozon", "o:.'zOn"},
     {"frequentie", "fre:.'kwEn.si"},
     {"gravel", "'grE.v@l"},
+    {"salpeter", "sAl.'pe:.t@r"},
+    {"expres", "Eks.'prEs"},
+    {"duet", "dy.'Et"},
+    {"alarm", "a:.'lArm"},
+    {"basket", "'bAs.k@t"},
 };
 
 } // namespace

@@ -196,6 +196,8 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
     phone.stress = Stress::None;
     out.push_back(phone);
   }
+  if (plural && nDropped) // its n is said before the -s (lantarens, not lantares)
+    out.push_back({Ph::N, Stress::None, false});
   if (plural)
     out.push_back({Ph::S, Stress::None, false});
   return stressed;
@@ -357,10 +359,12 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       if (!parts[p].base.empty() && parts[p].base[0] == spelling[0] && Inflection(tail) &&
           FindStressedEnding(parts[p].base).position >= 0)
         stressSpelling = parts[p].base;
-      // A stem the lexicon has keeps its stress before an inflection (orkest|en, kamer|orkest|en).
-      int knownStress = lexicons && parts[p].base.empty() && Inflection(tail)
-                            ? LexiconStressedSyllable(spelling.substr(0, stemLetters))
-                            : -1;
+      // A stem the lexicon has keeps its stress before an inflection (orkest|en, kamer|orkest|en),
+      // also where it is spelled for the inflection's vowel (barokk|e, patriott|en).
+      std::string_view known = parts[p].base.empty() || parts[p].base[0] != spelling[0]
+                                   ? spelling.substr(0, stemLetters)
+                                   : parts[p].base;
+      int knownStress = lexicons && Inflection(tail) ? LexiconStressedSyllable(known) : -1;
       syllable =
           SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }
