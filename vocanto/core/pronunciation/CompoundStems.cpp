@@ -278,7 +278,30 @@ const std::string_view CompoundStems[] = {
     // verbs, more (stems of their compounds)
     "huur", "eet", "braad",
     // adjectives and nouns of quality, more
-    "top", "eind"};
+    "top", "eind",
+    // the mind, feelings and social life
+    "pech", "verdriet", "woede", "schaamte", "trots", "hoop", "wanhoop", "twijfel", "moed",
+    "jaloezie", "humor", "grap", "zucht", "kus", "knuffel", "ruzie", "haat", "welkom", "gewoonte",
+    "karakter", "gedachte",
+    // time and order
+    "seconde", "minuut", "kwartier", "moment", "reeks", "paragraaf", "alinea",
+    // language, school and knowledge
+    "spelling", "grammatica", "dialect", "accent", "auteur", "drukker", "oplage", "scriptie",
+    "thesis", "ervaring", "talent",
+    // shops and trade, more
+    "kraam", "etalage", "verkoper", "reclame", "folder", "logo", "drogist",
+    // military and security
+    "luitenant", "korporaal", "kogel", "munitie", "bunker", "front", "linie", "camera",
+    "patrouille", "inspectie",
+    // nature, more
+    "lariks", "esdoorn",
+    // traffic and infrastructure, more
+    "kruising", "gemaal",
+    // technique, more
+    "katrol", "soldeer", "elektronica", "schakeling",
+    // professions, more
+    "elektricien", "stukadoor", "hovenier", "stewardess", "curator", "conciërge", "journalist",
+    "redacteur", "fotograaf", "presentator"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -1525,6 +1525,8 @@ constexpr LexiconEntry Entries[] = {
     {"duet", "dy.'Et"},
     {"alarm", "a:.'lArm"},
     {"basket", "'bAs.k@t"},
+    {"ervaring", "@r.'va:.rIN"},
+    {"reclame", "r@.'kla:.m@"},
 };
 
 } // namespace
