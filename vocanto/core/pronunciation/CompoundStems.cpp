@@ -148,11 +148,11 @@ const std::string_view CompoundStems[] = {
     "draak", "vacht", "staart", "poot", "klauw", "snavel", "vleugel", "schub", "hoorn", "gewei",
     "ivoor", "nest", "kooi", "hok",
     // food and drink
-    "beschuit", "gebak", "snoep", "chocola", "drop", "pudding", "vla", "yoghurt", "kwark", "spek",
-    "worst", "gehakt", "kotelet", "mayonaise", "stroop", "friet", "patat", "groente", "spinazie",
-    "andijvie", "spruit", "knoflook", "selderij", "komkommer", "paprika", "courgette", "linze",
-    "champignon", "framboos", "braam", "ananas", "meloen", "abrikoos", "vijg", "dadel", "noot",
-    "pinda", "amandel", "kokos", "cacao", "limonade", "jenever", "likeur", "lunch", "snack", "menu",
+    "beschuit", "gebak", "snoep", "chocola", "drop", "pudding", "yoghurt", "kwark", "spek", "worst",
+    "gehakt", "kotelet", "mayonaise", "stroop", "friet", "patat", "groente", "spinazie", "andijvie",
+    "spruit", "knoflook", "selderij", "komkommer", "paprika", "courgette", "linze", "champignon",
+    "framboos", "braam", "ananas", "meloen", "abrikoos", "vijg", "dadel", "noot", "pinda",
+    "amandel", "kokos", "cacao", "limonade", "jenever", "likeur", "lunch", "snack", "menu",
     // the house
     "kelder", "zolder", "balkon", "terras", "veranda", "serre", "toilet", "venster", "luik", "goot",
     "wand", "plafond", "lift", "kozijn", "drempel", "gordijn", "tapijt", "behang", "parket",
@@ -210,7 +210,7 @@ const std::string_view CompoundStems[] = {
     "vennoot", "stilte",
     // plural stems of the -eren plurals, as members (kalver|vlees, runder|pest)
     "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand", "maatschappij", "groet",
-    "salpeter", "hengst", "expres", "duet",
+    "salpeter", "hengst", "expres", "duet", "violet",
     // members the gold lists showed missing
     "carbon", "vezel", "cricket", "norm", "breng", "geheim", "keuze", "koraal", "gehalte", "naaf",
     "voedsel", "positie", "seizoen", "gravel", "patriot", "barok", "lymfe", "leef", "vlok",

@@ -203,7 +203,8 @@ bool VowelMember(std::string_view rest) {
     if (rest.substr(0, s.size()) == s)
       return false;
   // nor a verb in -eren (harp|oeneerd is harpoeneerd)
-  static constexpr std::string_view verbEnds[] = {"eer", "eert", "eerd", "eerde", "eerden"};
+  static constexpr std::string_view verbEnds[] = {"eer",    "eert", "eerd",  "eerde",
+                                                  "eerden", "eren", "erend", "erende"};
   for (std::string_view e : verbEnds)
     if (rest.size() > e.size() && rest.substr(rest.size() - e.size()) == e)
       return false;
@@ -543,7 +544,8 @@ bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
                                                   "igste", "igheid", "igheden"};
   static constexpr std::string_view schwaSyllables[] = {
-      "ende", "enden", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els"};
+      "ende", "enden", "end", "ere", "erde",  "erden",  "er",    "ers",
+      "en",   "ens",   "el",  "els", "elend", "elende", "erend", "erende"};
   if (rest.size() < 3 || IsVowelLetter(rest[0]))
     return false;
   return IsOneOf(rest.substr(1), suffixes) ||
