@@ -324,6 +324,9 @@ TEST(Pronouncer, SpellingRules) {
       {"zeevaarders", "'ze:.va:r.d@rs"},
       {"bedaardere", "b@.'da:r.d@.r@"},
       {"aanrende", "'a:n.,rEn.d@"},
+      {"controlerend", "kOn.tro:.'le:.r@nt"}, // nor -erend of a Latin verb after a stem
+      {"exporterend", "Ek.spOr.'te:.r@nt"},
+      {"ru\xEFneterrein", "ry.'i.n@.tE.,rEin"}, // a stem with a diaeresis
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
