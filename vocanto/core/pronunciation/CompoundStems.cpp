@@ -301,7 +301,11 @@ const std::string_view CompoundStems[] = {
     "katrol", "soldeer", "elektronica", "schakeling",
     // professions, more
     "elektricien", "stukadoor", "hovenier", "stewardess", "curator", "conciërge", "journalist",
-    "redacteur", "fotograaf", "presentator"};
+    "redacteur", "fotograaf", "presentator",
+    // more frequent members: society and work
+    "arbeid", "ouder", "gewicht", "bevolking",
+    // nature and animals, more
+    "schildpad"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
