@@ -112,9 +112,11 @@ TEST(Pronouncer, SpellingRules) {
       {"oerkreten", "'ur.kre:.t@"},     // after the stress an e after kr, dr, sl is a stem's
       {"secretarie", "sE.kr@.ta:.'ri"}, // ... before it a schwa
       // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
-      {"pezeweven", "'pe:.z@.we:.v@"},
-      {"spaarwezen", "'spa:r.we:.z@"},
-      {"thuiskwekers", "'t9ys.kwe:.k@rs"},
+      {"pezerepen", "'pe:.z@.re:.p@"},
+      {"vlierwezen", "'vlir.we:.z@"},
+      {"pezeweven", "'pe:.z@.,we:.v@"}, // ... and a known stem's (weef, spaar, kweek)
+      {"spaarwezen", "'spa:r.,we:.z@"},
+      {"thuiskwekers", "'t9ys.,kwe:.k@rs"},
       {"tekenen", "'te:.k@.n@"},
       {"ademen", "'a:.d@.m@"},
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
@@ -310,6 +312,27 @@ TEST(Pronouncer, SpellingRules) {
       {"lengtestreep", "'lEN.t@.,stre:p"},     // not before st
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
+      // a known stem in -er, -el keeps its schwa before an ending of a schwa, no Latin verb's
+      // stressed -eren; the -es of a feminine stays stressed
+      {"ankeren", "'AN.k@.r@"},
+      {"filterend", "'fIl.t@.r@nt"},
+      {"kalvervlees", "'kAl.v@r.,vle:s"},
+      {"zangeres", "zAN.@.'rEs"},
+      // a voiced fricative twice at a seam is one, voiceless; a verb in -elen has no seam there
+      {"berggeit", "'bEr.,xEit"},
+      {"weggooien", "'wE.,xo:.j@"},
+      {"aangewaggeld", "'a:n.G@.,wA.G@lt"},
+      // a part the stems lack ends in a coda of its own and leaves the next part its onset
+      {"aangrijpende", "'a:n.,GrEi.p@n.d@"},
+      {"aanzwollen", "'a:n.,zwO.l@"},
+      // ... and is no last schwa syllable of a derivation after a stem (aan|rende is a verb's)
+      {"aanhangsels", "'a:n.,hAN.s@ls"},
+      {"zeevaarders", "'ze:.va:r.d@rs"},
+      {"bedaardere", "b@.'da:r.d@.r@"},
+      {"aanrende", "'a:n.,rEn.d@"},
+      {"controlerend", "kOn.tro:.'le:.r@nt"}, // nor -erend of a Latin verb after a stem
+      {"exporterend", "Ek.spOr.'te:.r@nt"},
+      {"ru\xEFneterrein", "ry.'i.n@.tE.,rEin"}, // a stem with a diaeresis
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -342,6 +365,11 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"pensionprijzen", "pEn.'SOn.,prEi.z@"},
       {"concertorgel", "kOn.'sErt.,Or.G@l"},
       {"paneldebat", "'pa:.n@l.de:.,bAt"},
+      // learned and loan stems of the table with their own stress or vowels as first members
+      {"kabinetscrisis", "ka:.bi.'nEts.,kri.zIs"},
+      {"oceaanstomer", "o:.se:.'ja:n.,sto:.m@r"},
+      {"valutahandel", "va:.'ly.ta:.,hAn.d@l"},
+      {"orgaanbank", "Or.'Ga:n.,bANk"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -1,5 +1,6 @@
 #include "vocanto/core/pronunciation/Compounds.h"
 
+#include "vocanto/core/pronunciation/CompoundStems.h"
 #include "vocanto/core/pronunciation/SpellingRules.h"
 #include "vocanto/core/pronunciation/Stress.h"
 #include "vocanto/core/pronunciation/WordList.h"
@@ -13,109 +14,6 @@
 namespace vocanto {
 
 namespace {
-
-// Frequent Dutch stems that make compounds. Only stems of three letters or more (and the
-// particles), none that is also a frequent ending (-ster, -el, -en), so a split is seldom wrong.
-constexpr std::string_view Stems[] = {
-    // people and the body
-    "man", "vrouw", "kind", "jongen", "meisje", "vader", "moeder", "broer", "zus", "zoon",
-    "dochter", "oom", "tante", "mens", "volk", "leger", "koning", "prins", "heer", "boer", "vriend",
-    "buur", "gast", "baas", "dokter", "arts", "hoofd", "hand", "voet", "been", "neus", "mond",
-    "tand", "haar", "hart", "bloed", "huid", "buik", "rug", "nek", "hals", "borst", "vinger",
-    "knie", "lijf", "ziel", "geest",
-    // nature, time
-    "boom", "bos", "bloem", "blad", "gras", "veld", "berg", "dal", "rivier", "zee", "meer",
-    "strand", "zand", "steen", "rots", "sneeuw", "regen", "wind", "storm", "zon", "maan", "lucht",
-    "wolk", "vuur", "licht", "nacht", "avond", "ochtend", "morgen", "middag", "week", "maand",
-    "jaar", "eeuw", "tijd", "dag", "lente", "zomer", "herfst", "winter", "water", "aarde", "grond",
-    "modder", "golf", "stroom", "bron", "tuin", "park", "akker", "weide",
-    // animals, food
-    "hond", "kat", "paard", "koe", "varken", "schaap", "geit", "kip", "vogel", "vis", "muis",
-    "wolf", "beer", "leeuw", "vlieg", "bij", "brood", "kaas", "melk", "boter", "vlees", "soep",
-    "koffie", "thee", "bier", "wijn", "appel", "peer", "fruit", "suiker", "zout", "graan", "meel",
-    "koek", "taart", "room", "eten", "drank", "ei",
-    // places and buildings
-    "huis", "school", "kerk", "toren", "straat", "plein", "dorp", "stad", "land", "weg", "brug",
-    "haven", "markt", "winkel", "fabriek", "bank", "kantoor", "station", "hotel", "zaal", "kamer",
-    "keuken", "deur", "raam", "muur", "vloer", "dak", "trap", "gang", "hal", "poort", "hoek",
-    "rand", "kant", "plaats", "plek", "oord", "wijk", "laan", "pad", "spoor", "molen", "schuur",
-    "stal", "tent", "kust", "grens", "rijk", "staat",
-    // things
-    "auto", "fiets", "trein", "bus", "boot", "schip", "tuig", "wagen", "wiel", "motor", "sleutel",
-    "slot", "lamp", "stoel", "bed", "kast", "tafel", "klok", "boek", "brief", "krant", "papier",
-    "pen", "foto", "beeld", "film", "spel", "bal", "doos", "zak", "tas", "doek", "kleed", "jas",
-    "hoed", "schoen", "broek", "glas", "hout", "ijzer", "staal", "goud", "zilver", "koper", "stof",
-    "olie", "gas", "draad", "net", "buis", "kaart", "pijp", "bord", "mes", "vork", "lepel", "pot",
-    "pan", "kist", "mand", "fles", "kop", "schaal", "plaat", "blik", "zwaard", "bom", "vlag",
-    "steen", "telefoon", "computer",
-    // work, society, the mind
-    "werk", "les", "taal", "woord", "naam", "vraag", "deel", "stuk", "punt", "lijn", "vorm",
-    "kleur", "stem", "lied", "muziek", "kunst", "sport", "recht", "wet", "plan", "doel", "rol",
-    "zaak", "handel", "dienst", "hulp", "zorg", "kracht", "macht", "raad", "bond", "partij",
-    "groep", "club", "team", "lid", "geld", "prijs", "kost", "koop", "loon", "post", "lijst",
-    "regel", "tekst", "zin", "nieuws", "leven", "dood", "ziekte", "reis", "vlucht", "vaart",
-    "tocht", "stand", "staat", "oorlog", "vrede", "strijd", "slag", "kamp", "wacht", "dief",
-    "moord", "straf", "feest", "kerst", "vak", "klas", "studie", "examen", "product", "systeem",
-    "wereld", "orde", "ploeg", "zicht", "kennis", "angst", "liefde", "vreugde", "droom", "verder",
-    "doe", "bied", "dacht", "luid", "weer", "last", "leid", "tel", "drijf", "rekening", "kern",
-    "mening", "idee", "keus", "schuld", "kans", "beurt", "minister", "politie", "leraar", "soldaat",
-    "provincie",
-    // qualities, verbs, particles
-    "groot", "klein", "lang", "kort", "hoog", "laag", "oud", "nieuw", "jong", "goed", "slecht",
-    "mooi", "wit", "zwart", "rood", "groen", "blauw", "geel", "grijs", "bruin", "warm", "koud",
-    "heet", "nat", "droog", "vol", "leeg", "vrij", "snel", "zwaar", "dik", "dun", "sterk", "zwak",
-    "ziek", "hard", "zacht", "half", "heel", "vast", "los", "eigen", "dubbel", "vals", "speel",
-    "loop", "kijk", "maak", "breek", "bouw", "draag", "drink", "slaap", "spreek", "schrijf", "lees",
-    "leer", "help", "houd", "geef", "neem", "zet", "trek", "sluit", "draai", "rijd", "zwem", "vaar",
-    "stoot", "denk", "zoek", "vind", "ken", "hoor", "zie", "kom", "ga", "sta", "zit", "leg", "lig",
-    "hang", "val", "rust", "woon", "werk", "aan", "af", "bij", "door", "in", "mee", "na", "om",
-    "onder", "op", "over", "toe", "uit", "voor", "samen", "tegen", "achter", "neer", "rond", "mis",
-    "boven", "buiten", "binnen", "midden", "on", "open", "daar", "hier", "waar", "elk", "ieder",
-    "niet", "alle", "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf",
-    "achterover", "achteraf",
-    // second parts that behave as stems in a compound
-    "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
-    "weg", "man", "vrouw",
-    // more nouns, frequent parts of compounds
-    "zaterdag", "zondag", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "januari",
-    "februari", "merk", "bloes", "jurk", "rok", "hemd", "sok", "muts", "sjaal", "bril", "horloge",
-    "ketting", "deken", "kussen", "laken", "matras", "spiegel", "kaars", "vaas", "schaar", "naald",
-    "zeep", "borstel", "kam", "balk", "plank", "paal", "spijker", "schroef", "hamer", "zaag",
-    "bijl", "beitel", "lijm", "verf", "kwast", "emmer", "ladder", "hek", "schutting", "tegel",
-    "cement", "asfalt", "grind", "wagon", "rails", "perron", "halte", "loket", "kaartje", "ticket",
-    "vlinder", "mier", "spin", "wesp", "slang", "kikker", "gans", "zwaan", "duif", "kraai", "haan",
-    "hen", "kuiken", "konijn", "vos", "hert", "egel", "otter", "bever", "walvis", "haai", "zalm",
-    "paling", "haring", "kreeft", "krab", "mossel", "oester", "wortel", "tomaat", "sla", "kool",
-    "boon", "erwt", "prei", "peper", "kruid", "rijst", "pasta", "deeg", "honing", "jam", "saus",
-    "azijn", "mosterd", "citroen", "banaan", "druif", "pruim", "perzik", "buurt", "baai", "kaap",
-    "duin", "heide", "moeras", "vijver", "sloot", "kanaal", "dijk", "polder", "kasteel", "paleis",
-    "burcht", "ruïne", "museum", "theater", "bioscoop", "kapel", "klooster", "apotheek", "college",
-    "universiteit", "bibliotheek", "bakker", "slager", "kapper", "kok", "ober", "visser", "jager",
-    "rechter", "advocaat", "agent", "schrijver", "dichter", "schilder", "zanger", "speler",
-    "trainer", "leider", "chef", "directeur", "werker", "klant", "burger", "tabel", "schema",
-    "tekening", "prent", "toon", "klank", "dans", "munt", "biljet", "cheque", "lening", "rente",
-    "winst", "verlies", "korting", "premie", "salaris", "pensioen", "brand", "rook", "hitte",
-    "jeugd", "snelheid", "richting", "afstand", "lengte", "breedte", "hoogte", "diepte", "cirkel",
-    "vierkant", "pijn", "wond", "koorts", "griep", "kanker", "god", "bijbel", "radio", "televisie",
-    "internet", "wapen", "geweer", "kanon", "pistool", "raket", "vloot", "anker", "zeil", "roer",
-    "kroon", "troon", "route", "baan", "beroep", "steun", "plant", "struik", "karton", "metaal",
-    "lood", "klei", "kolen", "beek", "hagel", "mist", "planeet", "natie", "woning", "flat", "villa",
-    "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
-    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
-    "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
-    "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
-    "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
-    "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
-    "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
-    "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "klimaat", "start", "lokaal",
-    "kinder", "document", "syndroom", "debat", "advies", "actie", "bundel", "belofte", "beender",
-    "code", "lezer", "bad", "vat", "figuur", "structuur", "teelt", "reus", "acteur", "sluier",
-    "zaad", "lel", "scan", "shirt", "site",
-    // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
-    "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
-    "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
-    "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau", "passage", "ensemble",
-    "hausse", "diner"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
@@ -135,13 +33,17 @@ constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe
 constexpr std::string_view Linkers[] = {"",     "s",    "en", "e",  "jes",
                                         "tjes", "pjes", "je", "tje"}; // broodjes|zaak
 constexpr std::string_view FinalTails[] = {
-    "",      "e",      "en",      "s",        "er",        "ers",       "je",        "jes",
-    "tje",   "tjes",   "etje",    "etjes",    "pje",       "pjes",      "t",         "te",
-    "ten",   "de",     "den",     "d",        "ing",       "ingen",     "heid",      "st",
-    "ste",   "ig",     "ige",     "lijk",     "lijke",     "elijk",     "elijke",    "isch",
-    "ische", "es",     "ster",    "sters",    "tjie",      "erij",      "ens",       "end",
-    "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",    "lijkste",
-    "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"};
+    "",        "e",     "en",     "s",       "er",       "ers",       "je",        "jes",
+    "tje",     "tjes",  "etje",   "etjes",   "pje",      "pjes",      "t",         "te",
+    "ten",     "de",    "den",    "d",       "ing",      "ingen",     "heid",      "st",
+    "ste",     "ig",    "ige",    "lijk",    "lijke",    "elijk",     "elijke",    "isch",
+    "ische",   "es",    "ster",   "sters",   "tjie",     "erij",      "erijen",    "ens",
+    "end",     "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",
+    "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"};
+
+// The endings of a verb's stem in -el (waggel|de, troggel|en).
+constexpr std::string_view VerbInflections[] = {"",   "d",   "de",   "den", "t",
+                                                "en", "end", "ende", "ing", "ingen"};
 
 struct Prefix {
   std::string_view spelling;
@@ -185,8 +87,8 @@ struct Form {
 class StemTable {
 public:
   StemTable() {
-    for (std::string_view stem : Stems)
-      AddWithVariants(stem);
+    for (size_t i = 0; i < CompoundStemCount; ++i)
+      AddWithVariants(CompoundStems[i]);
     for (std::string_view particle : Particles) // as they are: a particle has no other form
       forms_.push_back({std::string(particle), false, {}});
     std::sort(forms_.begin(), forms_.end(), [](const Form &a, const Form &b) {
@@ -305,6 +207,12 @@ bool VowelMember(std::string_view rest) {
   for (std::string_view s : starts)
     if (rest.substr(0, s.size()) == s)
       return false;
+  // nor a verb in -eren (harp|oeneerd is harpoeneerd)
+  static constexpr std::string_view verbEnds[] = {"eer",    "eert", "eerd",  "eerde",
+                                                  "eerden", "eren", "erend", "erende"};
+  for (std::string_view e : verbEnds)
+    if (rest.size() > e.size() && rest.substr(rest.size() - e.size()) == e)
+      return false;
   size_t v = 1;
   while (v < rest.size() && IsVowelLetter(rest[v]))
     ++v;
@@ -420,6 +328,10 @@ constexpr int ParticleCost = 2; // op|vallen: a particle before any part
 // an s links after an e only before a consonant it begins no syllable with (lengte|streep).
 constexpr int LinkerCost = 3;
 constexpr int MinUnknownLetters = 4; // the shortest part the lexicon lacks (3 after a prefix)
+// A known stem that begins with a vowel after another part costs a little more, so that of two
+// cuts into known stems the one with a consonant at the seam wins (sponsor|geld, not
+// spons|orgel|d).
+constexpr int VowelSeamCost = 1;
 
 struct Step {
   int cost = -1; // -1: not reachable
@@ -551,6 +463,39 @@ bool CanCutBefore(std::string_view word, size_t i) {
   return !((a == 'c' && b == 'h') || (a == 'i' && b == 'j') || (a == 'q' && b == 'u'));
 }
 
+// Whether a part the stems lack may end where it is cut off: not in a consonant that ends no
+// Dutch syllable (v, z; b after a consonant) or in an onset of an obstruent and r, l, n, w, j,
+// which belongs to the next part (arm|breuk, not armb|reuk; aan|zwollen, not aanz|wollen).
+bool PlausibleCoda(std::string_view part) {
+  size_t n = part.size();
+  if (n < 2 || IsVowelLetter(part[n - 1]))
+    return true;
+  char last = part[n - 1], before = part[n - 2];
+  if (last == 'v' || last == 'z')
+    return false;
+  if (IsVowelLetter(before))
+    return true;
+  if (last == 'b')
+    return false;
+  bool sonorant = last == 'r' || last == 'l' || last == 'n' || last == 'w' || last == 'j';
+  bool obstruent = std::string_view("bdfgkpstvz").find(before) != std::string_view::npos;
+  return !(sonorant && obstruent);
+}
+
+// Whether a part the stems lack is a particle or a known stem and an obstruent that makes an
+// onset with the r or l after it (aang|rijp is aan|grijp, raadp|leegt raad|pleegt): that
+// obstruent is the next part's.
+bool StealsOnset(std::string_view part, std::string_view fromLast) {
+  size_t n = part.size();
+  if (n < 3 || fromLast.size() < 3 || (fromLast[1] != 'r' && fromLast[1] != 'l') ||
+      std::string_view("bdfgkptv").find(part[n - 1]) == std::string_view::npos ||
+      !BeginsWithOnset(fromLast))
+    return false;
+  std::string_view rest = part.substr(0, n - 1);
+  const Form *form = Table().Find(rest);
+  return IsOneOf(rest, Particles) || (form && !form->beforeVowel);
+}
+
 // An unknown part that begins with a prefix is split there (ge|fleurde), not left whole.
 bool BeginsWithPrefix(std::string_view rest) {
   static constexpr std::string_view common[] = {"be", "ge", "ver", "ont"};
@@ -645,16 +590,20 @@ bool BeginsWithSuffix(std::string_view rest) {
 }
 
 // A last part that is a consonant and -ig, -ige, -iger ... is the -erig, -elig of the word
-// before (drom|e|rige is dromerig|e).
-bool IsSuffixSyllable(std::string_view rest) {
+// before (drom|e|rige is dromerig|e). After a stem that is no particle, one and a schwa
+// syllable is the last syllable of a participle, comparative, past, plural or derivation
+// (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
+// tweedens, werp|sels werpsels); after a particle it may be a verb's (aan|rende).
+bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
                                                   "igste", "igheid", "igheden"};
+  static constexpr std::string_view schwaSyllables[] = {
+      "ende", "enden", "end", "ere", "erde",  "erden",  "er",    "ers",
+      "en",   "ens",   "el",  "els", "elend", "elende", "erend", "erende"};
   if (rest.size() < 3 || IsVowelLetter(rest[0]))
     return false;
-  for (std::string_view s : suffixes)
-    if (rest.substr(1) == s)
-      return true;
-  return false;
+  return IsOneOf(rest.substr(1), suffixes) ||
+         (!afterParticle && IsOneOf(rest.substr(1), schwaSyllables));
 }
 
 // The length of the prefix a known stem begins with (beroep, verlies, geweer), 0 for none.
@@ -947,9 +896,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               !(b - a == 3 && a == i && ((dutchBefore && !form->beforeVowel) || shortened) &&
                 !enStem))
             continue;
-          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren).
+          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren);
+          // after a part the lexicon lacks, one before the last -el of the word a verb's in
+          // -elen (waggeld, not wag|geld; troggelde).
           if (a == i && i > 0 && word[i - 1] == word[a] &&
-              (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere"))
+              (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere" ||
+               (afterUnknown && word.substr(a + 1, 2) == "el" &&
+                IsOneOf(word.substr(a + 3), VerbInflections))))
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
@@ -995,9 +948,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (!final && !tail.empty() && particle)
               return;
             int linkerCost = !final && !tail.empty() ? LinkerCost : 0;
-            Step step =
-                StepTo(here.cost + prefixCost + linkerCost + (particle ? ParticleCost : KnownCost),
-                       i, a, b);
+            int seamCost = a > 0 && IsVowelLetter(word[a]) ? VowelSeamCost : 0;
+            Step step = StepTo(here.cost + prefixCost + linkerCost + seamCost +
+                                   (particle ? ParticleCost : KnownCost),
+                               i, a, b);
             step.particle = particle;
             step.knownLong = longStem;
             step.beforePrefix = StandsBeforePrefix(word.substr(a, b - a));
@@ -1063,7 +1017,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
-                (i > 0 && b == n && IsSuffixSyllable(word.substr(a))))
+                (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
+                (b < n && !PlausibleCoda(word.substr(a, b - a))) ||
+                (b < n && StealsOnset(word.substr(a, b - a), word.substr(b - 1))))
               continue;
             Step step = StepTo(
                 here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a), i, a, b);

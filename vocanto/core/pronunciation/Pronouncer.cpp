@@ -76,11 +76,16 @@ void AppendConsonants(std::string_view letters, std::vector<Phone> &out) {
   }
 }
 
-// Identical consonants at a joint are said once, as the onset of the second syllable.
+// Identical consonants at a joint are said once, as the onset of the second syllable. A voiced
+// fricative twice is voiceless: the first ends a syllable and the second follows it voiceless
+// (berg|groen bEr.xrun, weg|gooien wE.xo:.j@).
 void Degeminate(std::vector<Phone> &phones, size_t begin) {
   for (size_t i = begin; i + 1 < phones.size();) {
     if (IsConsonant(phones[i].phoneme) && phones[i + 1].phoneme == phones[i].phoneme &&
         phones[i + 1].syllableStart) {
+      Ph kept = phones[i + 1].phoneme;
+      if (kept == Ph::V || kept == Ph::Z || kept == Ph::Gh)
+        phones[i + 1].phoneme = Devoiced(kept);
       phones.erase(phones.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
@@ -191,6 +196,8 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
     phone.stress = Stress::None;
     out.push_back(phone);
   }
+  if (plural && nDropped) // its n is said before the -s (lantarens, not lantares)
+    out.push_back({Ph::N, Stress::None, false});
   if (plural)
     out.push_back({Ph::S, Stress::None, false});
   return stressed;
@@ -209,6 +216,18 @@ bool Diminutive(std::string_view tail) {
   static constexpr std::string_view endings[] = {"je",    "jes", "tje",  "tjes", "etje",
                                                  "etjes", "pje", "pjes", "tjie"};
   return IsOneOf(tail, endings);
+}
+
+// Whether a stem of two syllables or more ends in -er or -el after a consonant (zomer, kalver).
+bool SchwaSyllableStem(std::string_view stem) {
+  size_t n = stem.size();
+  if (n < 4 || stem[n - 2] != 'e' || (stem[n - 1] != 'r' && stem[n - 1] != 'l') ||
+      IsVowelLetter(stem[n - 3]))
+    return false;
+  for (size_t i = 0; i + 3 < n; ++i)
+    if (IsVowelLetter(stem[i]))
+      return true;
+  return false;
 }
 
 // The inflections of a vowel after a stem: they leave its stress where it is.
@@ -433,15 +452,25 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       // So does a verb's stem before its -t (open|t, teken|t, reken|t: no stressed -ent).
       if (!tail.empty() && !doubled && (Diminutive(tail) || tail == "t"))
         stressSpelling = spelling.substr(0, stemLetters);
+      // And a known stem in -er, -el before an ending of a schwa (zomer|en, kalver|en, blader|
+      // end): its e is a schwa, no Latin verb's stressed -eren (not the -es of zanger|es).
+      static constexpr std::string_view schwaEndings[] = {"e", "en", "ens", "end", "ende", "enden"};
+      // (a loan the lexicon has keeps its own: coör|diner|end)
+      if (!doubled && IsOneOf(tail, schwaEndings) && parts[p].base.empty() &&
+          SchwaSyllableStem(spelling.substr(0, stemLetters)) &&
+          !(lexicons && EngineLexicon(spelling.substr(0, stemLetters))))
+        stressSpelling = spelling.substr(0, stemLetters);
       // A stem spelled for the vowel of an inflection keeps its stress (system|en, kastel|en).
       // (not a stem whose prefix is a part of its own: ge|noten of genoot)
       if (!parts[p].base.empty() && parts[p].base[0] == spelling[0] && Inflection(tail) &&
           FindStressedEnding(parts[p].base).position >= 0)
         stressSpelling = parts[p].base;
-      // A stem the lexicon has keeps its stress before an inflection (orkest|en, kamer|orkest|en).
-      int knownStress = lexicons && parts[p].base.empty() && Inflection(tail)
-                            ? LexiconStressedSyllable(spelling.substr(0, stemLetters))
-                            : -1;
+      // A stem the lexicon has keeps its stress before an inflection (orkest|en, kamer|orkest|en),
+      // also where it is spelled for the inflection's vowel (barokk|e, patriott|en).
+      std::string_view known = parts[p].base.empty() || parts[p].base[0] != spelling[0]
+                                   ? spelling.substr(0, stemLetters)
+                                   : parts[p].base;
+      int knownStress = lexicons && Inflection(tail) ? LexiconStressedSyllable(known) : -1;
       syllable =
           SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }

@@ -1,0 +1,311 @@
+#include "vocanto/core/pronunciation/CompoundStems.h"
+
+#include <iterator>
+
+namespace vocanto {
+
+// Frequent Dutch stems that make compounds: nouns, verb stems, adjectives and particles. Only
+// stems of three letters or more (and the particles), none that is also a frequent ending or
+// suffix (-ster, -el, -en, -ing, -heid, -lijk, -baar, -ig, -isch, -aar, -erij) or a frequent
+// unstressed syllable (der, ten, gen), and no compounds of two stems the table has, so a split
+// is seldom wrong and each part is said as a morpheme of its own.
+const std::string_view CompoundStems[] = {
+    // people and the body
+    "man", "vrouw", "kind", "jongen", "meisje", "vader", "moeder", "broer", "zus", "zoon",
+    "dochter", "oom", "tante", "mens", "volk", "leger", "koning", "prins", "heer", "boer", "vriend",
+    "buur", "gast", "baas", "dokter", "arts", "hoofd", "hand", "voet", "been", "neus", "mond",
+    "tand", "haar", "hart", "bloed", "huid", "buik", "rug", "nek", "hals", "borst", "vinger",
+    "knie", "lijf", "ziel", "geest",
+    // nature, time
+    "boom", "bos", "bloem", "blad", "gras", "veld", "berg", "dal", "rivier", "zee", "meer",
+    "strand", "zand", "steen", "rots", "sneeuw", "regen", "wind", "storm", "zon", "maan", "lucht",
+    "wolk", "vuur", "licht", "nacht", "avond", "ochtend", "morgen", "middag", "week", "maand",
+    "jaar", "eeuw", "tijd", "dag", "lente", "zomer", "herfst", "winter", "water", "aarde", "grond",
+    "modder", "golf", "stroom", "bron", "tuin", "park", "akker", "weide",
+    // animals, food
+    "hond", "kat", "paard", "koe", "varken", "schaap", "geit", "kip", "vogel", "vis", "muis",
+    "wolf", "beer", "leeuw", "vlieg", "bij", "brood", "kaas", "melk", "boter", "vlees", "soep",
+    "koffie", "thee", "bier", "wijn", "appel", "peer", "fruit", "suiker", "zout", "graan", "meel",
+    "koek", "taart", "room", "eten", "drank", "ei",
+    // places and buildings
+    "huis", "school", "kerk", "toren", "straat", "plein", "dorp", "stad", "land", "weg", "brug",
+    "haven", "markt", "winkel", "fabriek", "bank", "kantoor", "station", "hotel", "zaal", "kamer",
+    "keuken", "deur", "raam", "muur", "vloer", "dak", "trap", "gang", "hal", "poort", "hoek",
+    "rand", "kant", "plaats", "plek", "oord", "wijk", "laan", "pad", "spoor", "molen", "schuur",
+    "stal", "tent", "kust", "grens", "rijk", "staat",
+    // things
+    "auto", "fiets", "trein", "bus", "boot", "schip", "tuig", "wagen", "wiel", "motor", "sleutel",
+    "slot", "lamp", "stoel", "bed", "kast", "tafel", "klok", "boek", "brief", "krant", "papier",
+    "pen", "foto", "beeld", "film", "spel", "bal", "doos", "zak", "tas", "doek", "kleed", "jas",
+    "hoed", "schoen", "broek", "glas", "hout", "ijzer", "staal", "goud", "zilver", "koper", "stof",
+    "olie", "gas", "draad", "net", "buis", "kaart", "pijp", "bord", "mes", "vork", "lepel", "pot",
+    "pan", "kist", "mand", "fles", "kop", "schaal", "plaat", "blik", "zwaard", "bom", "vlag",
+    "steen", "telefoon", "computer",
+    // work, society, the mind
+    "werk", "les", "taal", "woord", "naam", "vraag", "deel", "stuk", "punt", "lijn", "vorm",
+    "kleur", "stem", "lied", "muziek", "kunst", "sport", "recht", "wet", "plan", "doel", "rol",
+    "zaak", "handel", "dienst", "hulp", "zorg", "kracht", "macht", "raad", "bond", "partij",
+    "groep", "club", "team", "lid", "geld", "prijs", "kost", "koop", "loon", "post", "lijst",
+    "regel", "tekst", "zin", "nieuws", "leven", "dood", "ziekte", "reis", "vlucht", "vaart",
+    "tocht", "stand", "staat", "oorlog", "vrede", "strijd", "slag", "kamp", "wacht", "dief",
+    "moord", "straf", "feest", "kerst", "vak", "klas", "studie", "examen", "product", "systeem",
+    "wereld", "orde", "ploeg", "zicht", "kennis", "angst", "liefde", "vreugde", "droom", "verder",
+    "doe", "bied", "dacht", "luid", "weer", "last", "leid", "tel", "drijf", "rekening", "kern",
+    "mening", "idee", "keus", "schuld", "kans", "beurt", "minister", "politie", "leraar", "soldaat",
+    "provincie",
+    // qualities, verbs, particles
+    "groot", "klein", "lang", "kort", "hoog", "laag", "oud", "nieuw", "jong", "goed", "slecht",
+    "mooi", "wit", "zwart", "rood", "groen", "blauw", "geel", "grijs", "bruin", "warm", "koud",
+    "heet", "nat", "droog", "vol", "leeg", "vrij", "snel", "zwaar", "dik", "dun", "sterk", "zwak",
+    "ziek", "hard", "zacht", "half", "heel", "vast", "los", "eigen", "dubbel", "vals", "speel",
+    "loop", "kijk", "maak", "breek", "bouw", "draag", "drink", "slaap", "spreek", "schrijf", "lees",
+    "leer", "help", "houd", "geef", "neem", "zet", "trek", "sluit", "draai", "rijd", "zwem", "vaar",
+    "stoot", "denk", "zoek", "vind", "ken", "hoor", "zie", "kom", "ga", "sta", "zit", "leg", "lig",
+    "hang", "val", "rust", "woon", "werk", "aan", "af", "bij", "door", "in", "mee", "na", "om",
+    "onder", "op", "over", "toe", "uit", "voor", "samen", "tegen", "achter", "neer", "rond", "mis",
+    "boven", "buiten", "binnen", "midden", "on", "open", "daar", "hier", "waar", "elk", "ieder",
+    "niet", "alle", "bijeen", "aaneen", "uiteen", "opeen", "ineen", "vooruit", "vooraf",
+    "achterover", "achteraf",
+    // second parts that behave as stems in a compound
+    "heid", "schap", "dom", "loos", "baar", "zaam", "achtig", "waardig", "vol", "rijk", "wijs",
+    "weg", "man", "vrouw",
+    // more nouns, frequent parts of compounds
+    "zaterdag", "zondag", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "januari",
+    "februari", "merk", "bloes", "jurk", "rok", "hemd", "sok", "muts", "sjaal", "bril", "horloge",
+    "ketting", "deken", "kussen", "laken", "matras", "spiegel", "kaars", "vaas", "schaar", "naald",
+    "zeep", "borstel", "kam", "balk", "plank", "paal", "spijker", "schroef", "hamer", "zaag",
+    "bijl", "beitel", "lijm", "verf", "kwast", "emmer", "ladder", "hek", "schutting", "tegel",
+    "cement", "asfalt", "grind", "wagon", "rails", "perron", "halte", "loket", "kaartje", "ticket",
+    "vlinder", "mier", "spin", "wesp", "slang", "kikker", "gans", "zwaan", "duif", "kraai", "haan",
+    "hen", "kuiken", "konijn", "vos", "hert", "egel", "otter", "bever", "walvis", "haai", "zalm",
+    "paling", "haring", "kreeft", "krab", "mossel", "oester", "wortel", "tomaat", "sla", "kool",
+    "boon", "erwt", "prei", "peper", "kruid", "rijst", "pasta", "deeg", "honing", "jam", "saus",
+    "azijn", "mosterd", "citroen", "banaan", "druif", "pruim", "perzik", "buurt", "baai", "kaap",
+    "duin", "heide", "moeras", "vijver", "sloot", "kanaal", "dijk", "polder", "kasteel", "paleis",
+    "burcht", "ru\xEFne", "museum", "theater", "bioscoop", "kapel", "klooster", "apotheek",
+    "college", "universiteit", "bibliotheek", "bakker", "slager", "kapper", "kok", "ober", "visser",
+    "jager", "rechter", "advocaat", "agent", "schrijver", "dichter", "schilder", "zanger", "speler",
+    "trainer", "leider", "chef", "directeur", "werker", "klant", "burger", "tabel", "schema",
+    "tekening", "prent", "toon", "klank", "dans", "munt", "biljet", "cheque", "lening", "rente",
+    "winst", "verlies", "korting", "premie", "salaris", "pensioen", "brand", "rook", "hitte",
+    "jeugd", "snelheid", "richting", "afstand", "lengte", "breedte", "hoogte", "diepte", "cirkel",
+    "vierkant", "pijn", "wond", "koorts", "griep", "kanker", "god", "bijbel", "radio", "televisie",
+    "internet", "wapen", "geweer", "kanon", "pistool", "raket", "vloot", "anker", "zeil", "roer",
+    "kroon", "troon", "route", "baan", "beroep", "steun", "plant", "struik", "karton", "metaal",
+    "lood", "klei", "kolen", "beek", "hagel", "mist", "planeet", "natie", "woning", "flat", "villa",
+    "heuvel", "dier", "vrucht", "vonk", "stok", "touw", "band", "riem", "schotel", "ketel",
+    "kachel", "oven", "tunnel", "sluis", "pomp", "kraan", "kabel", "haak", "teken", "reken",
+    "schepen", "bodem", "schat", "klap", "was", "keten", "schade", "test", "sap", "stede", "stel",
+    "stelsel", "distel", "streek", "sprong", "oog", "oor", "rit", "uur", "soort", "zool", "vee",
+    "herberg", "shop", "roep", "blok", "letter", "schrift", "pas", "patroon", "vet", "raadsel",
+    "expert", "concert", "bel", "kap", "plicht", "web", "vlam", "genoot", "congres", "bliksem",
+    "orkest", "uniform", "voort", "werf", "record", "duur", "pension", "depot", "orgel", "domein",
+    "ballon", "terrein", "tempel", "evenement", "mantel", "ere", "klimaat", "start", "lokaal",
+    "kinder", "document", "syndroom", "debat", "advies", "actie", "bundel", "belofte", "beender",
+    "code", "lezer", "bad", "vat", "figuur", "structuur", "teelt", "reus", "acteur", "sluier",
+    "zaad", "lel", "scan", "shirt", "site",
+    // loanwords, said as the engine's lexicon has them (machine|model, kruid|cake)
+    "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
+    "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
+    "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau", "passage", "ensemble",
+    "hausse", "diner",
+    // the body and health
+    "arm", "schouder", "elleboog", "pols", "vuist", "duim", "nagel", "heup", "kuit", "teen",
+    "schedel", "brein", "keel", "tong", "lip", "wang", "wimper", "wenkbrauw", "long", "maag",
+    "darm", "spier", "pees", "zenuw", "ader", "rib", "gebit", "lichaam", "adem", "zweet", "traan",
+    "honger", "dorst", "hoest", "zalf", "pil", "medicijn", "vaccin", "virus", "bacterie", "kliniek",
+    "therapie", "operatie", "diagnose", "allergie", "infectie", "hormoon", "vitamine", "gehoor",
+    "smaak", "reuk", "geur", "tast",
+    // people, kin and roles
+    "opa", "oma", "neef", "nicht", "baby", "peuter", "kleuter", "tiener", "puber", "weduwe",
+    "bruid", "gezin", "familie", "clan", "senator", "keizer", "hertog", "ridder", "adel", "pastoor",
+    "dominee", "priester", "paus", "bisschop", "monnik", "engel", "duivel", "profeet", "boef",
+    "rover", "schurk", "spion", "held", "dwerg", "heks", "meester", "leerling", "student", "docent",
+    "professor", "rector", "decaan", "collega", "directie", "commissie", "kabinet", "regering",
+    "parlement", "senaat", "koor", "menigte", "publiek", "atleet", "renner", "loper", "schaatser",
+    "zwemmer", "roeier", "keeper", "piloot", "kapitein", "matroos", "passagier", "reiziger",
+    "toerist", "chauffeur", "conducteur", "broeder", "zuster",
+    // nature and landscape
+    "klif", "grot", "krater", "vulkaan", "gletsjer", "dooi", "vorst", "dauw", "donder", "onweer",
+    "orkaan", "tornado", "eiland", "oceaan", "kreek", "delta", "veen", "klip", "fjord", "vallei",
+    "kloof", "helling", "piek", "woestijn", "oase", "savanne", "steppe", "prairie", "jungle",
+    "woud", "heg", "haag", "kei", "kiezel", "turf", "kalk", "graniet", "marmer", "kwarts",
+    "kristal", "diamant", "robijn", "parel", "brons", "zink", "nikkel", "chroom", "platina",
+    "uranium", "erts", "benzine", "diesel", "hars", "rubber",
+    // plants
+    "roos", "tulp", "lelie", "narcis", "krokus", "viool", "klaver", "schimmel", "wier", "tarwe",
+    "rogge", "gerst", "haver", "vlas", "hennep", "katoen", "wol", "zijde", "linnen", "eik", "beuk",
+    "berk", "ceder", "cipres", "wilg", "populier", "kastanje", "linde", "plataan", "palm", "knop",
+    "bloesem", "stengel", "steel", "doorn", "knol", "pit", "schil", "schors", "tak", "twijg",
+    // animals
+    "tijger", "panter", "jaguar", "olifant", "giraf", "zebra", "kameel", "aap", "gorilla",
+    "eekhoorn", "haas", "hamster", "eland", "zwijn", "stier", "kalf", "veulen", "ezel", "poes",
+    "kater", "teckel", "herder", "adelaar", "arend", "valk", "havik", "uil", "ekster", "merel",
+    "lijster", "vink", "spreeuw", "zwaluw", "meeuw", "reiger", "ooievaar", "eend", "kalkoen",
+    "fazant", "patrijs", "pauw", "papegaai", "specht", "dolfijn", "kabeljauw", "schol", "makreel",
+    "tonijn", "forel", "karper", "snoek", "baars", "sardine", "ansjovis", "garnaal", "kwal", "slak",
+    "worm", "rups", "hommel", "mug", "kever", "teek", "adder", "krokodil", "hagedis", "salamander",
+    "draak", "vacht", "staart", "poot", "klauw", "snavel", "vleugel", "schub", "hoorn", "gewei",
+    "ivoor", "nest", "kooi", "hok",
+    // food and drink
+    "beschuit", "gebak", "snoep", "chocola", "drop", "pudding", "yoghurt", "kwark", "spek", "worst",
+    "gehakt", "kotelet", "mayonaise", "stroop", "friet", "patat", "groente", "spinazie", "andijvie",
+    "spruit", "knoflook", "selderij", "komkommer", "paprika", "courgette", "linze", "champignon",
+    "framboos", "braam", "ananas", "meloen", "abrikoos", "vijg", "dadel", "noot", "pinda",
+    "amandel", "kokos", "cacao", "limonade", "jenever", "likeur", "lunch", "snack", "menu",
+    // the house
+    "kelder", "zolder", "balkon", "terras", "veranda", "serre", "toilet", "venster", "luik", "goot",
+    "wand", "plafond", "lift", "kozijn", "drempel", "gordijn", "tapijt", "behang", "parket",
+    "fauteuil", "wieg", "wekker", "fornuis", "droger", "dweil", "spons", "beker", "karaf",
+    // town and buildings
+    "gemeente", "regio", "gehucht", "kade", "steiger", "dam", "viaduct", "gracht", "kathedraal",
+    "abdij", "moskee", "synagoge", "fort", "vesting", "kazerne", "gevangenis", "academie",
+    "stadion", "bakkerij", "slagerij", "restaurant", "kroeg", "atelier", "loods", "hangar",
+    "magazijn", "beurs",
+    // transport
+    "tram", "metro", "taxi", "brommer", "scooter", "jacht", "kano", "vlot", "tanker", "helikopter",
+    "zeppelin", "wissel", "abonnement", "berm", "stoep", "trottoir", "rotonde", "file", "parkeer",
+    "velg", "stuur", "rem", "pedaal", "zadel", "koffer", "accu", "claxon", "gordel", "mast", "boeg",
+    "kiel", "romp", "hut", "kajuit", "kombuis",
+    // work, trade and money
+    "ambacht", "bedrijf", "firma", "export", "import", "levering", "order", "bestelling", "factuur",
+    "kassa", "betaling", "krediet", "hypotheek", "belasting", "accijns", "heffing", "subsidie",
+    "toeslag", "polis", "verzekering", "kapitaal", "vermogen", "obligatie", "effect", "dividend",
+    "koers", "valuta", "euro", "gulden", "dollar", "begroting", "balans", "omzet", "bezit",
+    "eigendom", "erfenis", "contract", "akte", "notaris", "makelaar", "accountant", "kassier",
+    "bankier", "handelaar", "winkelier", "consument", "leverancier", "fabrikant", "producent",
+    "personeel", "vakbond", "staking", "sollicitatie", "vacature", "functie", "taak", "project",
+    "archief", "agenda", "vergadering", "strategie", "rapport", "verslag", "kwaliteit",
+    "kwantiteit", "pakket", "zending", "vracht", "lading", "container", "pallet",
+    // state, law and administration
+    "hof", "proces", "vonnis", "boete", "getuige", "verdachte", "dader", "diefstal", "fraude",
+    "geweld", "marechaussee", "marine", "officier", "generaal", "kolonel", "majoor", "sergeant",
+    "tank", "granaat", "mijn", "alliantie", "douane", "visum", "vergunning", "licentie", "register",
+    "inwoner", "kiezer", "verkiezing", "stemming", "referendum", "fractie", "coalitie", "oppositie",
+    "ministerie", "departement", "balie", "formulier", "ambtenaar", "democratie", "republiek",
+    "monarchie", "dictatuur", "revolutie",
+    // school and science
+    "juf", "cursus", "toets", "proef", "diploma", "cijfer", "atlas", "gum", "liniaal", "krijt",
+    "biologie", "economie", "filosofie", "psychologie", "sociologie", "theologie", "theorie",
+    "hypothese", "experiment", "laboratorium", "methode", "model", "analyse", "statistiek",
+    "formule", "getal", "graad", "procent", "atoom", "molecuul", "elektron", "proton", "neutron",
+    "deeltje", "weefsel", "orgaan", "eiwit", "zuur", "base", "oxide", "massa", "volume",
+    "dichtheid", "druk", "temperatuur", "versnelling", "straling", "frequentie", "spanning",
+    "magneet", "komeet", "satelliet", "ruimte",
+    // techniques and machines
+    "apparaat", "turbine", "generator", "batterij", "stekker", "schakelaar", "scherm", "monitor",
+    "printer", "kopieer", "laptop", "tablet", "mobiel", "antenne", "zender", "signaal", "server",
+    "pagina", "bestand", "data", "chip", "processor", "geheugen", "schijf", "opslag", "installatie",
+    "reparatie", "storing", "defect", "bout", "moer", "hendel", "leiding", "klep", "ventiel",
+    "filter", "koeling", "verwarming", "techniek", "technologie", "industrie", "productie",
+    "fabricage", "montage", "constructie",
+    // the arts, media and sport
+    "schilderij", "toneel", "opera", "ballet", "musical", "song", "melodie", "ritme", "akkoord",
+    "piano", "fluit", "trompet", "drum", "harp", "cello", "roman", "gedicht", "verhaal", "sprookje",
+    "column", "bericht", "reportage", "documentaire", "serie", "omroep", "toernooi", "competitie",
+    "kampioen", "titel", "medaille", "hockey", "tennis", "atletiek", "judo", "schaak", "goal",
+    "racket", "stick", "knuppel", "sprint", "race", "etappe", "ronde", "coach", "selectie",
+    // more nouns, frequent members of compounds
+    "probleem", "termijn", "boord", "sponsor", "geboorte", "trommel", "breuk", "jasmijn", "spil",
+    "vennoot", "stilte",
+    // plural stems of the -eren plurals, as members (kalver|vlees, runder|pest)
+    "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand", "maatschappij", "groet",
+    "salpeter", "hengst", "expres", "duet", "violet",
+    // members the gold lists showed missing
+    "carbon", "vezel", "cricket", "norm", "breng", "geheim", "keuze", "koraal", "gehalte", "naaf",
+    "voedsel", "positie", "seizoen", "gravel", "patriot", "barok", "lymfe", "leef", "vlok",
+    "lantaarn", "lantaren", "angel", "datum", "noord", "zuid", "oost", "west", "barbershop",
+    // verbs: stems that make compounds (rij|bewijs, zwem|bad, spaar|geld)
+    "bak", "duw", "giet", "hijs", "jaag", "kauw", "klim", "knip", "kook", "kras", "kruip", "kweek",
+    "laad", "meet", "naai", "pers", "pluk", "poets", "prik", "ruil", "schaaf", "scheer", "schiet",
+    "schuif", "schud", "sleep", "slijp", "sluip", "smeer", "smelt", "snij", "spaar", "speur",
+    "spoel", "spring", "spuit", "steek", "stook", "stort", "strijk", "vang", "vlecht", "voed",
+    "volg", "vouw", "vries", "weef", "weeg", "werp", "zaai", "zeef", "zing", "zuig", "zweef",
+    "klop", "knoei", "lok", "maai", "meng", "plak", "plooi", "sier", "snoei", "sorteer", "spat",
+    "spijt", "stap", "stik", "stop", "strooi", "stuw", "tap", "teel", "tik", "tolk", "vecht",
+    "verhuis", "voer", "vrees", "wandel", "wis", "zoen",
+    // adjectives and numbers that make compounds (hoog|bouw, drie|hoek, vrij|willig)
+    "breed", "smal", "diep", "plat", "scherp", "stomp", "zoet", "bitter", "mager", "rijp", "rauw",
+    "gaar", "stil", "blind", "doof", "stom", "kaal", "naakt", "bloot", "goedkoop", "schoon", "vuil",
+    "fris", "helder", "donker", "bleek", "bont", "paars", "roze", "lila", "beige", "dicht",
+    // administration, law and trade
+    "aanbod", "afval", "basis", "begin", "beslag", "bewijs", "borg", "centrum", "criterium",
+    "definitie", "dekking", "factor", "fase", "fonds", "formaat", "gebied", "gebruik", "geval",
+    "groei", "index", "inzet", "kader", "kalender", "kwartaal", "maatregel", "mandaat", "marge",
+    "object", "periode", "praktijk", "principe", "procedure", "prognose", "regeling", "reglement",
+    "resultaat", "risico", "sector", "situatie", "status", "tarief", "traject", "verdeling",
+    "vereniging", "vervoer", "voorwaarde", "wijziging", "zetel", "zitting", "stichting",
+    "instelling", "instantie", "instituut", "organisatie", "koepel", "portefeuille",
+    // technique and science, more
+    "alarm", "apparatuur", "automaat", "chemie", "circuit", "component", "controle", "elektrode",
+    "element", "fysica", "genetica", "grafiek", "impuls", "ionen", "isolatie", "katalysator",
+    "laser", "logica", "magnetisme", "materiaal", "mechanica", "module", "optica", "parameter",
+    "pixel", "plasma", "polymeer", "protocol", "reactor", "robot", "schakel", "sensor", "simulatie",
+    "spectrum", "synthese", "thermometer", "transistor", "vacuum", "ventilator", "volt", "watt",
+    // loans that Dutch uses as members, said as the rules say them
+    "basket", "squash", "polo", "rugby", "finish", "spurt", "dope", "doping", "supporter",
+    "hooligan", "jeans", "sweater", "party", "show", "quiz", "hit", "single", "album", "studio",
+    "podium", "disco", "rock", "jazz", "blues", "soul", "punk", "reggae",
+    // clothing and textiles
+    "kostuum", "colbert", "blouse", "pyjama", "sandaal", "pantoffel", "slipper", "kraag", "mouw",
+    "zoom", "knoop", "veter", "capuchon", "fluweel", "vilt", "garen",
+    // the house and garden, more
+    "gazon", "schop", "hark", "gieter", "maaier", "riool", "radiator", "haard", "boiler",
+    "thermostaat", "ventilatie", "bezem", "stoffer", "zeem", "shampoo",
+    // weather and sky
+    "ijzel", "nevel", "bries", "droogte", "hemel", "horizon", "meteoor",
+    // materials and substances
+    "plastic", "aluminium", "beton", "mortel", "gips", "porselein", "keramiek", "textiel", "lak",
+    "inkt", "damp", "roet",
+    // office, computers and administration
+    "ordner", "envelop", "stempel", "kopie", "print", "adres", "nummer", "account", "profiel",
+    "icoon", "applicatie", "update", "diagram", "notitie", "planning", "rooster", "deadline",
+    "offerte", "nota", "kwitantie",
+    // medicine and care, more
+    "specialist", "chirurg", "apotheker", "fysiotherapeut", "ambulance", "spoed", "brancard",
+    "kruk", "verband", "pleister", "injectie", "infuus", "capsule", "siroop", "druppel", "dosis",
+    // farming, food production
+    "silo", "tractor", "oogst", "biet", "hooi", "kas",
+    // religion, feasts and calendar
+    "geloof", "gebed", "koran", "pasen", "carnaval", "sinterklaas", "bruiloft", "doop", "viering",
+    "jubileum", "vakantie",
+    // music and arts, more
+    "maat", "zang", "kwartet", "trio", "klarinet", "hobo", "fagot", "trombone", "tuba", "saxofoon",
+    "pauk", "xylofoon", "accordeon", "penseel", "palet", "decor", "regie", "actrice", "danser",
+    "muzikant",
+    // sport, more
+    "karate", "tribune", "verdediger", "aanvaller", "finale", "score",
+    // verbs, more (stems of their compounds)
+    "huur", "eet", "braad",
+    // adjectives and nouns of quality, more
+    "top", "eind",
+    // the mind, feelings and social life
+    "pech", "verdriet", "woede", "schaamte", "trots", "hoop", "wanhoop", "twijfel", "moed",
+    "jaloezie", "humor", "grap", "zucht", "kus", "knuffel", "ruzie", "haat", "welkom", "gewoonte",
+    "karakter", "gedachte",
+    // time and order
+    "seconde", "minuut", "kwartier", "moment", "reeks", "paragraaf", "alinea",
+    // language, school and knowledge
+    "spelling", "grammatica", "dialect", "accent", "auteur", "drukker", "oplage", "scriptie",
+    "thesis", "ervaring", "talent",
+    // shops and trade, more
+    "kraam", "etalage", "verkoper", "reclame", "folder", "logo", "drogist",
+    // military and security
+    "luitenant", "korporaal", "kogel", "munitie", "bunker", "front", "linie", "camera",
+    "patrouille", "inspectie",
+    // nature, more
+    "lariks", "esdoorn",
+    // traffic and infrastructure, more
+    "kruising", "gemaal",
+    // technique, more
+    "katrol", "soldeer", "elektronica", "schakeling",
+    // professions, more
+    "elektricien", "stukadoor", "hovenier", "stewardess", "curator", "conciërge", "journalist",
+    "redacteur", "fotograaf", "presentator",
+    // more frequent members: society and work
+    "arbeid", "ouder", "gewicht", "bevolking",
+    // nature and animals, more
+    "schildpad"};
+const size_t CompoundStemCount = std::size(CompoundStems);
+
+} // namespace vocanto
