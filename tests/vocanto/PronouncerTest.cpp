@@ -336,6 +336,12 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"pensionprijzen", "pEn.'SOn.,prEi.z@"},
       {"concertorgel", "kOn.'sErt.,Or.G@l"},
       {"paneldebat", "'pa:.n@l.de:.,bAt"},
+      // a stem before a Dutch ending: a vowel makes its last consonant an onset, voiced as
+      // spelled; the -en of a member before another keeps its n
+      {"streamde", "'strim.d@"},
+      {"bodyboarden", "'bO.di.,bo:r.d@"},
+      {"planetenbaan", "pla:.'ne:.t@n.,ba:n"},
+      {"motorsector", "'mo:.tOr.,sEk.tOr"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -115,7 +115,18 @@ constexpr std::string_view Stems[] = {
     "machine", "milieu", "programma", "video", "gitaar", "douche", "cake", "budget", "training",
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
     "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau", "passage", "ensemble",
-    "hausse", "diner"};
+    "hausse", "diner",
+    // English and French loans of computing, sport, music, food and business, and learned
+    // nouns in -or whose plural -oren the stems must not cut (bouw|sector|en)
+    "download", "upload", "chat", "team", "mail", "email", "game", "gamer", "blog", "stream",
+    "skate", "spray", "jazz", "standard", "lunch", "shag", "industrie", "boycot", "body", "board",
+    "barbershop", "coupe", "circuit", "drug", "higgs", "marge", "regime", "service", "office",
+    "website", "laptop", "smartphone", "coach", "fitness", "hockey", "snack", "steak", "pizza",
+    "cocktail", "whisky", "deal", "dealer", "sales", "marketing", "meeting", "deadline", "workshop",
+    "startup", "jeans", "sneaker", "song", "single", "show", "popcorn", "hiphop", "party", "hobby",
+    "baby", "stress", "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag",
+    "cloud", "wifi", "router", "server", "browser", "printer", "scanner", "sector", "factor",
+    "motor"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
@@ -535,6 +546,16 @@ bool StressedEndingStem(std::string_view stem) {
   return IsOneOf(stem.substr(v), endings);
 }
 
+// Whether the stem toren after a part the lexicon lacks is the plural -oren of a learned noun
+// in -tor: after c or a vowel a, i, u, as those nouns have it (doc|toren, senat|oren,
+// audi|toren), not after a Dutch word (abdij|toren, brand|toren, radio|toren).
+bool LearnedPluralInTor(std::string_view before, std::string_view stem) {
+  if (stem != "toren" || before.empty())
+    return false;
+  char last = before.back();
+  return last == 'c' || last == 'a' || last == 'i' || last == 'u';
+}
+
 // Whether a part ends in ei, ij or ui (hei, rij, lui): such a Dutch word's next part is a stem of
 // its own, not the stressed ending of a learned word (hei|paal; digi|taal, toupeer are one word).
 bool EndsWithDiphthong(std::string_view part) {
@@ -888,7 +909,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               afterUnknown && (EndsWithDiphthong(before) ||
                                (EndsWithSchwaSyllable(before) && word[i] != before.back()));
           if (afterUnknown && a == i && !afterDiphthong &&
-              StressedEndingStem(word.substr(a, b - a)))
+              (StressedEndingStem(word.substr(a, b - a)) ||
+               LearnedPluralInTor(before, word.substr(a, b - a))))
             continue;
           bool particle = IsParticle(word.substr(a, b - a));
           bool shortStem = b - a < 3; // op, af, in: never the last part

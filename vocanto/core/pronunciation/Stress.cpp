@@ -16,36 +16,110 @@ struct Ending {
 
 // Endings that draw the stress to themselves, or to the syllable just before them.
 constexpr Ending Endings[] = {
-    {"teit", false, true},      {"eer", false, true},    {"ier", false, true},
-    {"aal", false, true},       {"eel", false, true},    {"ief", false, true},
-    {"iev", false, true},       {"iek", false, true},    {"ist", false, true},
-    {"ect", false, true},       {"ellen", false, false}, {"elletje", false, false},
-    {"elletjes", false, false}, {"iest", false, true},   {"isme", false, true},
-    {"ant", false, true},       {"ent", false, true},    {"aat", false, true},
-    {"eur", false, true},       {"ein", false, true},    {"ette", false, true},
-    {"ade", false, true},       {"ine", false, true},    {"age", false, false},
-    {"ages", false, false},     {"eau", false, true},    {"ij", false, true},
-    {"in", false, false},       {"innen", false, false}, {"es", false, false},
-    {"essen", false, false},    {"esse", false, false},  {"uur", false, true},
-    {"ure", false, true},       {"tie", true, true},     {"sie", true, true},
-    {"isch", true, true},       {"ium", true, true},     {"ie", true, false},
-    {"ier", true, false},       {"ica", true, true},     {"ide", false, true},
-    {"ale", false, true},       {"abel", false, true},   {"ibel", false, true},
-    {"ate", false, true},       {"ote", false, true},    {"ode", false, true},
-    {"ose", false, true},       {"oon", false, true},    {"one", false, true},
-    {"ees", false, true},       {"ese", false, true},    {"ijn", false, true},
-    {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
-    {"iet", false, true},       {"oor", false, true},    {"air", false, true},
-    {"een", false, false},      {"eus", false, true},    {"euz", false, true},
-    {"oen", false, true},       {"trice", false, true},  {"ool", false, true},
-    {"ete", false, true},       {"ee", false, false},    {"eum", false, false},
-    {"eums", false, false},     {"oir", false, true},    {"aaf", false, true},
-    {"ijt", false, true},       {"oom", false, true},    {"iel", false, true},
-    {"yt", false, true},        {"oot", false, true},    {"ella", false, false},
-    {"etta", false, false},     {"ule", false, true}}; // citroen, actrice, parool, discrete,
-                                                       // corvee, tapijt, atoom, fossiel,
-                                                       // elektrolyt, piloot, mozzarella, operetta,
-                                                       // formule
+    {"teit", false, true},
+    {"eer", false, true},
+    {"ier", false, true},
+    {"aal", false, true},
+    {"eel", false, true},
+    {"ief", false, true},
+    {"iev", false, true},
+    {"iek", false, true},
+    {"ist", false, true},
+    {"ect", false, true},
+    {"ellen", false, false},
+    {"elletje", false, false},
+    {"elletjes", false, false},
+    {"iest", false, true},
+    {"isme", false, true},
+    {"ant", false, true},
+    {"ent", false, true},
+    {"aat", false, true},
+    {"eur", false, true},
+    {"ein", false, true},
+    {"ette", false, true},
+    {"ade", false, true},
+    {"ine", false, true},
+    {"age", false, false},
+    {"ages", false, false},
+    {"eau", false, true},
+    {"ij", false, true},
+    {"in", false, false},
+    {"innen", false, false},
+    {"es", false, false},
+    {"essen", false, false},
+    {"esse", false, false},
+    {"uur", false, true},
+    {"ure", false, true},
+    {"tie", true, true},
+    {"sie", true, true},
+    {"isch", true, true},
+    {"ium", true, true},
+    {"ie", true, false},
+    {"ier", true, false},
+    {"ica", true, true},
+    {"ide", false, true},
+    {"ale", false, true},
+    {"abel", false, true},
+    {"ibel", false, true},
+    {"ate", false, true},
+    {"ote", false, true},
+    {"ode", false, true},
+    {"ose", false, true},
+    {"oon", false, true},
+    {"one", false, true},
+    {"ees", false, true},
+    {"ese", false, true},
+    {"ijn", false, true},
+    {"iaan", false, true},
+    {"ane", false, true},
+    {"eem", false, true},
+    {"iet", false, true},
+    {"oor", false, true},
+    {"air", false, true},
+    {"een", false, false},
+    {"eus", false, true},
+    {"euz", false, true},
+    {"oen", false, true},
+    {"trice", false, true},
+    {"ool", false, true},
+    {"ete", false, true},
+    {"ee", false, false},
+    {"eum", false, false},
+    {"eums", false, false},
+    {"oir", false, true},
+    {"aaf", false, true},
+    {"ijt", false, true},
+    {"oom", false, true},
+    {"iel", false, true},
+    {"yt", false, true},
+    {"oot", false, true},
+    {"ella", false, false},
+    {"etta", false, false},
+    {"ule", false, true}, // citroen, actrice, parool, discrete,
+                          // corvee, tapijt, atoom, fossiel,
+                          // elektrolyt, piloot, mozzarella,
+                          // operetta, formule
+    // The Latin -icus and its plural -ici on the syllable before them (politicus, academici),
+    // the Italian superlative on its own i (pianissimo), the French -ice on its i (novice),
+    // the -dammer of a place in -dam (Amsterdammer).
+    {"icus", true, false},
+    {"ici", true, false},
+    {"issimo", false, false},
+    {"ice", false, false},
+    {"dammer", false, true}};
+
+// The plurals of the learned nouns in -oom and -or: the stress moves onto the long o of the
+// plural (atoom atomen, chromosoom; motor motoren, doctor doctoren, senator senatoren). Only
+// after t or s, as those nouns have it: Dutch -omen and -oren (komen, verloren) follow others.
+bool LearnedPluralO(std::string_view before, std::string_view ending) {
+  if (ending != "omen" && ending != "oren")
+    return false;
+  // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
+  // ezels|oren)
+  char last = before.back(), beforeLast = before.size() >= 2 ? before[before.size() - 2] : 'x';
+  return last == 't' || (last == 's' && (beforeLast == 's' || beforeLast == 'n' ||
+                                         IsVowelLetter(beforeLast) || ending == "omen"));
+}
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -119,6 +193,55 @@ int LatinVerbStress(std::string_view word) {
         (!IsVowelLetter(stem[stem.size() - 3]) || IsVowelLetter(stem[stem.size() - 4])))
       return -1;
     return HasVowel(stem) ? at : -1;
+  }
+  return -1;
+}
+
+// The position of the short vowel in a word shaped (C)V.(C)V.CVCC+schwa ending: one or two open
+// syllables of one vowel letter, one consonant, the short vowel and a doubled consonant; -1 for
+// any other shape. Left out, as Dutch words or compounds show them: a vowel of two letters
+// (zee|zakken), an e in the syllable before (fase|nummer, wagen|assen), a cluster before the
+// short vowel (stop|lappen), -issen and -ussen of the unstressed Latin -is and -us (salarissen,
+// virussen), and -er (hop|akker).
+int DoubledBeforeSchwa(std::string_view word) {
+  static constexpr std::string_view tails[] = {"e", "en", "es", "etje", "etjes"};
+  for (std::string_view tail : tails) {
+    if (!EndsWith(word, tail) || word.size() < tail.size() + 5)
+      continue;
+    size_t end = word.size() - tail.size(); // after the doubled consonant
+    char c = word[end - 1];
+    if (IsVowelLetter(c) || word[end - 2] != c || c == 'j' || c == 'w')
+      continue;
+    size_t vowel = end - 3;
+    char v = word[vowel];
+    if (!IsVowelLetter(v) || IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))
+      return -1;
+    if (c == 's' && (v == 'i' || v == 'u'))
+      return -1;
+    // The syllables before: each an onset (or none) and one vowel letter.
+    size_t i = 0;
+    int open = 0;
+    char lastVowel = '\0';
+    while (i + 1 < vowel) {
+      size_t onsetBegin = i;
+      while (i + 1 < vowel && !IsVowelLetter(word[i]))
+        ++i;
+      if (i + 1 >= vowel || IsVowelLetter(word[i + 1]))
+        return -1; // no syllable before the short vowel's onset, or a vowel of two letters
+      // An onset of two consonants: an obstruent and r or l (ci.tro.nel.le, fre.gat.ten).
+      size_t onset = i - onsetBegin;
+      bool cluster = onset == 2 && (word[i - 1] == 'r' || word[i - 1] == 'l') &&
+                     std::string_view("bcdfgkpt").find(word[i - 2]) != std::string_view::npos &&
+                     word.substr(i - 2, 2) != "tl" && word.substr(i - 2, 2) != "dl";
+      if (onset > 2 || (onset == 2 && !cluster))
+        return -1;
+      lastVowel = word[i];
+      ++open;
+      ++i;
+    }
+    if (open < 1 || open > 2 || (open == 2 && lastVowel == 'e'))
+      return -1;
+    return static_cast<int>(vowel);
   }
   return -1;
 }
@@ -217,6 +340,25 @@ StressedEnding FindEnding(std::string_view spelling) {
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
       bestLength = length;
+    }
+  }
+  if (bestLength == 0 && size >= 6)
+    for (std::string_view ending : {std::string_view("omen"), std::string_view("oren")})
+      if (EndsWith(morpheme, ending)) {
+        std::string_view before = morpheme.substr(0, size - ending.size());
+        if (LearnedPluralO(before, ending) && HasVowel(before)) {
+          best.position = static_cast<int>(before.size());
+          bestLength = ending.size();
+        }
+      }
+  // A learned word of open syllables before a short vowel and a doubled consonant, then a
+  // schwa syllable, is stressed on that short vowel (barokke, giraffe, kolommen, kapotte): the
+  // doubling shows the stressed closed syllable of the stem (barok, kolom).
+  if (bestLength == 0) {
+    int at = DoubledBeforeSchwa(morpheme);
+    if (at >= 0) {
+      best.position = at;
+      bestLength = size - static_cast<size_t>(at);
     }
   }
   // A final é or -és of French words (café, resumé, prostitués): stressed.
