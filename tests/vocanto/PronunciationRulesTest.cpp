@@ -145,7 +145,7 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"teampje", "'tim.pj@"},
       {"downloadden", "'dAun.lo:.d@"},
       {"gestreamd", "G@.'strimt"},
-      {"dealtje", "'dil.tj@"},
+      {"podcastje", "'pOt.ka:s.tj@"},
   };
   ExpectSaid(cases);
 }
@@ -234,6 +234,12 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"kerktoren", "'kErk.,to:.r@"},
       {"abdijtoren", "Ab.'dEi.,to:.r@"},
       {"ezelsoren", "'e:.z@l.so:.r@"},
+      // the inflected -geen of a learned adjective, not a participle in -ogen; the -air(e)
+      // after an obstruent and l or r
+      {"pathogene", "pa:.to:.'Ge:.n@"},
+      {"bedrogene", "b@.'dro:.G@.n@"},
+      {"contraire", "kOn.'trE:.r@"},
+      {"exemplair", "Ek.sEm.'plE:r"},
   };
   ExpectSaid(cases);
 }

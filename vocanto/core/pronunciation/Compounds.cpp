@@ -118,15 +118,14 @@ constexpr std::string_view Stems[] = {
     "hausse", "diner",
     // English and French loans of computing, sport, music, food and business, and learned
     // nouns in -or whose plural -oren the stems must not cut (bouw|sector|en)
-    "download", "upload", "chat", "team", "mail", "email", "game", "gamer", "blog", "stream",
-    "skate", "spray", "jazz", "standard", "lunch", "shag", "industrie", "boycot", "body", "board",
-    "barbershop", "coupe", "circuit", "drug", "higgs", "marge", "regime", "service", "office",
+    "download", "upload", "chat", "team", "mail", "game", "gamer", "blog", "stream", "skate",
+    "spray", "jazz", "standard", "lunch", "shag", "industrie", "boycot", "body", "board",
+    "barbershop", "coupe", "circuit", "drugs", "higgs", "marge", "regime", "service", "office",
     "website", "laptop", "smartphone", "coach", "fitness", "hockey", "snack", "steak", "pizza",
-    "cocktail", "whisky", "deal", "dealer", "sales", "marketing", "meeting", "deadline", "workshop",
-    "startup", "jeans", "sneaker", "song", "single", "show", "popcorn", "hiphop", "party", "hobby",
-    "baby", "stress", "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag",
-    "cloud", "wifi", "router", "server", "browser", "printer", "scanner", "sector", "factor",
-    "motor"};
+    "cocktail", "whisky", "sales", "marketing", "meeting", "deadline", "workshop", "startup",
+    "jeans", "sneaker", "song", "show", "popcorn", "hiphop", "party", "hobby", "baby", "stress",
+    "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag", "cloud", "wifi",
+    "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.

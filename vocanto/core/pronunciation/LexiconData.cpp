@@ -1800,6 +1800,8 @@ constexpr LexiconEntry Entries[] = {
     // French loans the spelling rules would misread
     {"marge", "'mAr.Z@"},
     {"marges", "'mAr.Z@s"},
+    {"margriet", "mAr.'Grit"},
+    {"margeriet", ",mAr.G@.'rit"},
     {"jumelage", "Zy.m@.'la:.Z@"},
     {"coupe", "'kup"},
     {"coupes", "'kups"},

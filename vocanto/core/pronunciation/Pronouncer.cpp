@@ -248,6 +248,9 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   // to the whole forms the lexicon has.
   if (ending && (end == 'e' || end == 'y') && IsVowelLetter(ending->spelling[0]))
     return -2;
+  // ... and so is a vowel before the ending's (show|en 'So:.w@).
+  if (ending && IsVowel(known->back().phoneme) && IsVowelLetter(ending->spelling[0]))
+    return -2;
   const int stressed = StressedSyllable(*known);
   if (stressed < 0)
     return -2;

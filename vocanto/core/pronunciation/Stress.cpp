@@ -318,8 +318,10 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
+      // So does the French -aire (exemplaire, questionnaire).
       bool verbOnset =
-          ending.spelling == "eer" && (last == 'r' || last == 'l') && before.size() >= 2 &&
+          (ending.spelling == "eer" || ending.spelling == "air") && (last == 'r' || last == 'l') &&
+          before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
       bool digraph =
@@ -350,6 +352,14 @@ StressedEnding FindEnding(std::string_view spelling) {
           best.position = static_cast<int>(before.size());
           bestLength = ending.size();
         }
+      }
+  // The inflected -geen of a learned adjective, spelled with one e (homogene, pathogene); not
+  // the participle of a verb in -ogen after its prefix (be|drogene, ge|zogen).
+  if (bestLength == 0 && size >= 7)
+    for (std::string_view ending : {std::string_view("ogene"), std::string_view("ogener")})
+      if (EndsWith(morpheme, ending) && HasVowel(morpheme.substr(0, size - ending.size()))) {
+        best.position = static_cast<int>(size - ending.size() + 1);
+        bestLength = ending.size() - 1;
       }
   // A learned word of open syllables before a short vowel and a doubled consonant, then a
   // schwa syllable, is stressed on that short vowel (barokke, giraffe, kolommen, kapotte): the
