@@ -1837,6 +1837,17 @@ constexpr LexiconEntry Entries[] = {
     {"jaeger", "'je:.G@r"},
     {"salonf\xE4hig", "sa:.'lOn.fE:.Ix"},
     {"higgs", "'hIks"},
+    // Learned and French nouns stressed on their final -el, which the spelling shows only in
+    // the plural -ellen
+    {"fontanel", ",fOn.ta:.'nEl"},
+    {"carrousel", ",kA.ru.'sEl"},
+    {"libel", "li.'bEl"},
+    {"bretel", "br@.'tEl"},
+    {"citadel", ",si.ta:.'dEl"},
+    {"bagatel", ",ba:.Ga:.'tEl"},
+    {"aquarel", ",a:.kwa:.'rEl"},
+    {"morel", "mo:.'rEl"},
+    {"pimpernel", ",pIm.p@r.'nEl"},
 };
 
 } // namespace
