@@ -303,6 +303,8 @@ TEST(Pronouncer, SpellingRules) {
       {"liefdesbegrip", "'liv.d@z.b@.,GrIp"},  // an s after an e links before sb
       {"lengtestreep", "'lEN.t@.,stre:p"},     // not before st
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
+      {"geologisch", "Ge:.o:.'lo:.Gis"},       // geo-, no ge- before o but in a participle
+      {"geopereerd", "G@.o:.p@.'re:rt"},
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
   };
   Pronouncer pronouncer;

@@ -234,6 +234,10 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"kerktoren", "'kErk.,to:.r@"},
       {"abdijtoren", "Ab.'dEi.,to:.r@"},
       {"ezelsoren", "'e:.z@l.so:.r@"},
+      // ... and so the plurals of -oloog, -agoog, -soof
+      {"biologen", "bi.o:.'lo:.G@"},
+      {"pedagogen", "pe:.da:.'Go:.G@"},
+      {"filosofen", "fi.lo:.'zo:.f@"},
       // the inflected -geen of a learned adjective, not a participle in -ogen; the -air(e)
       // after an obstruent and l or r
       {"pathogene", "pa:.to:.'Ge:.n@"},

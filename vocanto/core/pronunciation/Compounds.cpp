@@ -332,6 +332,19 @@ bool BeginsWithOnset(std::string_view rest) {
   return IsOneOf(rest.substr(0, v), onsets);
 }
 
+// Whether a word ends as a participle or its inflected form does: in d or t, and -de, -te, -den,
+// -ten.
+bool ParticipleEnd(std::string_view rest) {
+  std::string_view end = rest;
+  for (std::string_view inflection : {"e", "en"})
+    if (end.size() > inflection.size() + 1 &&
+        end.substr(end.size() - inflection.size()) == inflection) {
+      end.remove_suffix(inflection.size());
+      break;
+    }
+  return end.back() == 'd' || end.back() == 't';
+}
+
 // Whether what follows a prefix may be a stem of its own: it begins with a valid onset or a
 // vowel, and is not just an e syllable (beter, geven, bezem are no be- or ge- words).
 // A stem of the lexicon after the prefix needs none of the checks on its e (be|weging).
@@ -349,6 +362,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
   if (prefix == "te" && rest[0] == 'l' && rest[1] == 'e' && !IsVowelAt(rest, 2))
     return false;
   const size_t v = ConsonantsBefore(rest);
+  // ge before o and a consonant is the learned geo- (geologie, geofysica), unless what follows
+  // ends as a participle does (ge|opereerd, ge|opende, ge|ordend)
+  if (prefix == "ge" && rest[0] == 'o' && !IsVowelAt(rest, 1) && !ParticipleEnd(rest))
+    return false;
   if (v == 0) { // a vowel: where a diaeresis, a long vowel or a closed syllable shows the joint
     // ... but an e and an e, i or u make one vowel (teenbotje, teisteren, beukerij); ge|ijkt
     // and ge|uit are spelled so.

@@ -108,10 +108,19 @@ constexpr Ending Endings[] = {
     {"ice", false, false},
     {"dammer", false, true}};
 
-// The plurals of the learned nouns in -oom and -or: the stress moves onto the long o of the
-// plural (atoom atomen, chromosoom; motor motoren, doctor doctoren, senator senatoren). Only
+// The plurals of the learned nouns in -oom, -oog, -aaf, -oof and -or: the stress moves onto the
+// long vowel of the plural (atoom atomen; bioloog biologen; motor motoren, doctor doctoren). Only
 // after t or s, as those nouns have it: Dutch -omen and -oren (komen, verloren) follow others.
 bool LearnedPluralO(std::string_view before, std::string_view ending) {
+  // ... and of -oloog, -agoog (biologen, pedagogen), not a Dutch -ogen (bedrogen, amandel|ogen)
+  // ... and of -graaf, -soof (fotografen, filosofen)
+  auto endsWith = [&](std::string_view end) {
+    return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
+  };
+  if (ending == "ogen")
+    return endsWith("ol") || endsWith("ag");
+  if (ending == "afen" || ending == "ofen")
+    return endsWith(ending == "afen" ? "gr" : "s");
   if (ending != "omen" && ending != "oren")
     return false;
   // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
@@ -345,7 +354,9 @@ StressedEnding FindEnding(std::string_view spelling) {
     }
   }
   if (bestLength == 0 && size >= 6)
-    for (std::string_view ending : {std::string_view("omen"), std::string_view("oren")})
+    for (std::string_view ending :
+         {std::string_view("omen"), std::string_view("oren"), std::string_view("ogen"),
+          std::string_view("afen"), std::string_view("ofen")})
       if (EndsWith(morpheme, ending)) {
         std::string_view before = morpheme.substr(0, size - ending.size());
         if (LearnedPluralO(before, ending) && HasVowel(before)) {
