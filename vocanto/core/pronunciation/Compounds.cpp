@@ -125,7 +125,8 @@ constexpr std::string_view Stems[] = {
     "cocktail", "whisky", "sales", "marketing", "meeting", "deadline", "workshop", "startup",
     "jeans", "sneaker", "song", "show", "popcorn", "hiphop", "party", "hobby", "baby", "stress",
     "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag", "cloud", "wifi",
-    "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor"};
+    "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor", "match",
+    "crash", "flash", "essay", "sandwich", "light", "weekend"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.
