@@ -244,6 +244,12 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"bedrogene", "b@.'dro:.G@.n@"},
       {"contraire", "kOn.'trE:.r@"},
       {"exemplair", "Ek.sEm.'plE:r"},
+      // a Latin verb in -eren of a doubled consonant after a syllable, not a Dutch one of a
+      // stem of one syllable
+      {"tamponneren", "tAm.pO.'ne:.r@"},
+      {"galopperen", "Ga:.lO.'pe:.r@"},
+      {"concurreren", "kON.kY.'re:.r@"},
+      {"timmeren", "'tI.m@.r@"},
   };
   ExpectSaid(cases);
 }

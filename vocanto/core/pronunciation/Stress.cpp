@@ -176,8 +176,10 @@ int LatinVerbStress(std::string_view word) {
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
-    static constexpr std::string_view dutchStems[] = {"gad", "mag",   "ham",  "sob",
-                                                      "wat", "schat", "lout", "schoud"};
+    static constexpr std::string_view dutchStems[] = {
+        "gad", "mag",  "ham",  "sob",   "wat",  "schat", "lout",   "schoud",
+        "off", "lamm", "timm", "sputt", "hebb", "rubb",  "klabett"}; // and those of a doubled
+    // consonant inside a compound not split (slacht|offeren, zuig|lammeren, dicht|timmeren)
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
@@ -194,7 +196,13 @@ int LatinVerbStress(std::string_view word) {
     if (c2 == 'j' && stem.size() >= 3 && stem[stem.size() - 3] == 'i') // mijmeren
       return -1;
     // nd and ld are Dutch (veranderen, schilderen), rd Latin (torderen, bombarderen).
-    if ((c1 == c2 && c1 != 's' && c1 != 'l') || (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
+    // (but after a syllable before the doubling's vowel: Dutch verbs of that kind are made of a
+    // stem of one syllable, klapperen, timmeren; programmeren, concurreren are Latin)
+    bool doubledAfterSyllable =
+        c1 == c2 && stem.size() >= 4 && IsVowelLetter(stem[stem.size() - 3]) &&
+        HasVowel(stem.substr(0, stem.size() - 3)) && !IsVowelLetter(stem[stem.size() - 4]);
+    if ((c1 == c2 && c1 != 's' && c1 != 'l' && !doubledAfterSyllable) ||
+        (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
     // short one Latin (protesteren, investeren).
