@@ -250,6 +250,8 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"galopperen", "Ga:.lO.'pe:.r@"},
       {"concurreren", "kON.kY.'re:.r@"},
       {"timmeren", "'tI.m@.r@"},
+      {"vari\xEBren", "va:.ri.'e:.r@"}, // -iëren: the diaeresis shows the joint
+      {"alli\xEBren", "A.li.'e:.r@"},
   };
   ExpectSaid(cases);
 }

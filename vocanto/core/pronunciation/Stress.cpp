@@ -161,14 +161,18 @@ bool IsDutchVowelPair(char first, char second) {
 }
 
 // The Latin verbs in -eren are stressed on that e (studeren, organiseren); the Dutch ones in
-// -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren).
-int LatinVerbStress(std::string_view word) {
+// -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren). `marked` is
+// the word with its diaeresis marks, letter for letter.
+int LatinVerbStress(std::string_view word, std::string_view marked) {
   static constexpr std::string_view forms[] = {"eren",    "erend", "erende",
                                                "erenden", "ering", "eringen"}; // regering
   for (std::string_view form : forms) {
     if (!EndsWith(word, form))
       continue;
     std::string_view stem = word.substr(0, word.size() - form.size());
+    // -iëren after a stem in i: the diaeresis shows the joint (variëren, financiëren)
+    if (stem.size() >= 3 && stem.back() == 'i' && HasDiaeresis(marked[stem.size()]))
+      return HasVowel(stem.substr(0, stem.size() - 1)) ? static_cast<int>(stem.size()) : -1;
     if (stem.size() < 3 || IsVowelLetter(stem.back()))
       return -1;
     char c1 = stem[stem.size() - 1], c2 = stem[stem.size() - 2];
@@ -279,7 +283,7 @@ StressedEnding FindEnding(std::string_view spelling) {
 
   StressedEnding best;
   size_t bestLength = 0;
-  int latin = LatinVerbStress(morpheme);
+  int latin = LatinVerbStress(morpheme, spelling.substr(0, size));
   if (latin >= 0) {
     best.position = latin;
     bestLength = morpheme.size() - static_cast<size_t>(latin);
@@ -325,6 +329,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool marked = HasDiaeresis(spelling[before.size()]);
       if (ending.spelling == "oen" && HasDiaeresis(spelling[before.size() + 1]))
         continue; // kano|ën, judo|ën: no -oen
+      if (ending.spelling == "ier" && latin >= 0 && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // vari|ëren: no -ier
       if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
         continue; // schieten: no -ete
 
