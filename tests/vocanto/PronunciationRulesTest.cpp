@@ -252,6 +252,9 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"timmeren", "'tI.m@.r@"},
       {"vari\xEBren", "va:.ri.'e:.r@"}, // -iëren: the diaeresis shows the joint
       {"alli\xEBren", "A.li.'e:.r@"},
+      {"notari\xEBle", "no:.ta:.ri.'e:.l@"}, // and -iële is -ieel
+      {"rituelen", "ri.ty.'e:.l@"},
+      {"rouwrituelen", "'rAu.ri.ty.,e:.l@"},
   };
   ExpectSaid(cases);
 }

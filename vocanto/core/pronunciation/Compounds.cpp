@@ -117,7 +117,7 @@ constexpr std::string_view Stems[] = {
     "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau", "passage", "ensemble",
     "hausse", "diner",
     // English and French loans of computing, sport, music, food and business, and learned
-    // nouns in -or whose plural -oren the stems must not cut (bouw|sector|en)
+    // nouns whose plural the stems must not cut (bouw|sector|en, rouw|ritu|elen)
     "download", "upload", "chat", "team", "mail", "game", "gamer", "blog", "stream", "skate",
     "spray", "jazz", "standard", "lunch", "shag", "industrie", "boycot", "body", "board",
     "barbershop", "coupe", "circuit", "drugs", "higgs", "marge", "regime", "service", "office",
@@ -126,7 +126,7 @@ constexpr std::string_view Stems[] = {
     "jeans", "sneaker", "song", "show", "popcorn", "hiphop", "party", "hobby", "baby", "stress",
     "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag", "cloud", "wifi",
     "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor", "match",
-    "crash", "flash", "essay", "sandwich", "light", "weekend"};
+    "crash", "flash", "essay", "sandwich", "light", "ritueel", "weekend"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.

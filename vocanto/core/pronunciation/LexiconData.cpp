@@ -1864,6 +1864,8 @@ constexpr LexiconEntry Entries[] = {
     {"pushen", "'pu.S@"},
     {"display", "dIs.'ple:"},
     {"sandwiches", "'sEnt.wI.tS@s"},
+    {"spani\xEBl", "'spE.nj@l"},
+    {"spani\xEBls", "'spE.nj@ls"},
     // Learned and French nouns stressed on their final -el, which the spelling shows only in
     // the plural -ellen
     {"fontanel", ",fOn.ta:.'nEl"},

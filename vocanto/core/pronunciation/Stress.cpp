@@ -331,6 +331,8 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue; // kano|ën, judo|ën: no -oen
       if (ending.spelling == "ier" && latin >= 0 && HasDiaeresis(spelling[before.size() + 1]))
         continue; // vari|ëren: no -ier
+      if (ending.spelling == "iel" && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // materi|ële: the -eel below, no -iel
       if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
         continue; // schieten: no -ete
 
@@ -412,13 +414,15 @@ StressedEnding FindEnding(std::string_view spelling) {
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
   // traditionele): after -ion, -ur and a u after a consonant.
   if (bestLength == 0) {
-    static constexpr std::string_view forms[] = {"ele", "eler", "elere", "elst", "elste"};
+    static constexpr std::string_view forms[] = {"ele", "elen", "eler", "elere", "elst", "elste"};
     for (std::string_view form : forms) {
       if (!EndsWith(morpheme, form) || morpheme.size() < form.size() + 3)
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
+      // (and after i with its e marked: materiële, commerciële)
       bool adjective = EndsWith(before, "ion") || EndsWith(before, "ur") ||
-                       (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2]));
+                       (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2])) ||
+                       (before.back() == 'i' && HasDiaeresis(spelling[before.size()]));
       if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
         best.position = static_cast<int>(before.size());
         bestLength = morpheme.size() - before.size();
