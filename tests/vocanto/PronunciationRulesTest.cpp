@@ -250,6 +250,9 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"galopperen", "Ga:.lO.'pe:.r@"},
       {"concurreren", "kON.kY.'re:.r@"},
       {"timmeren", "'tI.m@.r@"},
+      {"slingeren", "'slIN.@.r@"},
+      {"passerende", "pA.'se:.r@n.d@"}, // no linking e before it: no pass|e|rende
+      {"jongerenraad", "'jON.@.r@n.,ra:t"},
       {"vari\xEBren", "va:.ri.'e:.r@"}, // -iëren: the diaeresis shows the joint
       {"alli\xEBren", "A.li.'e:.r@"},
       {"notari\xEBle", "no:.ta:.ri.'e:.l@"}, // and -iële is -ieel

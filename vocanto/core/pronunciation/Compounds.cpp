@@ -959,6 +959,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (!final && tail == "s" && word[b - 1] == 'e' &&
                 (c >= n || IsVowelLetter(word[c]) || BeginsWithOnset(word.substr(b))))
               return;
+            // A linking e before -eer, -eren is a verb's ending (stress|erend, not stress|e|rend).
+            if (!final && tail == "e" &&
+                (word.substr(b, 3) == "eer" || word.substr(b, 4) == "eren"))
+              return;
             // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen).
             if (!final && !tail.empty() && particle)
               return;

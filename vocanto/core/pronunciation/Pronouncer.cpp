@@ -223,6 +223,13 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
     else if (!ending)
       return -2;
     spelling = !base.empty() && IsVowelLetter(part[stem.size()]) ? base : stem;
+    // A short vowel before one consonant is spelled doubled before a vowel (scann|er, chatt|en):
+    // scan|er is no form of scan.
+    size_t n = spelling.size();
+    if (spelling == stem && IsVowelLetter(part[stem.size()]) && n >= 3 &&
+        !IsVowelLetter(spelling[n - 1]) && IsVowelLetter(spelling[n - 2]) &&
+        !IsVowelLetter(spelling[n - 3]))
+      return -2;
   }
   bool plural = spelling != part && !ending;
   char end = spelling.back();

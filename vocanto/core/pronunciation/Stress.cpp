@@ -180,10 +180,11 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
+    // So do those of a doubled consonant inside a compound not split (slacht|offeren,
+    // zuig|lammeren, dicht|timmeren), and those of ng (slingeren, jongeren; not fungeren).
     static constexpr std::string_view dutchStems[] = {
-        "gad", "mag",  "ham",  "sob",   "wat",  "schat", "lout",   "schoud",
-        "off", "lamm", "timm", "sputt", "hebb", "rubb",  "klabett"}; // and those of a doubled
-    // consonant inside a compound not split (slacht|offeren, zuig|lammeren, dicht|timmeren)
+        "gad",  "mag",   "ham",  "sob",  "wat",     "schat", "lout", "schoud", "off",   "lamm",
+        "timm", "sputt", "hebb", "rubb", "klabett", "sling", "hong", "ving",   "zwang", "jong"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
