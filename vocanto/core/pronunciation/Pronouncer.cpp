@@ -266,7 +266,7 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
     phone.stress = Stress::None;
     out.push_back(phone);
   }
-  if (plural)
+  if (plural && known->back().phoneme != Ph::S) // a linking s after an s is said once (drugs|s)
     out.push_back({Ph::S, Stress::None, false});
   if (ending && out.size() > first)
     AppendStemEnding(*ending, part[stem.size() - 1], last, first, out);
