@@ -126,7 +126,7 @@ constexpr std::string_view Stems[] = {
     "jeans", "sneaker", "song", "show", "popcorn", "hiphop", "party", "hobby", "baby", "stress",
     "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag", "cloud", "wifi",
     "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor", "match",
-    "crash", "flash", "essay", "sandwich", "light", "ritueel", "weekend"};
+    "crash", "flash", "essay", "sandwich", "light", "ritueel", "barok", "weekend"};
 
 // Particles of separable verbs: they may stand before a part that is not in the lexicon
 // (op|vallen, uit|geven), though they are short.

@@ -1803,6 +1803,7 @@ constexpr LexiconEntry Entries[] = {
     {"margriet", "mAr.'Grit"},
     {"margeriet", ",mAr.G@.'rit"},
     {"jumelage", "Zy.m@.'la:.Z@"},
+    {"barok", "ba:.'rOk"},
     {"chateau", "Sa:.'to:"},
     {"chateaubriand", ",Sa:.to:.bri.'jAn"},
     {"chateaubriands", ",Sa:.to:.bri.'jAns"},
