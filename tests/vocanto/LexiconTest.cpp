@@ -119,6 +119,9 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"bee", "be:", 0},
       {"iks", "Iks", 0},
       {"apenstaartje", "a:p@nsta:rtj@", 0},
+      {"carrousel", "kArusEl", 2}, // a learned -el stressed, as the plural -ellen shows
+      {"croissant", "krwAsAn", 1}, // a loan as Dutch speakers say it
+      {"smoothie", "smudi", 0},
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

@@ -311,6 +311,8 @@ TEST(Pronouncer, SpellingRules) {
       {"liefdesbegrip", "'liv.d@z.b@.,GrIp"},  // an s after an e links before sb
       {"lengtestreep", "'lEN.t@.,stre:p"},     // not before st
       {"voortbeweging", "'vo:rd.b@.,we:.GIN"}, // the particle voort, a stem with a prefix
+      {"geologisch", "Ge:.o:.'lo:.Gis"},       // geo-, no ge- before o but in a participle
+      {"geopereerd", "G@.o:.p@.'re:rt"},
       {"bliksemaanval", "'blIk.s@m.,a:n.,vAl"},
       // a known stem in -er, -el keeps its schwa before an ending of a schwa, no Latin verb's
       // stressed -eren; the -es of a feminine stays stressed
@@ -370,6 +372,12 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"oceaanstomer", "o:.se:.'ja:n.,sto:.m@r"},
       {"valutahandel", "va:.'ly.ta:.,hAn.d@l"},
       {"orgaanbank", "Or.'Ga:n.,bANk"},
+      // a stem before a Dutch ending: a vowel makes its last consonant an onset, voiced as
+      // spelled; the -en of a member before another keeps its n
+      {"streamde", "'strim.d@"},
+      {"bodyboarden", "'bO.di.,bo:r.d@"},
+      {"planetenbaan", "pla:.'ne:.t@n.,ba:n"},
+      {"motorsector", "'mo:.tOr.,sEk.tOr"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -126,13 +126,31 @@ TEST(PronunciationRules, MembersTheStemsLack) {
 // them; inside a compound too.
 TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
   const Case cases[] = {
-      {"chatten", "'tSE.t@"},          {"manager", "'mE.n@.dZ@r"},
-      {"skaten", "'ske:.t@"},          {"cookies", "'ku.kis"},
-      {"updaten", "'Yp.de:.t@"},       {"downloaden", "'dAun.lo:.d@"},
-      {"gedownload", "G@.'dAun.lo:t"}, {"e-mail", "'i.me:l"},
-      {"garage", "Ga:.'ra:.Z@"},       {"jus", "'Zy"},
-      {"bureau", "by.'ro:"},           {"cookiebeleid", "'ku.ki.b@.,lEit"},
-      {"dineren", "di.'ne:.r@"},       {"ensembles", "An.'sAm.bl@s"},
+      {"chatten", "'tSE.t@"},
+      {"manager", "'mE.n@.dZ@r"},
+      {"skaten", "'ske:.t@"},
+      {"cookies", "'ku.kis"},
+      {"updaten", "'Yp.de:.t@"},
+      {"downloaden", "'dAun.lo:.d@"},
+      {"gedownload", "G@.'dAun.lo:t"},
+      {"e-mail", "'i.me:l"},
+      {"garage", "Ga:.'ra:.Z@"},
+      {"jus", "'Zy"},
+      {"bureau", "by.'ro:"},
+      {"cookiebeleid", "'ku.ki.b@.,lEit"},
+      {"dineren", "di.'ne:.r@"},
+      {"ensembles", "An.'sAm.bl@s"},
+      // a loan the lexicon has as a member, and with a Dutch ending the stems give it
+      {"racefiets", "'re:s.,fits"},
+      {"klantenservice", "'klAn.t@n.,sYr.vIs"},
+      {"babyvoeding", "'be:.bi.,vu.dIN"},
+      {"jazzbands", "'dZEz.,bEnts"},
+      {"shagtabak", "'SEk.ta:.,bAk"},
+      {"hockeyclub", "'hO.ki.,klYp"},
+      {"teampje", "'tim.pj@"},
+      {"downloadden", "'dAun.lo:.d@"},
+      {"gestreamd", "G@.'strimt"},
+      {"podcastje", "'pOt.ka:s.tj@"},
   };
   ExpectSaid(cases);
 }
@@ -275,10 +293,73 @@ TEST(PronunciationRules, FrenchChBeforeEer) {
 // consonant), -ie before a diminutive.
 TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
   const Case cases[] = {
-      {"piloten", "pi.'lo:.t@"},       {"mozzarella", "mO.za:.'rE.la:"},
-      {"operetta", "o:.p@.'rE.ta:"},   {"industrietje", "In.dY.'stri.tj@"},
-      {"monarchaal", "mo:.nAr.'xa:l"}, {"bloot", "'blo:t"},
-      {"kabouter", "ka:.'bAu.t@r"},    {"module", "mo:.'dy.l@"},
+      {"piloten", "pi.'lo:.t@"},
+      {"mozzarella", "mO.za:.'rE.la:"},
+      {"operetta", "o:.p@.'rE.ta:"},
+      {"industrietje", "In.dY.'stri.tj@"},
+      {"monarchaal", "mo:.nAr.'xa:l"},
+      {"bloot", "'blo:t"},
+      {"kabouter", "ka:.'bAu.t@r"},
+      {"module", "mo:.'dy.l@"},
+      // -icus, -ici on the syllable before them, -issimo and -ice on their i
+      {"politicus", "po:.'li.ti.kYs"},
+      {"academici", "a:.ka:.'de:.mi.si"},
+      {"pianissimo", "pi.a:.'nI.si.mo:"},
+      {"novice", "no:.'vi.s@"},
+      // the plurals of -oom and -or on their o, after t or s; not a Dutch -omen, nor the stem
+      // toren after a Dutch word or the linking s of one
+      {"chromosomen", "xro:.mo:.'zo:.m@"},
+      {"atomen", "a:.'to:.m@"},
+      {"doctoren", "dOk.'to:.r@"},
+      {"senatoren", "se:.na:.'to:.r@"},
+      {"professoren", "pro:.fE.'so:.r@"},
+      {"bloemen", "'blu.m@"},
+      {"kerktoren", "'kErk.,to:.r@"},
+      {"abdijtoren", "Ab.'dEi.,to:.r@"},
+      {"ezelsoren", "'e:.z@l.so:.r@"},
+      // ... and so the plurals of -oloog, -agoog, -soof
+      {"biologen", "bi.o:.'lo:.G@"},
+      {"pedagogen", "pe:.da:.'Go:.G@"},
+      {"filosofen", "fi.lo:.'zo:.f@"},
+      // the inflected -geen of a learned adjective, not a participle in -ogen; the -air(e)
+      // after an obstruent and l or r
+      {"pathogene", "pa:.to:.'Ge:.n@"},
+      {"bedrogene", "b@.'dro:.G@.n@"},
+      {"contraire", "kOn.'trE:.r@"},
+      {"exemplair", "Ek.sEm.'plE:r"},
+      // a Latin verb in -eren of a doubled consonant after a syllable, not a Dutch one of a
+      // stem of one syllable
+      {"tamponneren", "tAm.pO.'ne:.r@"},
+      {"galopperen", "Ga:.lO.'pe:.r@"},
+      {"concurreren", "kON.kY.'re:.r@"},
+      {"timmeren", "'tI.m@.r@"},
+      {"slingeren", "'slIN.@.r@"},
+      {"passerende", "pA.'se:.r@n.d@"}, // no linking e before it: no pass|e|rende
+      {"jongerenraad", "'jON.@.r@n.,ra:t"},
+      {"vari\xEBren", "va:.ri.'e:.r@"}, // -iëren: the diaeresis shows the joint
+      {"alli\xEBren", "A.li.'e:.r@"},
+      {"notari\xEBle", "no:.ta:.ri.'e:.l@"}, // and -iële is -ieel
+      {"rituelen", "ri.ty.'e:.l@"},
+      {"rouwrituelen", "'rAu.ri.ty.,e:.l@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A learned word of one or two open syllables before a short vowel and a doubled consonant, then
+// a schwa, is stressed on that vowel: the doubling shows the stem's stressed closed syllable
+// (kolom kolommen). Not the unstressed Latin -is and -us, nor a vowel of two letters (a compound).
+TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
+  const Case cases[] = {
+      {"kolommen", "ko:.'lO.m@"},
+      {"karaffe", "ka:.'rA.f@"},
+      {"kapotte", "ka:.'pO.t@"},
+      {"gazelle", "Ga:.'zE.l@"},
+      {"japonnen", "ja:.'pO.n@"},
+      {"amsterdammer", "Am.st@r.'dA.m@r"},
+      {"salarissen", "sa:.'la:.rI.s@"},
+      {"virussen", "'vi.rY.s@"},
+      {"emmer", "'E.m@r"},
+      {"zeezakken", "'ze:.,zA.k@"},
   };
   ExpectSaid(cases);
 }

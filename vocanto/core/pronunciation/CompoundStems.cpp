@@ -300,12 +300,23 @@ const std::string_view CompoundStems[] = {
     // technique, more
     "katrol", "soldeer", "elektronica", "schakeling",
     // professions, more
-    "elektricien", "stukadoor", "hovenier", "stewardess", "curator", "conciërge", "journalist",
+    "elektricien", "stukadoor", "hovenier", "stewardess", "curator", "conci\xEBrge", "journalist",
     "redacteur", "fotograaf", "presentator",
     // more frequent members: society and work
     "arbeid", "ouder", "gewicht", "bevolking",
     // nature and animals, more
-    "schildpad"};
+    "schildpad",
+    // English and French loans of computing, sport, music, food and business, and learned
+    // nouns whose plural the stems must not cut (bouw|sector|en, rouw|ritu|elen)
+    "download", "upload", "chat", "team", "mail", "game", "gamer", "blog", "stream", "skate",
+    "spray", "jazz", "standard", "lunch", "shag", "industrie", "boycot", "body", "board",
+    "barbershop", "coupe", "circuit", "drugs", "higgs", "marge", "regime", "service", "office",
+    "website", "laptop", "smartphone", "coach", "fitness", "hockey", "snack", "steak", "pizza",
+    "cocktail", "whisky", "sales", "marketing", "meeting", "deadline", "workshop", "startup",
+    "jeans", "sneaker", "song", "show", "popcorn", "hiphop", "party", "hobby", "baby", "stress",
+    "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag", "cloud", "wifi",
+    "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor", "match",
+    "crash", "flash", "essay", "sandwich", "light", "ritueel", "barok", "weekend"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -235,6 +235,19 @@ bool BeginsWithOnset(std::string_view rest) {
   return IsOneOf(rest.substr(0, v), onsets);
 }
 
+// Whether a word ends as a participle or its inflected form does: in d or t, and -de, -te, -den,
+// -ten.
+bool ParticipleEnd(std::string_view rest) {
+  std::string_view end = rest;
+  for (std::string_view inflection : {"e", "en"})
+    if (end.size() > inflection.size() + 1 &&
+        end.substr(end.size() - inflection.size()) == inflection) {
+      end.remove_suffix(inflection.size());
+      break;
+    }
+  return end.back() == 'd' || end.back() == 't';
+}
+
 // Whether what follows a prefix may be a stem of its own: it begins with a valid onset or a
 // vowel, and is not just an e syllable (beter, geven, bezem are no be- or ge- words).
 // A stem of the lexicon after the prefix needs none of the checks on its e (be|weging).
@@ -259,6 +272,10 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
   if (prefix == "te" && rest[0] == 'l' && rest[1] == 'e' && !IsVowelAt(rest, 2))
     return false;
   const size_t v = ConsonantsBefore(rest);
+  // ge before o and a consonant is the learned geo- (geologie, geofysica), unless what follows
+  // ends as a participle does (ge|opereerd, ge|opende, ge|ordend)
+  if (prefix == "ge" && rest[0] == 'o' && !IsVowelAt(rest, 1) && !ParticipleEnd(rest))
+    return false;
   if (v == 0) { // a vowel: where a diaeresis, a long vowel or a closed syllable shows the joint
     // ... but an e and an e, i or u make one vowel (teenbotje, teisteren, beukerij); ge|ijkt
     // and ge|uit are spelled so.
@@ -532,6 +549,16 @@ bool StressedEndingStem(std::string_view stem) {
     return false;
   static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
   return IsOneOf(stem.substr(v), endings);
+}
+
+// Whether the stem toren after a part the lexicon lacks is the plural -oren of a learned noun
+// in -tor: after c or a vowel a, i, u, as those nouns have it (doc|toren, senat|oren,
+// audi|toren), not after a Dutch word (abdij|toren, brand|toren, radio|toren).
+bool LearnedPluralInTor(std::string_view before, std::string_view stem) {
+  if (stem != "toren" || before.empty())
+    return false;
+  char last = before.back();
+  return last == 'c' || last == 'a' || last == 'i' || last == 'u';
 }
 
 // Whether a part ends in ei, ij or ui (hei, rij, lui): such a Dutch word's next part is a stem of
@@ -910,7 +937,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               afterUnknown && (EndsWithDiphthong(before) ||
                                (EndsWithSchwaSyllable(before) && word[i] != before.back()));
           if (afterUnknown && a == i && !afterDiphthong &&
-              StressedEndingStem(word.substr(a, b - a)))
+              (StressedEndingStem(word.substr(a, b - a)) ||
+               LearnedPluralInTor(before, word.substr(a, b - a))))
             continue;
           bool particle = IsParticle(word.substr(a, b - a));
           bool shortStem = b - a < 3; // op, af, in: never the last part
@@ -943,6 +971,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // verdrag; lengte|streep, not lengtes|treep)
             if (!final && tail == "s" && word[b - 1] == 'e' &&
                 (c >= n || IsVowelLetter(word[c]) || BeginsWithOnset(word.substr(b))))
+              return;
+            // A linking e before -eer, -eren is a verb's ending (stress|erend, not stress|e|rend).
+            if (!final && tail == "e" &&
+                (word.substr(b, 3) == "eer" || word.substr(b, 4) == "eren"))
               return;
             // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen).
             if (!final && !tail.empty() && particle)

@@ -163,43 +163,120 @@ int StressedSyllable(const std::vector<Phone> &phones) {
   return -1;
 }
 
-// A stem part that the engine's lexicon has with its stress (a loanword inside a compound:
-// machine|model), or whose stem it has before a plural -s (post|route|s): appends its phones,
-// unstressed, and returns its stressed syllable; -2 when the lexicon has neither. Unstressed
-// entries (een, de) are weak forms of words alone, no parts. An entry says its word alone: with
-// its final n dropped (binnen, not citroen) and its last obstruent devoiced (weg), so before
-// another part such a word is left to the rules.
-int AppendLexiconPart(std::string_view part, std::string_view stem, bool last,
+// The Dutch endings a stem of the lexicon takes as it is, a loan as well as a Dutch word
+// (team|s, download|de, blogg|en, gamer|s, deal|tje), and their phonemes.
+struct StemEnding {
+  std::string_view spelling;
+  const char *notation;
+};
+constexpr StemEnding StemEndings[] = {
+    {"e", "@"},     {"en", "@"},      {"er", "@r"},     {"ers", "@rs"},    {"es", "@s"},
+    {"t", "t"},     {"d", "d"},       {"te", "t@"},     {"ten", "t@"},     {"de", "d@"},
+    {"den", "d@"},  {"je", "j@"},     {"jes", "j@s"},   {"tje", "tj@"},    {"tjes", "tj@s"},
+    {"pje", "pj@"}, {"pjes", "pj@s"}, {"etje", "@tj@"}, {"etjes", "@tj@s"}};
+
+const StemEnding *FindStemEnding(std::string_view tail) {
+  for (const StemEnding &ending : StemEndings)
+    if (ending.spelling == tail)
+      return &ending;
+  return nullptr;
+}
+
+// Appends an ending's phonemes after a stem's, which begin at stemBegin, and syllabifies the
+// stem with them: a vowel after the stem's consonant makes it an onset, voiced
+// where the spelling shows it (download|en 'dAun.lo:.d@). The -en of a part before another
+// keeps its n (planet|en|baan), as the rules say it.
+void AppendStemEnding(const StemEnding &ending, char stemLetter, bool last, size_t stemBegin,
                       std::vector<Phone> &out) {
-  bool plural = false;
-  std::string_view spelling = part;
-  if (stem.size() + 1 == part.size() && part.back() == 's' && !EngineLexicon(part)) {
-    spelling = stem;
-    plural = true;
+  size_t first = out.size();
+  for (const char *c = ending.notation; *c; ++c) {
+    Ph p = *c == '@'   ? Ph::Schwa
+           : *c == 't' ? Ph::T
+           : *c == 'd' ? Ph::D
+           : *c == 'j' ? Ph::J
+           : *c == 'p' ? Ph::P
+           : *c == 'r' ? Ph::R
+                       : Ph::S;
+    out.push_back({p, Stress::None, false});
   }
+  std::string_view spelling = ending.spelling;
+  if (!last && spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en")
+    out.push_back({Ph::N, Stress::None, false});
+  Phone &before = out[first - 1];
+  if (IsVowelLetter(spelling[0]) && IsConsonant(before.phoneme) &&
+      std::string_view("bdgvz").find(stemLetter) != std::string_view::npos)
+    before.phoneme = Voiced(before.phoneme);
+  if (out[first].phoneme == before.phoneme) // a t after the stem's t is said once (board|t)
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(first));
+  MarkSyllables(out, stemBegin, out.size());
+}
+
+// A stem part that the engine's lexicon has with its stress (a loanword inside a compound:
+// machine|model), or whose stem it has before a plural -s (post|route|s) or another ending
+// (download|de, team|pje): appends its phones, unstressed, and returns its stressed syllable;
+// -2 when the lexicon has neither. Unstressed entries (een, de) are weak forms of words alone,
+// no parts. An entry says its word alone: with its final n dropped (binnen, not citroen) and its
+// last obstruent devoiced (weg), so before another part such a word is left to the rules.
+int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_view base,
+                      bool last, std::vector<Phone> &out) {
+  std::string_view spelling = part;
+  const StemEnding *ending = nullptr;
+  if (stem.size() < part.size() && !EngineLexicon(part)) {
+    ending = FindStemEnding(part.substr(stem.size()));
+    if (part.back() == 's' && stem.size() + 1 == part.size())
+      ending = nullptr;
+    else if (!ending)
+      return -2;
+    spelling = !base.empty() && IsVowelLetter(part[stem.size()]) ? base : stem;
+    // A short vowel before one consonant is spelled doubled before a vowel (scann|er, chatt|en):
+    // scan|er is no form of scan.
+    size_t n = spelling.size();
+    if (spelling == stem && IsVowelLetter(part[stem.size()]) && n >= 3 &&
+        !IsVowelLetter(spelling[n - 1]) && IsVowelLetter(spelling[n - 2]) &&
+        !IsVowelLetter(spelling[n - 3]))
+      return -2;
+  }
+  bool plural = spelling != part && !ending;
   char end = spelling.back();
   bool devoicedAlone = end == 'b' || end == 'd' || end == 'g' || end == 'v' || end == 'z';
-  if (spelling.size() < 4 || (!last && devoicedAlone))
+  if (spelling.size() < 4)
     return -2;
   const std::vector<Phone> *known = EngineLexicon(spelling);
   if (!known || known->empty())
     return -2;
+  // ... but for the g of an English loan or of -ng (shag 'SEk, camping) and jazz: their
+  // spelling shows no Dutch final obstruent.
+  Ph lastPhoneme = known->back().phoneme;
+  bool foreignEnd = (end == 'g' && (lastPhoneme == Ph::K || lastPhoneme == Ph::Ng)) ||
+                    spelling.substr(spelling.size() - 2) == "zz";
+  if (!last && devoicedAlone && !ending && !foreignEnd)
+    return -2;
   // -en said as a schwa (binnen), not a full vowel and its n (citroen).
   bool nDropped = spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en" &&
                   known->back().phoneme == Ph::Schwa;
-  if (!last && nDropped)
+  if ((!last || ending) && nDropped)
+    return -2;
+  // A silent e of a loan's stem (game, update) or one the ending's e follows (cake|je) is left
+  // to the whole forms the lexicon has.
+  if (ending && (end == 'e' || end == 'y') && IsVowelLetter(ending->spelling[0]))
+    return -2;
+  // ... and so is a vowel before the ending's (show|en 'So:.w@).
+  if (ending && IsVowel(known->back().phoneme) && IsVowelLetter(ending->spelling[0]))
     return -2;
   const int stressed = StressedSyllable(*known);
   if (stressed < 0)
     return -2;
+  size_t first = out.size();
   for (Phone phone : *known) {
     phone.stress = Stress::None;
     out.push_back(phone);
   }
   if (plural && nDropped) // its n is said before the -s (lantarens, not lantares)
     out.push_back({Ph::N, Stress::None, false});
-  if (plural)
+  if (plural && known->back().phoneme != Ph::S) // a linking s after an s is said once (drugs|s)
     out.push_back({Ph::S, Stress::None, false});
+  if (ending && out.size() > first)
+    AppendStemEnding(*ending, part[stem.size() - 1], last, first, out);
   return stressed;
 }
 
@@ -435,12 +512,14 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
     }
     // A plural -s after a stem the lexicon has (experts, concerts) keeps its stress, as a part's.
     bool plural = parts[p].stemEnd + 1 == parts[p].end && spelling.back() == 's';
-    int syllable =
-        lexicons && (count > 1 || plural)
-            ? AppendLexiconPart(spelling,
-                                letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin),
-                                wordEnd && p + 1 == count, out)
-            : -2;
+    std::string_view stemSpelling =
+        letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin);
+    bool ending = stemSpelling.size() < spelling.size() &&
+                  FindStemEnding(spelling.substr(stemSpelling.size())) != nullptr;
+    int syllable = lexicons && (count > 1 || plural || ending)
+                       ? AppendLexiconPart(spelling, stemSpelling, parts[p].base,
+                                           wordEnd && p + 1 == count, out)
+                       : -2;
     if (syllable == -2) {
       // A known stem before a diminutive keeps its own stress (morgen|tje has no stressed
       // -ent); a stem's doubled last consonant may show one (hotell|etje, the -el of a loan).

@@ -16,36 +16,119 @@ struct Ending {
 
 // Endings that draw the stress to themselves, or to the syllable just before them.
 constexpr Ending Endings[] = {
-    {"teit", false, true},      {"eer", false, true},    {"ier", false, true},
-    {"aal", false, true},       {"eel", false, true},    {"ief", false, true},
-    {"iev", false, true},       {"iek", false, true},    {"ist", false, true},
-    {"ect", false, true},       {"ellen", false, false}, {"elletje", false, false},
-    {"elletjes", false, false}, {"iest", false, true},   {"isme", false, true},
-    {"ant", false, true},       {"ent", false, true},    {"aat", false, true},
-    {"eur", false, true},       {"ein", false, true},    {"ette", false, true},
-    {"ade", false, true},       {"ine", false, true},    {"age", false, false},
-    {"ages", false, false},     {"eau", false, true},    {"ij", false, true},
-    {"in", false, false},       {"innen", false, false}, {"es", false, false},
-    {"essen", false, false},    {"esse", false, false},  {"uur", false, true},
-    {"ure", false, true},       {"tie", true, true},     {"sie", true, true},
-    {"isch", true, true},       {"ium", true, true},     {"ie", true, false},
-    {"ier", true, false},       {"ica", true, true},     {"ide", false, true},
-    {"ale", false, true},       {"abel", false, true},   {"ibel", false, true},
-    {"ate", false, true},       {"ote", false, true},    {"ode", false, true},
-    {"ose", false, true},       {"oon", false, true},    {"one", false, true},
-    {"ees", false, true},       {"ese", false, true},    {"ijn", false, true},
-    {"iaan", false, true},      {"ane", false, true},    {"eem", false, true},
-    {"iet", false, true},       {"oor", false, true},    {"air", false, true},
-    {"een", false, false},      {"eus", false, true},    {"euz", false, true},
-    {"oen", false, true},       {"trice", false, true},  {"ool", false, true},
-    {"ete", false, true},       {"ee", false, false},    {"eum", false, false},
-    {"eums", false, false},     {"oir", false, true},    {"aaf", false, true},
-    {"ijt", false, true},       {"oom", false, true},    {"iel", false, true},
-    {"yt", false, true},        {"oot", false, true},    {"ella", false, false},
-    {"etta", false, false},     {"ule", false, true}}; // citroen, actrice, parool, discrete,
-                                                       // corvee, tapijt, atoom, fossiel,
-                                                       // elektrolyt, piloot, mozzarella, operetta,
-                                                       // formule
+    {"teit", false, true},
+    {"eer", false, true},
+    {"ier", false, true},
+    {"aal", false, true},
+    {"eel", false, true},
+    {"ief", false, true},
+    {"iev", false, true},
+    {"iek", false, true},
+    {"ist", false, true},
+    {"ect", false, true},
+    {"ellen", false, false},
+    {"elletje", false, false},
+    {"elletjes", false, false},
+    {"iest", false, true},
+    {"isme", false, true},
+    {"ant", false, true},
+    {"ent", false, true},
+    {"aat", false, true},
+    {"eur", false, true},
+    {"ein", false, true},
+    {"ette", false, true},
+    {"ade", false, true},
+    {"ine", false, true},
+    {"age", false, false},
+    {"ages", false, false},
+    {"eau", false, true},
+    {"ij", false, true},
+    {"in", false, false},
+    {"innen", false, false},
+    {"es", false, false},
+    {"essen", false, false},
+    {"esse", false, false},
+    {"uur", false, true},
+    {"ure", false, true},
+    {"tie", true, true},
+    {"sie", true, true},
+    {"isch", true, true},
+    {"ium", true, true},
+    {"ie", true, false},
+    {"ier", true, false},
+    {"ica", true, true},
+    {"ide", false, true},
+    {"ale", false, true},
+    {"abel", false, true},
+    {"ibel", false, true},
+    {"ate", false, true},
+    {"ote", false, true},
+    {"ode", false, true},
+    {"ose", false, true},
+    {"oon", false, true},
+    {"one", false, true},
+    {"ees", false, true},
+    {"ese", false, true},
+    {"ijn", false, true},
+    {"iaan", false, true},
+    {"ane", false, true},
+    {"eem", false, true},
+    {"iet", false, true},
+    {"oor", false, true},
+    {"air", false, true},
+    {"een", false, false},
+    {"eus", false, true},
+    {"euz", false, true},
+    {"oen", false, true},
+    {"trice", false, true},
+    {"ool", false, true},
+    {"ete", false, true},
+    {"ee", false, false},
+    {"eum", false, false},
+    {"eums", false, false},
+    {"oir", false, true},
+    {"aaf", false, true},
+    {"ijt", false, true},
+    {"oom", false, true},
+    {"iel", false, true},
+    {"yt", false, true},
+    {"oot", false, true},
+    {"ella", false, false},
+    {"etta", false, false},
+    {"ule", false, true}, // citroen, actrice, parool, discrete,
+                          // corvee, tapijt, atoom, fossiel,
+                          // elektrolyt, piloot, mozzarella,
+                          // operetta, formule
+    // The Latin -icus and its plural -ici on the syllable before them (politicus, academici),
+    // the Italian superlative on its own i (pianissimo), the French -ice on its i (novice),
+    // the -dammer of a place in -dam (Amsterdammer).
+    {"icus", true, false},
+    {"ici", true, false},
+    {"issimo", false, false},
+    {"ice", false, false},
+    {"dammer", false, true}};
+
+// The plurals of the learned nouns in -oom, -oog, -aaf, -oof and -or: the stress moves onto the
+// long vowel of the plural (atoom atomen; bioloog biologen; motor motoren, doctor doctoren). Only
+// after t or s, as those nouns have it: Dutch -omen and -oren (komen, verloren) follow others.
+bool LearnedPluralO(std::string_view before, std::string_view ending) {
+  // ... and of -oloog, -agoog (biologen, pedagogen), not a Dutch -ogen (bedrogen, amandel|ogen)
+  // ... and of -graaf, -soof (fotografen, filosofen)
+  auto endsWith = [&](std::string_view end) {
+    return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
+  };
+  if (ending == "ogen")
+    return endsWith("ol") || endsWith("ag");
+  if (ending == "afen" || ending == "ofen")
+    return endsWith(ending == "afen" ? "gr" : "s");
+  if (ending != "omen" && ending != "oren")
+    return false;
+  // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
+  // ezels|oren)
+  char last = before.back(), beforeLast = before.size() >= 2 ? before[before.size() - 2] : 'x';
+  return last == 't' || (last == 's' && (beforeLast == 's' || beforeLast == 'n' ||
+                                         IsVowelLetter(beforeLast) || ending == "omen"));
+}
 
 // What may follow a stressed ending: the inflections and diminutives.
 constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
@@ -78,14 +161,18 @@ bool IsDutchVowelPair(char first, char second) {
 }
 
 // The Latin verbs in -eren are stressed on that e (studeren, organiseren); the Dutch ones in
-// -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren).
-int LatinVerbStress(std::string_view word) {
+// -eren after a cluster or a long vowel are not (kinderen, veranderen, luisteren). `marked` is
+// the word with its diaeresis marks, letter for letter.
+int LatinVerbStress(std::string_view word, std::string_view marked) {
   static constexpr std::string_view forms[] = {"eren",    "erend", "erende",
                                                "erenden", "ering", "eringen"}; // regering
   for (std::string_view form : forms) {
     if (!EndsWith(word, form))
       continue;
     std::string_view stem = word.substr(0, word.size() - form.size());
+    // -iëren after a stem in i: the diaeresis shows the joint (variëren, financiëren)
+    if (stem.size() >= 3 && stem.back() == 'i' && HasDiaeresis(marked[stem.size()]))
+      return HasVowel(stem.substr(0, stem.size() - 1)) ? static_cast<int>(stem.size()) : -1;
     if (stem.size() < 3 || IsVowelLetter(stem.back()))
       return -1;
     char c1 = stem[stem.size() - 1], c2 = stem[stem.size() - 2];
@@ -93,8 +180,11 @@ int LatinVerbStress(std::string_view word) {
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
-    static constexpr std::string_view dutchStems[] = {"gad", "mag",   "ham",  "sob",
-                                                      "wat", "schat", "lout", "schoud"};
+    // So do those of a doubled consonant inside a compound not split (slacht|offeren,
+    // zuig|lammeren, dicht|timmeren), and those of ng (slingeren, jongeren; not fungeren).
+    static constexpr std::string_view dutchStems[] = {
+        "gad",  "mag",   "ham",  "sob",  "wat",     "schat", "lout", "schoud", "off",   "lamm",
+        "timm", "sputt", "hebb", "rubb", "klabett", "sling", "hong", "ving",   "zwang", "jong"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
@@ -111,7 +201,13 @@ int LatinVerbStress(std::string_view word) {
     if (c2 == 'j' && stem.size() >= 3 && stem[stem.size() - 3] == 'i') // mijmeren
       return -1;
     // nd and ld are Dutch (veranderen, schilderen), rd Latin (torderen, bombarderen).
-    if ((c1 == c2 && c1 != 's' && c1 != 'l') || (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
+    // (but after a syllable before the doubling's vowel: Dutch verbs of that kind are made of a
+    // stem of one syllable, klapperen, timmeren; programmeren, concurreren are Latin)
+    bool doubledAfterSyllable =
+        c1 == c2 && stem.size() >= 4 && IsVowelLetter(stem[stem.size() - 3]) &&
+        HasVowel(stem.substr(0, stem.size() - 3)) && !IsVowelLetter(stem[stem.size() - 4]);
+    if ((c1 == c2 && c1 != 's' && c1 != 'l' && !doubledAfterSyllable) ||
+        (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
     // short one Latin (protesteren, investeren).
@@ -119,6 +215,55 @@ int LatinVerbStress(std::string_view word) {
         (!IsVowelLetter(stem[stem.size() - 3]) || IsVowelLetter(stem[stem.size() - 4])))
       return -1;
     return HasVowel(stem) ? at : -1;
+  }
+  return -1;
+}
+
+// The position of the short vowel in a word shaped (C)V.(C)V.CVCC+schwa ending: one or two open
+// syllables of one vowel letter, one consonant, the short vowel and a doubled consonant; -1 for
+// any other shape. Left out, as Dutch words or compounds show them: a vowel of two letters
+// (zee|zakken), an e in the syllable before (fase|nummer, wagen|assen), a cluster before the
+// short vowel (stop|lappen), -issen and -ussen of the unstressed Latin -is and -us (salarissen,
+// virussen), and -er (hop|akker).
+int DoubledBeforeSchwa(std::string_view word) {
+  static constexpr std::string_view tails[] = {"e", "en", "es", "etje", "etjes"};
+  for (std::string_view tail : tails) {
+    if (!EndsWith(word, tail) || word.size() < tail.size() + 5)
+      continue;
+    size_t end = word.size() - tail.size(); // after the doubled consonant
+    char c = word[end - 1];
+    if (IsVowelLetter(c) || word[end - 2] != c || c == 'j' || c == 'w')
+      continue;
+    size_t vowel = end - 3;
+    char v = word[vowel];
+    if (!IsVowelLetter(v) || IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))
+      return -1;
+    if (c == 's' && (v == 'i' || v == 'u'))
+      return -1;
+    // The syllables before: each an onset (or none) and one vowel letter.
+    size_t i = 0;
+    int open = 0;
+    char lastVowel = '\0';
+    while (i + 1 < vowel) {
+      size_t onsetBegin = i;
+      while (i + 1 < vowel && !IsVowelLetter(word[i]))
+        ++i;
+      if (i + 1 >= vowel || IsVowelLetter(word[i + 1]))
+        return -1; // no syllable before the short vowel's onset, or a vowel of two letters
+      // An onset of two consonants: an obstruent and r or l (ci.tro.nel.le, fre.gat.ten).
+      size_t onset = i - onsetBegin;
+      bool cluster = onset == 2 && (word[i - 1] == 'r' || word[i - 1] == 'l') &&
+                     std::string_view("bcdfgkpt").find(word[i - 2]) != std::string_view::npos &&
+                     word.substr(i - 2, 2) != "tl" && word.substr(i - 2, 2) != "dl";
+      if (onset > 2 || (onset == 2 && !cluster))
+        return -1;
+      lastVowel = word[i];
+      ++open;
+      ++i;
+    }
+    if (open < 1 || open > 2 || (open == 2 && lastVowel == 'e'))
+      return -1;
+    return static_cast<int>(vowel);
   }
   return -1;
 }
@@ -139,7 +284,7 @@ StressedEnding FindEnding(std::string_view spelling) {
 
   StressedEnding best;
   size_t bestLength = 0;
-  int latin = LatinVerbStress(morpheme);
+  int latin = LatinVerbStress(morpheme, spelling.substr(0, size));
   if (latin >= 0) {
     best.position = latin;
     bestLength = morpheme.size() - static_cast<size_t>(latin);
@@ -185,6 +330,10 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool marked = HasDiaeresis(spelling[before.size()]);
       if (ending.spelling == "oen" && HasDiaeresis(spelling[before.size() + 1]))
         continue; // kano|ën, judo|ën: no -oen
+      if (ending.spelling == "ier" && latin >= 0 && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // vari|ëren: no -ier
+      if (ending.spelling == "iel" && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // materi|ële: the -eel below, no -iel
       if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
         continue; // schieten: no -ete
 
@@ -195,8 +344,10 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
+      // So does the French -aire (exemplaire, questionnaire).
       bool verbOnset =
-          ending.spelling == "eer" && (last == 'r' || last == 'l') && before.size() >= 2 &&
+          (ending.spelling == "eer" || ending.spelling == "air") && (last == 'r' || last == 'l') &&
+          before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
       bool digraph =
@@ -219,6 +370,35 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = length;
     }
   }
+  if (bestLength == 0 && size >= 6)
+    for (std::string_view ending :
+         {std::string_view("omen"), std::string_view("oren"), std::string_view("ogen"),
+          std::string_view("afen"), std::string_view("ofen")})
+      if (EndsWith(morpheme, ending)) {
+        std::string_view before = morpheme.substr(0, size - ending.size());
+        if (LearnedPluralO(before, ending) && HasVowel(before)) {
+          best.position = static_cast<int>(before.size());
+          bestLength = ending.size();
+        }
+      }
+  // The inflected -geen of a learned adjective, spelled with one e (homogene, pathogene); not
+  // the participle of a verb in -ogen after its prefix (be|drogene, ge|zogen).
+  if (bestLength == 0 && size >= 7)
+    for (std::string_view ending : {std::string_view("ogene"), std::string_view("ogener")})
+      if (EndsWith(morpheme, ending) && HasVowel(morpheme.substr(0, size - ending.size()))) {
+        best.position = static_cast<int>(size - ending.size() + 1);
+        bestLength = ending.size() - 1;
+      }
+  // A learned word of open syllables before a short vowel and a doubled consonant, then a
+  // schwa syllable, is stressed on that short vowel (barokke, giraffe, kolommen, kapotte): the
+  // doubling shows the stressed closed syllable of the stem (barok, kolom).
+  if (bestLength == 0) {
+    int at = DoubledBeforeSchwa(morpheme);
+    if (at >= 0) {
+      best.position = at;
+      bestLength = size - static_cast<size_t>(at);
+    }
+  }
   // A final é or -és of French words (café, resumé, prostitués): stressed.
   if (bestLength == 0 && size >= 3) {
     auto acute = [&](size_t k) { return static_cast<unsigned char>(spelling[k]) == 0xE9; };
@@ -235,13 +415,15 @@ StressedEnding FindEnding(std::string_view spelling) {
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
   // traditionele): after -ion, -ur and a u after a consonant.
   if (bestLength == 0) {
-    static constexpr std::string_view forms[] = {"ele", "eler", "elere", "elst", "elste"};
+    static constexpr std::string_view forms[] = {"ele", "elen", "eler", "elere", "elst", "elste"};
     for (std::string_view form : forms) {
       if (!EndsWith(morpheme, form) || morpheme.size() < form.size() + 3)
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
+      // (and after i with its e marked: materiële, commerciële)
       bool adjective = EndsWith(before, "ion") || EndsWith(before, "ur") ||
-                       (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2]));
+                       (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2])) ||
+                       (before.back() == 'i' && HasDiaeresis(spelling[before.size()]));
       if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
         best.position = static_cast<int>(before.size());
         bestLength = morpheme.size() - before.size();
