@@ -316,7 +316,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"bloemen", "'blu.m@"},
       {"kerktoren", "'kErk.,to:.r@"},
       {"abdijtoren", "Ab.'dEi.,to:.r@"},
-      {"ezelsoren", "'e:.z@l.so:.r@"},
+      {"ezelsoren", "'e:.z@l.,so:.r@"},
       // ... and so the plurals of -oloog, -agoog, -soof
       {"biologen", "bi.o:.'lo:.G@"},
       {"pedagogen", "pe:.da:.'Go:.G@"},

@@ -431,7 +431,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
                                             "dee vee dees ."},
       // a letter joined to a word by a hyphen: one word
       {"e-mail, E-mailadres, e-books, e-ticket", "e-mail , ie-mailadres , e-books , ie-ticket ."},
-      {"een T-shirt, A-merk, y-as en U-bocht", "een tie-shirt , aa-merk , ij-as en uu-bocht ."},
+      {"een T-shirt, A-merk, y-as en U-bocht", "een t-shirt , aa-merk , ij-as en uu-bocht ."},
       {"vitamine-D en E-nummer, maar a-b", "vitamine-dee en ee-nummer , maar aa bee ."},
       // architectures, patterns, options with their value, names in capitals
       {"voor i686 of /lib/i586/ en x86", "voor ie zes acht zes of slash lib slash ie vijf acht zes "

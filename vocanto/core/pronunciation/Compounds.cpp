@@ -940,6 +940,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               (StressedEndingStem(word.substr(a, b - a)) ||
                LearnedPluralInTor(before, word.substr(a, b - a))))
             continue;
+          // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
+          if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
+            continue;
           bool particle = IsParticle(word.substr(a, b - a));
           bool shortStem = b - a < 3; // op, af, in: never the last part
           auto tryTail = [&](std::string_view tail, bool final) {
@@ -1042,6 +1045,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (a == i && i > 0 && word[i - 1] == 'e' && word.substr(a, 4) == "ring")
             continue;
           if (a == i && i > 0 && word[i - 1] == word[a] && word.substr(a + 1, 3) == "eer")
+            continue;
+          // A first vowel i before a marked e is a learned word's ending (-iële, -iëren), no
+          // member of its own (notariële, not nota|riële)
+          if (i > 0 && word.substr(a + ConsonantsBefore(word.substr(a)), 2) == "i\xEB")
             continue;
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
           bool vowel = false;
