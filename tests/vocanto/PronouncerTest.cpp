@@ -378,6 +378,13 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"bodyboarden", "'bO.di.,bo:r.d@"},
       {"planetenbaan", "pla:.'ne:.t@n.,ba:n"},
       {"motorsector", "'mo:.tOr.,sEk.tOr"},
+      // a stem spelled for an ending's vowel takes that ending, no member after it; ei after
+      // ver- is the stem's; -selen is the -sel of one word; -dammer no member after a place
+      {"plattelanders", "'plA.t@.,lAn.d@rs"},
+      {"vereisten", "v@r.'Ei.st@"},
+      {"spinselen", "'spIn.s@.l@"},
+      {"edammer", "e:.'dA.m@r"},
+      {"inkomensgrens", "'IN.ko:.m@ns.,xrEns"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -170,13 +170,14 @@ const std::string_view CompoundStems[] = {
     // work, trade and money
     "ambacht", "bedrijf", "firma", "export", "import", "levering", "order", "bestelling", "factuur",
     "kassa", "betaling", "krediet", "hypotheek", "belasting", "accijns", "heffing", "subsidie",
-    "toeslag", "polis", "verzekering", "kapitaal", "vermogen", "obligatie", "effect", "dividend",
-    "koers", "valuta", "euro", "gulden", "dollar", "begroting", "balans", "omzet", "bezit",
-    "eigendom", "erfenis", "contract", "akte", "notaris", "makelaar", "accountant", "kassier",
-    "bankier", "handelaar", "winkelier", "consument", "leverancier", "fabrikant", "producent",
-    "personeel", "vakbond", "staking", "sollicitatie", "vacature", "functie", "taak", "project",
-    "archief", "agenda", "vergadering", "strategie", "rapport", "verslag", "kwaliteit",
-    "kwantiteit", "pakket", "zending", "vracht", "lading", "container", "pallet",
+    "inkomen", "uitkering", "toeslag", "polis", "verzekering", "kapitaal", "vermogen", "obligatie",
+    "effect", "dividend", "koers", "valuta", "euro", "gulden", "dollar", "begroting", "balans",
+    "omzet", "bezit", "eigendom", "erfenis", "contract", "akte", "notaris", "makelaar",
+    "accountant", "kassier", "bankier", "handelaar", "winkelier", "consument", "leverancier",
+    "fabrikant", "producent", "personeel", "vakbond", "staking", "sollicitatie", "vacature",
+    "functie", "taak", "project", "archief", "agenda", "vergadering", "strategie", "rapport",
+    "verslag", "kwaliteit", "kwantiteit", "pakket", "zending", "vracht", "lading", "container",
+    "pallet",
     // state, law and administration
     "hof", "proces", "vonnis", "boete", "getuige", "verdachte", "dader", "diefstal", "fraude",
     "geweld", "marechaussee", "marine", "officier", "generaal", "kolonel", "majoor", "sergeant",
@@ -316,7 +317,7 @@ const std::string_view CompoundStems[] = {
     "jeans", "sneaker", "song", "show", "popcorn", "hiphop", "party", "hobby", "baby", "stress",
     "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag", "cloud", "wifi",
     "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor", "match",
-    "crash", "flash", "essay", "sandwich", "light", "ritueel", "barok", "weekend"};
+    "crash", "flash", "essay", "sandwich", "light", "ritueel", "barok", "weekend", "stage"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

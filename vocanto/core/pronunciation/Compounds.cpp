@@ -294,6 +294,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
+    // ... and ei after a prefix's consonant is the stem's diphthong (ver|eist, ont|eigen)
+    digraph = digraph || (!IsVowelLetter(prefix.back()) && rest[0] == 'e' && second == 'i');
     // ... nor do a and o after e: a stem of one or two syllables follows (ge|opend, be|amen,
     // ge|acht; the learned geo|logie is longer, and the suffix -achtig no stem: collage|achtig)
     digraph =
@@ -357,10 +359,11 @@ struct Step {
   uint8_t coreEnd = 0;   // the known stem's or unknown part's end (before linker or tail)
   bool unknown = false;
   bool particle = false;
-  bool knownLong = false;    // a known stem of four letters or more
-  bool beforePrefix = false; // a short stem that may stand before a prefix
-  bool linked = false;       // a stem's form before a vowel, or a linking letter after it
-  std::string_view base;     // the stem of a form before a vowel
+  bool knownLong = false;       // a known stem of four letters or more
+  bool beforePrefix = false;    // a short stem that may stand before a prefix
+  bool linked = false;          // a stem's form before a vowel, or a linking letter after it
+  bool spelledForVowel = false; // a stem's form before a vowel with no letters after it (platt)
+  std::string_view base;        // the stem of a form before a vowel
 };
 
 // A step of `cost` to a part from `from` whose core (after its prefix) runs from coreBegin to
@@ -620,13 +623,13 @@ bool BeginsWithSuffix(std::string_view rest) {
 // before (drom|e|rige is dromerig|e). After a stem that is no particle, one and a schwa
 // syllable is the last syllable of a participle, comparative, past, plural or derivation
 // (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
-// tweedens, werp|sels werpsels); after a particle it may be a verb's (aan|rende).
+// tweedens, werp|sels werpsels, werp|selen); after a particle it may be a verb's (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
                                                   "igste", "igheid", "igheden"};
   static constexpr std::string_view schwaSyllables[] = {
-      "ende", "enden", "end", "ere", "erde",  "erden",  "er",    "ers",
-      "en",   "ens",   "el",  "els", "elend", "elende", "erend", "erende"};
+      "ende", "enden", "end", "ere",  "erde",  "erden",  "er",    "ers",   "en",
+      "ens",  "el",    "els", "elen", "elend", "elende", "erend", "erende"};
   if (rest.size() < 3 || IsVowelLetter(rest[0]))
     return false;
   return IsOneOf(rest.substr(1), suffixes) ||
@@ -901,6 +904,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
               !IsParticle(word.substr(a, b - a)))
             continue;
+          // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
+          // that begins with a vowel (platte|land|ers, not platt|eland|ers)
+          if (IsVowelLetter(word[a]) && a == i && here.spelledForVowel)
+            continue;
           // After a part the lexicon lacks that ends as a Dutch word does (in a diphthong or a
           // schwa syllable: zwavel|baden, kriebel|bak), a stem of three letters is one too.
           std::string_view before = word.substr(here.coreBegin, i - here.coreBegin);
@@ -991,6 +998,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             step.knownLong = longStem;
             step.beforePrefix = StandsBeforePrefix(word.substr(a, b - a));
             step.linked = form->beforeVowel || !tail.empty();
+            step.spelledForVowel = form->beforeVowel && tail.empty();
             step.base = form->base;
             relax(c, u, step);
           };

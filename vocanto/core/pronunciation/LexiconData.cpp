@@ -1521,7 +1521,8 @@ constexpr LexiconEntry Entries[] = {
     {"duet", "dy.'Et"},
     {"alarm", "a:.'lArm"},
     {"basket", "'bAs.k@t"},
-    {"ervaring", "@r.'va:.rIN"},
+    {"ervaring", "Er.'va:.rIN"},
+    {"subsidie", "sYp.'si.di"},
     {"reclame", "r@.'kla:.m@"},
     // Loanwords of computing and the internet, as Dutch speakers say them
     {"hardware", "'hArt.wE:r"},
