@@ -259,6 +259,14 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     return IsParticle(rest) || rest == "tegen";
   if (prefix == "her" && rest[0] == 'r') // herrie
     return false;
+  // An adjective in -isch and a noun in -ese are learned words, never made with be- or ge-
+  // (genotypisch, genese): Dutch spells the s of its own participles z (genezen)
+  if (prefix == "be" || prefix == "ge") {
+    static constexpr std::string_view learnedEnds[] = {"isch", "ische", "ese", "eses"};
+    for (std::string_view end : learnedEnds)
+      if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
+        return false;
+  }
   // her- before another prefix (her|be|bossing, her|ver|deling)
   static constexpr std::string_view second[] = {"be", "ge", "ver"};
   if (prefix == "her")
@@ -958,6 +966,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                 word.substr(b, tail.size()) != tail)
               return;
             if (final && shortStem)
+              return;
+            // After a part the stems lack, a stem in -is and a t make the stressed -ist of one
+            // word (reservist, not reser|vis|t)
+            if (final && afterUnknown && a == i && !tail.empty() && tail[0] == 't' &&
+                word[b - 1] == 's' && word[b - 2] == 'i')
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
