@@ -1,7 +1,7 @@
 #include "vocanto/core/pronunciation/Lexicon.h"
 
-#include "vocanto/core/text/Numbers.h"
 #include "vocanto/core/pronunciation/Pronouncer.h"
+#include "vocanto/core/text/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +122,10 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"carrousel", "kArusEl", 2}, // a learned -el stressed, as the plural -ellen shows
       {"croissant", "krwAsAn", 1}, // a loan as Dutch speakers say it
       {"smoothie", "smudi", 0},
+      {"jam", "ZEm", 0},
+      {"coiffeuse", "kwa:f2:z@", 1},
+      {"leraren", "le:ra:r@", 0}, // the suffix -aar unstressed
+      {"kosjer", "ko:S@r", 0},    // a long o before sj
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

@@ -1088,6 +1088,8 @@ constexpr LexiconEntry Entries[] = {
     {"ketchup", "'kEt.SYp"},
     {"pyjama", "pi.'ja:.ma:"},
     // Loanwords of other tongues, and Latin and Greek ones
+    {"tomahawk", "'to:.ma:.,hO:k"},
+    {"tomahawks", "'to:.ma:.,hO:ks"},
     {"pizza", "'pi.tsa:"},
     {"spaghetti", "spa:.'GE.ti"},
     {"pasta", "'pAs.ta:"},
@@ -1359,6 +1361,15 @@ constexpr LexiconEntry Entries[] = {
     {"whisky", "'wIs.ki"},
     {"zombie", "'zOm.bi"},
     // Native words the rules would misread
+    {"leraar", "'le:.ra:r"}, // leer|aar: the suffix -aar takes no stress
+    {"leraars", "'le:.ra:rs"},
+    {"leraren", "'le:.ra:.r@"},
+    {"lerares", ",le:.ra:.'rEs"},
+    {"kosjer", "'ko:.S@r"}, // the o stays long before sj, unlike Dutch words (kasjmier)
+    {"kosjere", "'ko:.S@.r@"},
+    {"chinees", "Si.'ne:s"},
+    {"chinese", "Si.'ne:.z@"},
+    {"chinezen", "Si.'ne:.z@"},
     {"jongen", "'jO.N@"},
     {"jongens", "'jO.N@ns"},
     {"tekenen", "'te:.k@.n@"},
@@ -1614,6 +1625,8 @@ constexpr LexiconEntry Entries[] = {
     {"chatbox", "'tSEt.bOks"},
     {"device", "di.'vAjs"},
     // Loanwords of sport
+    {"cyclocross", "'si.klo:.,krOs"},
+    {"cyclecross", "'sAj.k@l.,krOs"},
     {"coaches", "'ko:.tS@s"},
     {"trainers", "'tre:.n@rs"},
     {"trainingen", "'tre:.nI.N@"},
@@ -1718,6 +1731,8 @@ constexpr LexiconEntry Entries[] = {
     {"sitcom", "'sIt.kOm"},
     {"casting", "'ka:s.tIN"},
     // Loanwords of food and drink
+    {"jam", "'ZEm"},
+    {"jams", "'ZEms"},
     {"brunch", "'brYnS"},
     {"snack", "'snEk"},
     {"snacks", "'snEks"},
@@ -1882,6 +1897,10 @@ constexpr LexiconEntry Entries[] = {
     {"extension", "Ek.'stEn.S@n"},
     {"extensions", "Ek.'stEn.S@ns"},
     // French loans the spelling rules would misread
+    {"coiffeur", "kwa:.'f2:r"},
+    {"coiffeurs", "kwa:.'f2:rs"},
+    {"coiffeuse", "kwa:.'f2:.z@"},
+    {"coiffeuses", "kwa:.'f2:.z@s"},
     {"marge", "'mAr.Z@"},
     {"marges", "'mAr.Z@s"},
     {"margriet", "mAr.'Grit"},
