@@ -341,6 +341,17 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"notari\xEBle", "no:.ta:.ri.'e:.l@"}, // and -iële is -ieel
       {"rituelen", "ri.ty.'e:.l@"},
       {"rouwrituelen", "'rAu.ri.ty.,e:.l@"},
+      // -ator on its a, but for the plural -atoren; -ese after any consonant, and -ist after a
+      // first part the stems lack with a closed e before it full
+      {"animator", "a:.ni.'ma:.tOr"},
+      {"vibrators", "vi.'bra:.tOrs"},
+      {"curatoren", "ky.ra:.'to:.r@"},
+      {"synthese", "sIn.'te:.z@"},
+      {"anamnese", "a:.nAm.'ne:.z@"},
+      {"reservisten", "re:.zEr.'vI.st@"},
+      // an e before a or o in hiatus is full, and a learned ending may follow it
+      {"areaal", "a:.re:.'a:l"},
+      {"meteoor", "me:.te:.'o:r"},
   };
   ExpectSaid(cases);
 }
@@ -360,6 +371,8 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
       {"virussen", "'vi.rY.s@"},
       {"emmer", "'E.m@r"},
       {"zeezakken", "'ze:.,zA.k@"},
+      {"pionnen", "pi.'O.n@"}, // an i in hiatus is a syllable of its own
+      {"skipassen", "'ski.pA.s@"},
   };
   ExpectSaid(cases);
 }
@@ -433,6 +446,31 @@ TEST(PronunciationRules, DutchFirstMembersTheStemsLack) {
       {"beukbomen", "'b2:g.,bo:.m@"},         {"tollijnen", "'tO.,lEi.n@"},
       {"benedenburen", "b@.'ne:.d@n.,by.r@"}, // after a prefix, a word of two syllables in -en
       {"schokkender", "'sxO.k@n.d@r"},        {"troostende", "'tro:.st@n.d@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A word of two full syllables, the first open with a long vowel of one letter, the last a long
+// vowel or diphthong before a consonant, is stressed on that superheavy last syllable, also
+// before an inflection; a word of three keeps the stress on its first.
+TEST(PronunciationRules, SuperheavyLastSyllable) {
+  const Case cases[] = {
+      {"bazuin", "ba:.'z9yn"},      {"bazuinen", "ba:.'z9y.n@"}, {"jaloers", "ja:.'lurs"},
+      {"bedelaar", "'be:.d@.la:r"}, {"schaduw", "'sxa:.dyw"}, // uw: no long vowel
+  };
+  ExpectSaid(cases);
+}
+
+// Letters that learned and French words spell otherwise: the z of -euse, the short vowel before
+// sj, and no prefix be- or ge- before an adjective in -isch or a noun in -ese.
+TEST(PronunciationRules, LearnedSpellings) {
+  const Case cases[] = {
+      {"controleuse", "kOn.tro:.'l2:.z@"},
+      {"vendeuse", "vEn.'d2:.z@"},
+      {"pasja", "'pA.Sa:"},
+      {"geriatrisch", "Ge:.ri.'a:.tris"},
+      {"genese", "Ge:.'ne:.z@"},
+      {"beademen", "b@.'a:.d@.m@"}, // be- before a vowel keeps its schwa
   };
   ExpectSaid(cases);
 }

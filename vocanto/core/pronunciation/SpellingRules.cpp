@@ -95,6 +95,15 @@ private:
   Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed,
              bool beforeLatinVerb, bool afterStress) const;
   bool SchwaCoda(size_t unit) const;
+  // A vowel of one letter in a closed syllable with another vowel after it in the morpheme.
+  bool ClosedInside(size_t nucleus) const {
+    if (units_[nucleus].letter == 0)
+      return false;
+    size_t k = nucleus + 1;
+    while (k < count_ && units_[k].kind == Unit::Consonant)
+      ++k;
+    return k < count_ && Closed(nucleus, true);
+  }
 
   std::string_view text_;
   Unit units_[MaxUnits];
@@ -262,11 +271,10 @@ size_t Morpheme::SplitConsonant(size_t i) {
     Ph first, second;
     bool closes;
   };
-  static constexpr Pair pairs[] = {
-      {"ch", Ph::X, Ph::Pause, true},  {"ng", Ph::Ng, Ph::Pause, true},
-      {"th", Ph::T, Ph::Pause, false}, {"sj", Ph::Sh, Ph::Pause, false},
-      {"ck", Ph::K, Ph::Pause, true},  {"qu", Ph::K, Ph::W, true},
-      {"dt", Ph::T, Ph::Pause, true}};
+  static constexpr Pair pairs[] = {{"ch", Ph::X, Ph::Pause, true},  {"ng", Ph::Ng, Ph::Pause, true},
+                                   {"th", Ph::T, Ph::Pause, false}, {"sj", Ph::Sh, Ph::Pause, true},
+                                   {"ck", Ph::K, Ph::Pause, true},  {"qu", Ph::K, Ph::W, true},
+                                   {"dt", Ph::T, Ph::Pause, true}};
   // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
   // volkswijsheden), but a final sh or sh before a final t is one sound (rush, gepusht).
   if (Is(i, "sh") && i > 0) {
@@ -461,6 +469,10 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // s between a single vowel letter and a vowel is a z (basis, fusie, organiseren).
   if (c == 's' && i > 0 && VowelAt(i - 1) && VowelAt(i + 1) && (i < 2 || !VowelAt(i - 2)))
     phoneme = Ph::Z;
+  // ... and so is the s of the French -euse (tondeuse, masseuses): Dutch spells its own z there.
+  if (c == 's' && i >= 2 && Is(i - 2, "eu") && Plain(i - 1) &&
+      (text_.substr(i + 1) == "e" || text_.substr(i + 1) == "es"))
+    phoneme = Ph::Z;
   if (next == c && c != 'c' &&
       !(c == 't' &&
         At(i + 2) == 'h')) { // a doubled consonant: one phoneme that closes the syllable
@@ -575,6 +587,13 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
       return Ph::Schwa;
     return closed ? Ph::E : Ph::Ee;
   }
+  // An e before another vowel of the morpheme is full: a schwa never stands in hiatus
+  // (paleologie, theorie, ideaal). The prefixes be- and ge- before a vowel are morphemes of their
+  // own (ge|opend). Before a closed syllable it may end the first part of a compound not split
+  // (mode|artikel).
+  if (!closed && u + 1 < count_ && units_[u + 1].kind == Unit::Vowel &&
+      (At(unit.end) == 'a' || At(unit.end) == 'o') && Plain(unit.end) && !ClosedInside(u + 1))
+    return Ph::Ee;
   std::string_view rest = text_.substr(unit.end);
   if (!closed && u > 0 && rest == "den" && At(unit.begin - 1) == 'h') // -heden: he:.d@
     return Ph::Ee;
@@ -666,13 +685,22 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];
     bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
-    shapes[s].vowel = VowelOf(u, s, syllables, closed, s == stressedSyllable,
-                              latinVerb && s + 1 == stressedSyllable, s > stressedSyllable);
+    // Just before a stressed ending a closed e is full as before a Latin verb's (reservist,
+    // persoon, serpentine), but for the prefix ver- of a word not split and the place name
+    // before -dammer (Amsterdammer).
+    bool beforeEnding = s + 1 == stressedSyllable &&
+                        (latinVerb || (ending.position >= 0 && !(s == 0 && Is(0, "ver")) &&
+                                       fromEnding.substr(0, 6) != "dammer"));
+    shapes[s].vowel =
+        VowelOf(u, s, syllables, closed, s == stressedSyllable, beforeEnding, s > stressedSyllable);
     // A Latin verb's ou is French (souperen, rouleren, tourneren).
     if (latinVerb && s < stressedSyllable && shapes[s].vowel == Ph::Au && Is(units_[u].begin, "ou"))
       shapes[s].vowel = Ph::Uu;
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;
+    shapes[s].oneLetter = units_[u].letter != 0;
+    shapes[s].beforeW = u + 1 < count_ && units_[u + 1].kind == Unit::Consonant &&
+                        units_[u + 1].phonemes[0] == Ph::W;
   }
   if (stressedSyllable < 0)
     stressedSyllable = DefaultStressedSyllable(shapes, syllables);

@@ -106,7 +106,10 @@ constexpr Ending Endings[] = {
     {"ici", true, false},
     {"issimo", false, false},
     {"ice", false, false},
-    {"dammer", false, true}};
+    {"dammer", false, true},
+    // Latin agent nouns in -ator on its a (emulator, moderator, operator); only the plural -s
+    // keeps it there: -atoren moves it on (see LearnedPluralO).
+    {"ator", false, true}};
 
 // The plurals of the learned nouns in -oom, -oog, -aaf, -oof and -or: the stress moves onto the
 // long vowel of the plural (atoom atomen; bioloog biologen; motor motoren, doctor doctoren). Only
@@ -236,7 +239,12 @@ int DoubledBeforeSchwa(std::string_view word) {
       continue;
     size_t vowel = end - 3;
     char v = word[vowel];
-    if (!IsVowelLetter(v) || IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))
+    // An i right before the short vowel is a syllable of its own (spi.on.nen, pi.on.nen), and
+    // the short vowel then has no onset.
+    bool hiatus = word[vowel - 1] == 'i' && v != 'e' && !IsVowelLetter(word[vowel - 2]);
+    size_t onsetEnd = hiatus ? vowel + 1 : vowel;
+    if (!IsVowelLetter(v) ||
+        (!hiatus && (IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))))
       return -1;
     if (c == 's' && (v == 'i' || v == 'u'))
       return -1;
@@ -244,17 +252,20 @@ int DoubledBeforeSchwa(std::string_view word) {
     size_t i = 0;
     int open = 0;
     char lastVowel = '\0';
-    while (i + 1 < vowel) {
+    while (i + 1 < onsetEnd) {
       size_t onsetBegin = i;
-      while (i + 1 < vowel && !IsVowelLetter(word[i]))
+      while (i + 1 < onsetEnd && !IsVowelLetter(word[i]))
         ++i;
-      if (i + 1 >= vowel || IsVowelLetter(word[i + 1]))
+      if (i + 1 >= onsetEnd || (IsVowelLetter(word[i + 1]) && i + 1 != vowel))
         return -1; // no syllable before the short vowel's onset, or a vowel of two letters
-      // An onset of two consonants: an obstruent and r or l (ci.tro.nel.le, fre.gat.ten).
+      // An onset of two consonants: an obstruent and r or l (ci.tro.nel.le, fre.gat.ten), and
+      // s and a plosive at the start of a word with i in hiatus (spi.on.nen; not ski|passen).
       size_t onset = i - onsetBegin;
       bool cluster = onset == 2 && (word[i - 1] == 'r' || word[i - 1] == 'l') &&
                      std::string_view("bcdfgkpt").find(word[i - 2]) != std::string_view::npos &&
                      word.substr(i - 2, 2) != "tl" && word.substr(i - 2, 2) != "dl";
+      cluster = cluster || (hiatus && onset == 2 && onsetBegin == 0 && word[0] == 's' &&
+                            std::string_view("ptk").find(word[1]) != std::string_view::npos);
       if (onset > 2 || (onset == 2 && !cluster))
         return -1;
       lastVowel = word[i];
@@ -299,6 +310,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
       // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
+      if (ending.spelling == "ator" && !inflection.empty() && inflection != "s")
+        continue;
       if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
           !(inflection == "d" && ending.spelling == "eer"))
         continue;
@@ -324,7 +337,7 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (!HasVowel(before))
         continue;
       // An ending that begins with a vowel follows a consonant (not mooier), or an i or u
-      // after one (officieel, individueel).
+      // after one (officieel, individueel), or an e before a and o (areaal, meteoor).
       // A diaeresis shows the joint of its own (heroïne, egoïst).
       char last = before.back();
       bool marked = HasDiaeresis(spelling[before.size()]);
@@ -339,8 +352,9 @@ StressedEnding FindEnding(std::string_view spelling) {
 
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
           !marked &&
-          !((last == 'i' || last == 'u') && before.size() >= 2 &&
-            !IsVowelLetter(before[before.size() - 2])))
+          !((last == 'i' || last == 'u' ||
+             (last == 'e' && (ending.spelling[0] == 'a' || ending.spelling[0] == 'o'))) &&
+            before.size() >= 2 && !IsVowelLetter(before[before.size() - 2])))
         continue;
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
@@ -363,7 +377,9 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool feminine =
           (last == 's' && !IsVowelLetter(beforeLast)) || last == 'c' ||
           (last == 'r' && (beforeLast == 'a' || beforeLast == 'e' || beforeLast == 'd'));
-      if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && !feminine)
+      // (-ese is the learned ending of genese, prothese: after any consonant)
+      if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && ending.spelling != "ese" &&
+          !feminine)
         continue;
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
@@ -481,6 +497,24 @@ int DefaultStressedSyllable(const SyllableShape *syllables, int count) {
   if (learned && syllables[count - 1].codaConsonants == 0 &&
       syllables[count - 2].codaConsonants >= 2)
     return count - 2;
+  // Two syllables, schwas after them aside, the first open with a long vowel of one letter, the
+  // last a long vowel or diphthong before a consonant: the superheavy last one takes the stress
+  // (katoen, papier, konijn, rumoer|de). A word of three (ooievaar) keeps it on the first, and
+  // so does the u before w (zenuw, weduwe), no long vowel but a diphthong's first half.
+  int full = count;
+  if (full > 0 && syllables[full - 1].vowel == Phoneme::Schwa)
+    --full;
+  auto longVowel = [](Phoneme v) {
+    return v == Phoneme::Aa || v == Phoneme::Ee || v == Phoneme::Oo || v == Phoneme::Ii ||
+           v == Phoneme::Yy;
+  };
+  if (full == 2 && syllables[0].oneLetter && longVowel(syllables[0].vowel) &&
+      syllables[0].codaConsonants >= 1 && // (no hiatus: boiler)
+      syllables[1].codaConsonants >= 1 && !syllables[1].beforeW &&
+      (longVowel(syllables[1].vowel) || syllables[1].vowel == Phoneme::Uu ||
+       syllables[1].vowel == Phoneme::Eu || syllables[1].vowel == Phoneme::Ei ||
+       syllables[1].vowel == Phoneme::Ui || syllables[1].vowel == Phoneme::Au))
+    return 1;
   int first = -1;
   for (int s = 0; s < count; ++s)
     if (syllables[s].vowel != Phoneme::Schwa) {

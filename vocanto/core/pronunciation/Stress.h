@@ -23,10 +23,12 @@ StressedEnding FindStressedEnding(std::string_view morpheme);
 struct SyllableShape {
   Phoneme vowel = Phoneme::Schwa;
   int codaConsonants = 0; // after the vowel, up to the next vowel or the morpheme's end
+  bool oneLetter = false; // the vowel is spelled with one letter (a e i o u y)
+  bool beforeW = false;   // a w follows the vowel (zenuw, nieuw)
 };
 // The syllable that carries the stress of a morpheme with no stressed ending: the first whose
-// vowel is not a schwa, or a closed penult of a learned word ending in an open syllable. -1 for
-// none.
+// vowel is not a schwa, a closed penult of a learned word ending in an open syllable, or the
+// superheavy last of a word of two full syllables (katoen, papier). -1 for none.
 int DefaultStressedSyllable(const SyllableShape *syllables, int count);
 
 // Sets `stress` on every phone of syllable `syllable` (0-based) of phones [begin, end).
