@@ -252,6 +252,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"aanbidder", ",a:n.'bI.d@r"},
       {"overwoog", ",o:.v@r.'wo:x"}, // a bare past is the verb's
       {"onderbrak", ",On.d@r.'brAk"},
+      {"voorspiegeling", "'vo:r.,spi.G@.lIN"}, // separable: hij spiegelde het voor
   };
   ExpectSaid(cases);
 }

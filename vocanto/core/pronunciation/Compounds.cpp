@@ -409,7 +409,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
         "kend", "ken", "baar"}},
       {"achter", {"haal", "hal", "volg"}},
       {"aan", {"vaard", "bid", "schouw"}},
-      {"voor", {"spel", "zie", "zag", "spiegel"}},
+      {"voor", {"spel", "zie", "zag"}},
       {"vol",
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
         "voer", "sta", "stond", "groei"}},
