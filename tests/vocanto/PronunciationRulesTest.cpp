@@ -377,13 +377,16 @@ TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
   ExpectSaid(cases);
 }
 
-// The -ig of a verb in -igen keeps its schwa in the verb's noun in -ing (be|led|ig|ing).
+// The -ig of a verb in -igen keeps its schwa in the verb's noun in -ing (be|led|ig|ing) and
+// in its present participle (ver|ded|ig|end).
 TEST(PronunciationRules, SchwaOfIgBeforeIng) {
   const Case cases[] = {
       {"belediging", "b@.'le:.d@.GIN"},
       {"vereniging", "v@r.'e:.n@.GIN"},
       {"bevestiging", "b@.'vE.st@.GIN"},
       {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
+      {"verdedigend", "v@r.'de:.d@.G@nt"},
+      {"bevredigende", "b@.'vre:.d@.G@n.d@"},
   };
   ExpectSaid(cases);
 }
