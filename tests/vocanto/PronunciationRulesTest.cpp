@@ -280,6 +280,17 @@ TEST(PronunciationRules, SuffixLijkAfterAConsonant) {
   ExpectSaid(cases);
 }
 
+// A verb made of an adjective in -elijk keeps the suffix's schwa in its -t, -te, -ten (not the
+// noun lijk); the stem lijk of gelijk stays full before a member that begins with t.
+TEST(PronunciationRules, SuffixLijkInVerbForms) {
+  const Case cases[] = {
+      {"verzakelijkt", "v@r.'za:.k@.l@kt"},
+      {"vermenselijkten", "v@r.'mEn.s@.l@k.t@"},
+      {"gelijktijdig", "G@.,lEik.'tEi.d@x"},
+  };
+  ExpectSaid(cases);
+}
+
 // The ch of a French verb before its stressed -eer is S; a Dutch ch before er stays x.
 TEST(PronunciationRules, FrenchChBeforeEer) {
   const Case cases[] = {

@@ -520,11 +520,17 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   const Unit &unit = units_[u];
   bool last = syllable == syllables - 1;
   if (!unit.letter) {
-    // -lijk: the ij of the suffix is a schwa (vriendelijk, vriendelijkheid).
+    // -lijk: the ij of the suffix is a schwa (vriendelijk, vriendelijkheid), and so in the
+    // forms of a verb made of -elijk (ver|duidelijk|te, not the noun lijk).
+    std::string_view afterK =
+        unit.end + size_t{1} <= text_.size() ? text_.substr(unit.end + 1) : std::string_view();
+    bool verbForm = u > 1 && At(units_[u - 1].begin - 1) == 'e' &&
+                    (afterK == "t" || afterK == "te" || afterK == "ten");
     if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
         Is(units_[u - 1].begin, "lijk") &&
         (unit.end + size_t{1} == text_.size() || At(unit.end + 1) == 's' ||
-         At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden")))
+         At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden") ||
+         verbForm))
       return Ph::Schwa;
     return unit.phonemes[0];
   }
