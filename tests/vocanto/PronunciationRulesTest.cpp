@@ -118,6 +118,7 @@ TEST(PronunciationRules, MembersTheStemsLack) {
       {"huisinterieur", "'h9ys.In.te:.ri.,2:r"},
       {"marktonderzoek", "'mArkt.,On.d@r.,zuk"},
       {"huiselijk", "'h9y.s@.l@k"}, // a suffix, no member
+      {"bandietjes", "bAn.'di.tj@s"}, // nor one syllable and a diminutive
   };
   ExpectSaid(cases);
 }

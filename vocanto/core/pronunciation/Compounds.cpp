@@ -195,8 +195,8 @@ bool VowelStem(std::string_view rest) {
 
 // Whether a part the stems lack that begins with a vowel is a member of its own after a known
 // stem of four letters or more (markt|onderzoek, huis|interieur): six letters or more and two
-// syllables, its first syllable closed or long, not an unstressed syllable or a suffix that
-// begins with a vowel (huis|elijk, kunst|enaar, kaart|ing).
+// syllables besides a diminutive, its first syllable closed or long, not an unstressed syllable
+// or a suffix that begins with a vowel (huis|elijk, kunst|enaar, kaart|ing).
 bool VowelMember(std::string_view rest) {
   if (rest.size() < 6 || VowelGroups(rest) < 2)
     return false;
@@ -212,6 +212,13 @@ bool VowelMember(std::string_view rest) {
                                                   "eerden", "eren", "erend", "erende"};
   for (std::string_view e : verbEnds)
     if (rest.size() > e.size() && rest.substr(rest.size() - e.size()) == e)
+      return false;
+  // nor one syllable before a diminutive: the end of one word (park|ietjes is parkiet|je|s)
+  static constexpr std::string_view diminutives[] = {"tjes", "tje", "jes",   "je",
+                                                     "pjes", "pje", "etjes", "etje"};
+  for (std::string_view d : diminutives)
+    if (rest.size() > d.size() && rest.substr(rest.size() - d.size()) == d &&
+        VowelGroups(rest.substr(0, rest.size() - d.size())) < 2)
       return false;
   size_t v = 1;
   while (v < rest.size() && IsVowelLetter(rest[v]))
