@@ -71,6 +71,8 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
       {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
+      // a first member of be- and a noun in -ing keeps the stress on its stem
+      {"bewegingskracht", "b@.'we:.GINs.,krAxt"},
   };
   ExpectSaid(cases);
 }

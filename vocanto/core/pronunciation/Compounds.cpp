@@ -333,10 +333,11 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     if (w == rest.size())
       return consonants >= 2 || (consonants == 1 && std::string_view("bdfgkpt").find(rest.back()) !=
                                                         std::string_view::npos);
-    // be|vredigd; the suffix -ing too (ver|veling, be|weging)
+    // be|vredigd; the suffix -ing too (ver|veling, be|weging), also before more (be|levings|
+    // kaart, ver|velings|angst)
     bool schwaNext = (rest[w] == 'e' && !IsVowelAt(rest, w + 1)) ||
                      (rest[w] == 'i' && w + 1 < rest.size() && rest[w + 1] == 'g') ||
-                     rest.substr(w) == "ing" || rest.substr(w) == "ingen";
+                     rest.substr(w, 3) == "ing";
     if (consonants == 1 && !schwaNext)
       return false;
   }
