@@ -71,15 +71,23 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
       {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
-      // a first member of be- and a noun in -ing keeps the stress on its stem
+  };
+  ExpectSaid(cases);
+}
+
+// A first member of be- or ver- and a noun in -ing is stressed on the prefix's stem, also with a
+// linking s and a member after it.
+TEST(PronunciationRules, PrefixAndNounInIngAsFirstMember) {
+  const Case cases[] = {
       {"bewegingskracht", "b@.'we:.GINs.,krAxt"},
+      {"bedelingskaart", "b@.'de:.lINs.,ka:rt"},
   };
   ExpectSaid(cases);
 }
 
 // An adjective in -ig or -(e)lijk made of a compound is stressed on its last member, and so is a
-// noun in -erij (not galerij, a noun that only ends so); a particle or prefix before it is not
-// stressed.
+// noun in -erij, -arij (not galerij, a noun that only ends so); a particle or prefix before it is
+// not stressed.
 TEST(PronunciationRules, DerivationsDrawTheStress) {
   const Case cases[] = {
       {"uitdrukkelijk", ",9y.'drY.k@.l@k"},
@@ -97,6 +105,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"kaasmakerij", ",ka:s.ma:.k@.'rEi"},
       {"boekbinderij", ",bug.bIn.d@.'rEi"},
       {"kunstgalerij", "'kYnst.xa:.l@.,rEi"},
+      {"kanselarijen", ",kAn.s@.la:.'rEi.@"}, // -arij as -erij
   };
   ExpectSaid(cases);
 }
@@ -119,7 +128,7 @@ TEST(PronunciationRules, MembersTheStemsLack) {
       {"afdruipend", "'Av.,dr9y.p@nt"}, // no member pen
       {"huisinterieur", "'h9ys.In.te:.ri.,2:r"},
       {"marktonderzoek", "'mArkt.,On.d@r.,zuk"},
-      {"huiselijk", "'h9y.s@.l@k"}, // a suffix, no member
+      {"huiselijk", "'h9y.s@.l@k"},   // a suffix, no member
       {"bandietjes", "bAn.'di.tj@s"}, // nor one syllable and a diminutive
   };
   ExpectSaid(cases);
@@ -395,12 +404,9 @@ TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
 // in its present participle (ver|ded|ig|end).
 TEST(PronunciationRules, SchwaOfIgBeforeIng) {
   const Case cases[] = {
-      {"belediging", "b@.'le:.d@.GIN"},
-      {"vereniging", "v@r.'e:.n@.GIN"},
-      {"bevestiging", "b@.'vE.st@.GIN"},
-      {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
-      {"verdedigend", "v@r.'de:.d@.G@nt"},
-      {"bevredigende", "b@.'vre:.d@.G@n.d@"},
+      {"belediging", "b@.'le:.d@.GIN"},       {"vereniging", "v@r.'e:.n@.GIN"},
+      {"bevestiging", "b@.'vE.st@.GIN"},      {"verdedigend", "v@r.'de:.d@.G@nt"},
+      {"bevredigende", "b@.'vre:.d@.G@n.d@"}, {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
   };
   ExpectSaid(cases);
 }
