@@ -385,6 +385,12 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"spinselen", "'spIn.s@.l@"},
       {"edammer", "e:.'dA.m@r"},
       {"inkomensgrens", "'IN.ko:.m@ns.,xrEns"},
+      // mede as a first member; a member that doubles the consonant after a long vowel (no Latin
+      // verb's -leer); piraat a member of its own
+      {"medebestuurder", "'me:.d@.b@.,styr.d@r"},
+      {"medeondertekenaar", "'me:.d@.,On.d@r.,te:.k@.na:r"},
+      {"taalleer", "'ta:.,le:r"},
+      {"zendpiratenschip", "'zEnt.pi.,ra:.t@n.,sxIp"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -938,11 +938,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               !(b - a == 3 && a == i && ((dutchBefore && !form->beforeVowel) || shortened) &&
                 !enStem))
             continue;
-          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren);
-          // after a part the lexicon lacks, one before the last -el of the word a verb's in
-          // -elen (waggeld, not wag|geld; troggelde).
+          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren),
+          // but not after a vowel of two letters, which no doubled consonant follows inside a
+          // morpheme (moraal|leer); after a part the lexicon lacks, one before the last -el of
+          // the word a verb's in -elen (waggeld, not wag|geld; troggelde).
+          bool longVowelBefore = i >= 3 && IsVowelLetter(word[i - 2]) && IsVowelLetter(word[i - 3]);
           if (a == i && i > 0 && word[i - 1] == word[a] &&
-              (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere" ||
+              ((!longVowelBefore &&
+                (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere")) ||
                (afterUnknown && word.substr(a + 1, 2) == "el" &&
                 IsOneOf(word.substr(a + 3), VerbInflections))))
             continue;
