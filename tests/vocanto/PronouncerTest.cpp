@@ -324,6 +324,7 @@ TEST(Pronouncer, SpellingRules) {
       {"berggeit", "'bEr.,xEit"},
       {"weggooien", "'wE.,xo:.j@"},
       {"aangewaggeld", "'a:n.G@.,wA.G@lt"},
+      {"omstrengelde", ",Om.'strEN.@l.d@"}, // nor the ng of one
       // a part the stems lack ends in a coda of its own and leaves the next part its onset
       {"aangrijpende", "'a:n.,GrEi.p@n.d@"},
       {"aanzwollen", "'a:n.,zwO.l@"},

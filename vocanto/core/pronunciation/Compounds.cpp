@@ -949,6 +949,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                (afterUnknown && word.substr(a + 1, 2) == "el" &&
                 IsOneOf(word.substr(a + 3), VerbInflections))))
             continue;
+          // ... and so is the ng of a short vowel before it (stren|geld is strengeld, men|gelde
+          // mengelde)
+          if (a == i && afterUnknown && i >= 3 && word[i - 1] == 'n' && word[a] == 'g' &&
+              IsVowelLetter(word[i - 2]) && !IsVowelLetter(word[i - 3]) &&
+              word.substr(a + 1, 2) == "el" && IsOneOf(word.substr(a + 3), VerbInflections))
+            continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
           bool afterDiphthong =
