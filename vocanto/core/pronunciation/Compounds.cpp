@@ -689,7 +689,10 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
     bool suffix = false;
     for (std::string_view s : suffixes)
       suffix = suffix || rest.substr(0, s.size()) == s;
-    if (suffix)
+    // nor a consonant and an inflection's schwa, the last syllable of a word in d or t (wildvreem|
+    // den is wildvreemd|en); the agent's -der after a stressed ending is cut (parkeer|der)
+    static constexpr std::string_view schwaEndings[] = {"e", "en"};
+    if (suffix || IsOneOf(rest.substr(1), schwaEndings))
       continue;
     return TwoStems(cut, n, parts);
   }
