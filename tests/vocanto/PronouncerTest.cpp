@@ -324,6 +324,7 @@ TEST(Pronouncer, SpellingRules) {
       {"berggeit", "'bEr.,xEit"},
       {"weggooien", "'wE.,xo:.j@"},
       {"aangewaggeld", "'a:n.G@.,wA.G@lt"},
+      {"omstrengelde", ",Om.'strEN.@l.d@"}, // nor the ng of one
       // a part the stems lack ends in a coda of its own and leaves the next part its onset
       {"aangrijpende", "'a:n.,GrEi.p@n.d@"},
       {"aanzwollen", "'a:n.,zwO.l@"},
@@ -385,6 +386,12 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"spinselen", "'spIn.s@.l@"},
       {"edammer", "e:.'dA.m@r"},
       {"inkomensgrens", "'IN.ko:.m@ns.,xrEns"},
+      // mede as a first member; a member that doubles the consonant after a long vowel (no Latin
+      // verb's -leer); piraat a member of its own
+      {"medebestuurder", "'me:.d@.b@.,styr.d@r"},
+      {"medeondertekenaar", "'me:.d@.,On.d@r.,te:.k@.na:r"},
+      {"taalleer", "'ta:.,le:r"},
+      {"zendpiratenschip", "'zEnt.pi.,ra:.t@n.,sxIp"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

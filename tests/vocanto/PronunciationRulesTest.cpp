@@ -75,9 +75,19 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
   ExpectSaid(cases);
 }
 
+// A first member of be- or ver- and a noun in -ing is stressed on the prefix's stem, also with a
+// linking s and a member after it.
+TEST(PronunciationRules, PrefixAndNounInIngAsFirstMember) {
+  const Case cases[] = {
+      {"bewegingskracht", "b@.'we:.GINs.,krAxt"},
+      {"bedelingskaart", "b@.'de:.lINs.,ka:rt"},
+  };
+  ExpectSaid(cases);
+}
+
 // An adjective in -ig or -(e)lijk made of a compound is stressed on its last member, and so is a
-// noun in -erij (not galerij, a noun that only ends so); a particle or prefix before it is not
-// stressed.
+// noun in -erij, -arij (not galerij, a noun that only ends so); a particle or prefix before it is
+// not stressed.
 TEST(PronunciationRules, DerivationsDrawTheStress) {
   const Case cases[] = {
       {"uitdrukkelijk", ",9y.'drY.k@.l@k"},
@@ -95,6 +105,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"kaasmakerij", ",ka:s.ma:.k@.'rEi"},
       {"boekbinderij", ",bug.bIn.d@.'rEi"},
       {"kunstgalerij", "'kYnst.xa:.l@.,rEi"},
+      {"kanselarijen", ",kAn.s@.la:.'rEi.@"}, // -arij as -erij
   };
   ExpectSaid(cases);
 }
@@ -117,7 +128,8 @@ TEST(PronunciationRules, MembersTheStemsLack) {
       {"afdruipend", "'Av.,dr9y.p@nt"}, // no member pen
       {"huisinterieur", "'h9ys.In.te:.ri.,2:r"},
       {"marktonderzoek", "'mArkt.,On.d@r.,zuk"},
-      {"huiselijk", "'h9y.s@.l@k"}, // a suffix, no member
+      {"huiselijk", "'h9y.s@.l@k"},   // a suffix, no member
+      {"bandietjes", "bAn.'di.tj@s"}, // nor one syllable and a diminutive
   };
   ExpectSaid(cases);
 }
@@ -252,6 +264,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"aanbidder", ",a:n.'bI.d@r"},
       {"overwoog", ",o:.v@r.'wo:x"}, // a bare past is the verb's
       {"onderbrak", ",On.d@r.'brAk"},
+      {"voorspiegeling", "'vo:r.,spi.G@.lIN"}, // separable: hij spiegelde het voor
   };
   ExpectSaid(cases);
 }
@@ -275,6 +288,17 @@ TEST(PronunciationRules, SuffixLijkAfterAConsonant) {
       {"ontegenzeglijk", ",On.,te:.G@n.'zEx.l@k"},
       {"verdraaglijk", "v@r.'dra:x.l@k"},
       {"vergeeflijk", "v@r.'Ge:f.l@k"},
+  };
+  ExpectSaid(cases);
+}
+
+// A verb made of an adjective in -elijk keeps the suffix's schwa in its -t, -te, -ten (not the
+// noun lijk); the stem lijk of gelijk stays full before a member that begins with t.
+TEST(PronunciationRules, SuffixLijkInVerbForms) {
+  const Case cases[] = {
+      {"verzakelijkt", "v@r.'za:.k@.l@kt"},
+      {"vermenselijkten", "v@r.'mEn.s@.l@k.t@"},
+      {"gelijktijdig", "G@.,lEik.'tEi.d@x"},
   };
   ExpectSaid(cases);
 }
@@ -389,13 +413,13 @@ TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
   ExpectSaid(cases);
 }
 
-// The -ig of a verb in -igen keeps its schwa in the verb's noun in -ing (be|led|ig|ing).
+// The -ig of a verb in -igen keeps its schwa in the verb's noun in -ing (be|led|ig|ing) and
+// in its present participle (ver|ded|ig|end).
 TEST(PronunciationRules, SchwaOfIgBeforeIng) {
   const Case cases[] = {
-      {"belediging", "b@.'le:.d@.GIN"},
-      {"vereniging", "v@r.'e:.n@.GIN"},
-      {"bevestiging", "b@.'vE.st@.GIN"},
-      {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
+      {"belediging", "b@.'le:.d@.GIN"},       {"vereniging", "v@r.'e:.n@.GIN"},
+      {"bevestiging", "b@.'vE.st@.GIN"},      {"verdedigend", "v@r.'de:.d@.G@nt"},
+      {"bevredigende", "b@.'vre:.d@.G@n.d@"}, {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
   };
   ExpectSaid(cases);
 }

@@ -288,7 +288,9 @@ const std::string_view CompoundStems[] = {
     "seconde", "minuut", "kwartier", "moment", "reeks", "paragraaf", "alinea",
     // language, school and knowledge
     "spelling", "grammatica", "dialect", "accent", "auteur", "drukker", "oplage", "scriptie",
-    "thesis", "ervaring", "talent",
+    "thesis", "ervaring", "talent", "moraal",
+    // people, more
+    "piraat",
     // shops and trade, more
     "kraam", "etalage", "verkoper", "reclame", "folder", "logo", "drogist",
     // military and security
@@ -303,8 +305,8 @@ const std::string_view CompoundStems[] = {
     // professions, more
     "elektricien", "stukadoor", "hovenier", "stewardess", "curator", "conci\xEBrge", "journalist",
     "redacteur", "fotograaf", "presentator",
-    // more frequent members: society and work
-    "arbeid", "ouder", "gewicht", "bevolking",
+    // more frequent members: society and work (mede|werker, mede|auteur)
+    "arbeid", "ouder", "gewicht", "bevolking", "mede",
     // nature and animals, more
     "schildpad",
     // English and French loans of computing, sport, music, food and business, and learned

@@ -195,8 +195,8 @@ bool VowelStem(std::string_view rest) {
 
 // Whether a part the stems lack that begins with a vowel is a member of its own after a known
 // stem of four letters or more (markt|onderzoek, huis|interieur): six letters or more and two
-// syllables, its first syllable closed or long, not an unstressed syllable or a suffix that
-// begins with a vowel (huis|elijk, kunst|enaar, kaart|ing).
+// syllables besides a diminutive, its first syllable closed or long, not an unstressed syllable
+// or a suffix that begins with a vowel (huis|elijk, kunst|enaar, kaart|ing).
 bool VowelMember(std::string_view rest) {
   if (rest.size() < 6 || VowelGroups(rest) < 2)
     return false;
@@ -212,6 +212,13 @@ bool VowelMember(std::string_view rest) {
                                                   "eerden", "eren", "erend", "erende"};
   for (std::string_view e : verbEnds)
     if (rest.size() > e.size() && rest.substr(rest.size() - e.size()) == e)
+      return false;
+  // nor one syllable before a diminutive: the end of one word (park|ietjes is parkiet|je|s)
+  static constexpr std::string_view diminutives[] = {"tjes", "tje", "jes",   "je",
+                                                     "pjes", "pje", "etjes", "etje"};
+  for (std::string_view d : diminutives)
+    if (rest.size() > d.size() && rest.substr(rest.size() - d.size()) == d &&
+        VowelGroups(rest.substr(0, rest.size() - d.size())) < 2)
       return false;
   size_t v = 1;
   while (v < rest.size() && IsVowelLetter(rest[v]))
@@ -334,10 +341,11 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     if (w == rest.size())
       return consonants >= 2 || (consonants == 1 && std::string_view("bdfgkpt").find(rest.back()) !=
                                                         std::string_view::npos);
-    // be|vredigd; the suffix -ing too (ver|veling, be|weging)
+    // be|vredigd; the suffix -ing too (ver|veling, be|weging), also before more (be|levings|
+    // kaart, ver|velings|angst)
     bool schwaNext = (rest[w] == 'e' && !IsVowelAt(rest, w + 1)) ||
                      (rest[w] == 'i' && w + 1 < rest.size() && rest[w + 1] == 'g') ||
-                     rest.substr(w) == "ing" || rest.substr(w) == "ingen";
+                     rest.substr(w, 3) == "ing";
     if (consonants == 1 && !schwaNext)
       return false;
   }
@@ -417,7 +425,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
         "kend", "ken", "baar"}},
       {"achter", {"haal", "hal", "volg"}},
       {"aan", {"vaard", "bid", "schouw"}},
-      {"voor", {"spel", "zie", "zag", "spiegel"}},
+      {"voor", {"spel", "zie", "zag"}},
       {"vol",
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
         "voer", "sta", "stond", "groei"}},
@@ -689,7 +697,10 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
     bool suffix = false;
     for (std::string_view s : suffixes)
       suffix = suffix || rest.substr(0, s.size()) == s;
-    if (suffix)
+    // nor a consonant and an inflection's schwa, the last syllable of a word in d or t (wildvreem|
+    // den is wildvreemd|en); the agent's -der after a stressed ending is cut (parkeer|der)
+    static constexpr std::string_view schwaEndings[] = {"e", "en"};
+    if (suffix || IsOneOf(rest.substr(1), schwaEndings))
       continue;
     return TwoStems(cut, n, parts);
   }
@@ -938,13 +949,22 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               !(b - a == 3 && a == i && ((dutchBefore && !form->beforeVowel) || shortened) &&
                 !enStem))
             continue;
-          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren);
-          // after a part the lexicon lacks, one before the last -el of the word a verb's in
-          // -elen (waggeld, not wag|geld; troggelde).
+          // A doubled consonant before -eer, -eren is a Latin verb's (volleren, not vol|leren),
+          // but not after a vowel of two letters, which no doubled consonant follows inside a
+          // morpheme (moraal|leer); after a part the lexicon lacks, one before the last -el of
+          // the word a verb's in -elen (waggeld, not wag|geld; troggelde).
+          bool longVowelBefore = i >= 3 && IsVowelLetter(word[i - 2]) && IsVowelLetter(word[i - 3]);
           if (a == i && i > 0 && word[i - 1] == word[a] &&
-              (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere" ||
+              ((!longVowelBefore &&
+                (word.substr(a + 1, 3) == "eer" || word.substr(a + 1, 3) == "ere")) ||
                (afterUnknown && word.substr(a + 1, 2) == "el" &&
                 IsOneOf(word.substr(a + 3), VerbInflections))))
+            continue;
+          // ... and so is the ng of a short vowel before it (stren|geld is strengeld, men|gelde
+          // mengelde)
+          if (a == i && afterUnknown && i >= 3 && word[i - 1] == 'n' && word[a] == 'g' &&
+              IsVowelLetter(word[i - 2]) && !IsVowelLetter(word[i - 3]) &&
+              word.substr(a + 1, 2) == "el" && IsOneOf(word.substr(a + 3), VerbInflections))
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)

@@ -1128,6 +1128,8 @@ constexpr LexiconEntry Entries[] = {
     // Loanwords and learned words whose stress or letters the rules would misread
     // (the stressed -el of loans, which the spelling shows only in a plural -ellen)
     {"model", "mo:.'dEl"},
+    {"moraal", "mo:.'ra:l"},
+    {"auteur", "o:.'t2:r"},
     {"kapel", "ka:.'pEl"},
     {"karamel", "ka:.ra:.'mEl"},
     {"pastel", "pAs.'tEl"},

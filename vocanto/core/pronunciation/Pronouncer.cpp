@@ -322,18 +322,23 @@ size_t CutBefore(std::string_view letters, size_t limit) {
   return limit;
 }
 
-// Whether a part ends in the suffix -erij, -ernij (haarklieverij, boekenwurmerij, lekkernij):
-// it takes the stress of the whole word, also after a compound. Nouns that only end so keep the
-// compound's stress on its first member (winkel|galerij).
+// Whether a part ends in the suffix -erij, -ernij, -arij (haarklieverij, boekenwurmerij,
+// lekkernij, kanselarij): it takes the stress of the whole word, also after a compound. Nouns
+// that only end so keep the compound's stress on its first member (winkel|galerij).
 bool EndsWithStressedSuffix(std::string_view part) {
   static constexpr std::string_view nouns[] = {"galerij", "batterij", "schilderij"};
   for (std::string_view noun : nouns)
     if (part.substr(0, noun.size()) == noun)
       return false;
-  static constexpr std::string_view suffixes[] = {"erij", "erijen", "ernij", "ernijen"};
-  for (std::string_view s : suffixes)
-    if (part.size() > s.size() + 1 && part.substr(part.size() - s.size()) == s)
+  static constexpr std::string_view suffixes[] = {"erij",    "erijen", "ernij",
+                                                  "ernijen", "arij",   "arijen"};
+  for (std::string_view s : suffixes) {
+    // -arij needs one consonant before it only (kansel|arij may be cut as kanse|larij)
+    size_t before = s[0] == 'a' ? 1 : 2;
+    if (part.size() >= s.size() + before && part.substr(part.size() - s.size()) == s &&
+        (s[0] != 'a' || !IsVowelLetter(part[part.size() - s.size() - 1])))
       return true;
+  }
   return false;
 }
 
@@ -417,7 +422,7 @@ bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_vi
 // Which stem of a compound carries the word's stress: the first, but the one after on-
 // (on|bedekt, on|draaglijk), the second of an adverb of two (door|heen, waar|voor) and the last
 // of an adjective in -ig or -lijk made of a compound (vier|zijdig, hoog|waardig), or of a word in
-// -erij (haar|klieverij), as Dutch stresses them.
+// -erij, -arij (haar|klieverij, kansel|arij), as Dutch stresses them.
 template <typename Stem>
 size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   size_t first = 0;

@@ -532,11 +532,17 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   const Unit &unit = units_[u];
   bool last = syllable == syllables - 1;
   if (!unit.letter) {
-    // -lijk: the ij of the suffix is a schwa (vriendelijk, vriendelijkheid).
+    // -lijk: the ij of the suffix is a schwa (vriendelijk, vriendelijkheid), and so in the
+    // forms of a verb made of -elijk (ver|duidelijk|te, not the noun lijk).
+    std::string_view afterK =
+        unit.end + size_t{1} <= text_.size() ? text_.substr(unit.end + 1) : std::string_view();
+    bool verbForm = u > 1 && At(units_[u - 1].begin - 1) == 'e' &&
+                    (afterK == "t" || afterK == "te" || afterK == "ten");
     if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
         Is(units_[u - 1].begin, "lijk") &&
         (unit.end + size_t{1} == text_.size() || At(unit.end + 1) == 's' ||
-         At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden")))
+         At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden") ||
+         verbForm))
       return Ph::Schwa;
     return unit.phonemes[0];
   }
@@ -552,9 +558,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     bool finalG = false;
     if (u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh) {
       static constexpr std::string_view after[] = {
-          "",      "e",    "en",    "er", "ere", "ers", "st", "ste", "sten", "heid",
-          "heden", "lijk", "lijke", "d",  "de",  "den", "t",  "te",  "ten", // be|schadigd
-          "ing",   "ingen"}; // the noun of a verb in -igen: belediging
+          "",      "e",     "en",    "er", "ere", "ers", "st", "ste", "sten", "heid",
+          "heden", "lijk",  "lijke", "d",  "de",  "den", "t",  "te",  "ten", // be|schadigd
+          "ing",   "ingen",           // the noun of a verb in -igen: belediging
+          "end",   "ende",  "enden"}; // its present participle: be|machtig|end
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;
