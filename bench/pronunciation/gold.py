@@ -12,6 +12,7 @@ README.md ("Gold lists"). Standard library only.
 import argparse
 import collections
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -134,6 +135,29 @@ def read_gold(path, symbols):
     return entries
 
 
+def verdict(word, forms, hyp):
+    """Whether hyp (a Form) is right, its stress is right, and the kinds of error if it is not."""
+    hyp_canon = canonical(hyp.phonemes, word)
+    stress_ok = any(f.stress == hyp.stress for f in forms)
+    phonemes_ok = any(canonical(f.phonemes, word) == hyp_canon for f in forms)
+    ok = any(canonical(f.phonemes, word) == hyp_canon and f.stress == hyp.stress for f in forms)
+    word_kinds = set()
+    if not ok:
+        if not stress_ok:
+            word_kinds.add("stress")
+        if not phonemes_ok:
+            best = min((compare.align(canonical(f.phonemes, word), hyp_canon)
+                        for f in forms), key=lambda a: a[0])
+            word_kinds |= kinds_of(best[1])
+        elif stress_ok:
+            word_kinds.add("stress")  # the phonemes of one form with the stress of another
+    return ok, stress_ok, word_kinds
+
+
+def percent(count, entries):
+    return 100.0 * count / max(len(entries), 1)
+
+
 def score(name, entries, tool, symbols, out_dir):
     words = [w for w, _, _ in entries]
     ours, _ = compare.run_ours(tool, words)
@@ -142,23 +166,9 @@ def score(name, entries, tool, symbols, out_dir):
     examples = collections.defaultdict(list)
     rows = []
     for (word, written, forms), notation in zip(entries, ours):
-        hyp = parse(notation, symbols)
-        hyp_canon = canonical(hyp.phonemes, word)
-        stress_ok = any(f.stress == hyp.stress for f in forms)
-        phonemes_ok = any(canonical(f.phonemes, word) == hyp_canon for f in forms)
-        ok = any(canonical(f.phonemes, word) == hyp_canon and f.stress == hyp.stress for f in forms)
+        ok, stress_ok, word_kinds = verdict(word, forms, parse(notation, symbols))
         right += ok
         stress_right += stress_ok
-        word_kinds = set()
-        if not ok:
-            if not stress_ok:
-                word_kinds.add("stress")
-            if not phonemes_ok:
-                best = min((compare.align(canonical(f.phonemes, word), hyp_canon)
-                            for f in forms), key=lambda a: a[0])
-                word_kinds |= kinds_of(best[1])
-            elif stress_ok:
-                word_kinds.add("stress")  # the phonemes of one form with the stress of another
         for kind in word_kinds:
             kinds[kind] += 1
             if len(examples[kind]) < 6:
@@ -171,8 +181,7 @@ def score(name, entries, tool, symbols, out_dir):
         for row in rows:
             f.write("\t".join(row) + "\n")
 
-    n = max(len(entries), 1)
-    words_pct, stress_pct = 100.0 * right / n, 100.0 * stress_right / n
+    words_pct, stress_pct = percent(right, entries), percent(stress_right, entries)
     print(f"\n== gold list {name}: {len(entries)} words")
     print(f"  words right   {words_pct:6.2f} %   target >= {TARGET_WORDS:.0f} %   "
           f"{'ok' if words_pct >= TARGET_WORDS else 'MISSED'}   ({right} words)")
@@ -182,6 +191,27 @@ def score(name, entries, tool, symbols, out_dir):
     for kind, count in kinds.most_common():
         print(f"    {count:4d}  {kind:<20} e.g. {', '.join(examples[kind])}")
     print(f"  every word: {os.path.join(out_dir, 'gold-' + name + '.tsv')}")
+
+
+def score_espeak(name, entries, table):
+    """espeak-ng scored on the same list, its IPA read into our symbols as the closeness check
+    reads it: how often the reference of the closeness figure is itself right."""
+    by_ipa = {ipa: symbol for symbol, ipa in table.items()}
+    espeak = compare.run_espeak([w for w, _, _ in entries])
+    right = stress_right = foreign = 0
+    for (word, _, forms), ipa in zip(entries, espeak):
+        if re.search(r"\([a-z]{2,3}\)", ipa):
+            foreign += 1  # read as another language: counted wrong
+            continue
+        ref = compare.parse_espeak(ipa)
+        compare.lowered_ee_before_r(word, ref)
+        hyp = Form([by_ipa.get(p, "?" + p) for p in ref.phonemes], ref.stress)
+        ok, stress_ok, _ = verdict(word, forms, hyp)
+        right += ok
+        stress_right += stress_ok
+    print(f"  espeak-ng on gold list {name}: words right {percent(right, entries):.2f} %, "
+          f"stress right {percent(stress_right, entries):.2f} % (no targets; {foreign} read as "
+          f"another language, counted wrong)")
 
 
 def main():
@@ -202,6 +232,7 @@ def main():
         if not args.no_espeak:
             compare.evaluate(f"espeak-closeness-{name}", [w for w, _, _ in entries], args.tool,
                              compare.OurNotation(table), args.out)
+            score_espeak(name, entries, table)
 
 
 if __name__ == "__main__":

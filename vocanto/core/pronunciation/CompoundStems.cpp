@@ -319,7 +319,10 @@ const std::string_view CompoundStems[] = {
     "jeans", "sneaker", "song", "show", "popcorn", "hiphop", "party", "hobby", "baby", "stress",
     "camping", "race", "goal", "keeper", "kick", "podcast", "selfie", "hashtag", "cloud", "wifi",
     "router", "server", "browser", "printer", "scanner", "sector", "factor", "motor", "match",
-    "crash", "flash", "essay", "sandwich", "light", "ritueel", "barok", "weekend", "stage"};
+    "crash", "flash", "essay", "sandwich", "light", "ritueel", "barok", "weekend", "stage",
+    "dealer", "advent",
+    // left and right, and the lanes of a road, as first members (linker|hand, rijbaan|breedte)
+    "linker", "rechter", "rijbaan", "rijstrook"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
