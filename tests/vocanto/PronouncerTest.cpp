@@ -392,6 +392,15 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"medeondertekenaar", "'me:.d@.,On.d@r.,te:.k@.na:r"},
       {"taalleer", "'ta:.,le:r"},
       {"zendpiratenschip", "'zEnt.pi.,ra:.t@n.,sxIp"},
+      // aarts- a stressed first member, also before a stem stressed late; miljoen, miljard and
+      // evolutie members with their own stress (no linking e before a vowel); middeleeuw
+      // stressed on eeuw
+      {"aartshertog", "'a:rts.,hEr.tOx"},
+      {"aartsrivaal", "'a:rts.ri.,va:l"},
+      {"miljoenenstad", "mIl.'ju.n@n.,stAt"},
+      {"miljardenverlies", "mIl.'jAr.d@n.v@r.,lis"},
+      {"taalevolutie", "'ta:l.e:.vo:.,ly.tsi"},
+      {"middeleeuwse", ",mI.d@l.'e:w.s@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)
