@@ -176,6 +176,7 @@ TEST(Pronouncer, SpellingRules) {
       {"entraineren", "En.tre:.'ne:.r@"},
       {"louteren", "'lAu.t@.r@"},
       {"torderen", "tOr.'de:.r@"},
+      {"vorderingen", "'vOr.d@.rIN.@"}, // vorderen is Dutch, of voort
       {"schilderen", "'sxIl.d@.r@"},
       {"juweel", "jy.'we:l"},
       {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e
@@ -336,6 +337,12 @@ TEST(Pronouncer, SpellingRules) {
       {"controlerend", "kOn.tro:.'le:.r@nt"}, // nor -erend of a Latin verb after a stem
       {"exporterend", "Ek.spOr.'te:.r@nt"},
       {"ru\xEFneterrein", "ry.'i.n@.tE.,rEin"}, // a stem with a diaeresis
+      // a long stem that begins with a vowel after a short one; be- and an onset are no stem
+      {"visolie", "'vIs.,o:.li"},
+      {"belemmering", "b@.'lE.m@.rIN"},
+      // hier, daar, waar, weer and a particle: an adverb stressed on the particle
+      {"hieraan", ",hir.'a:n"},
+      {"hieruit", ",hir.'9yt"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {

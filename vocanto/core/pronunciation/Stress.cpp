@@ -184,10 +184,12 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
     // So do those of a doubled consonant inside a compound not split (slacht|offeren,
-    // zuig|lammeren, dicht|timmeren), and those of ng (slingeren, jongeren; not fungeren).
+    // zuig|lammeren, dicht|timmeren), those of ng (slingeren, jongeren; not fungeren) and
+    // vorderen (of voort, as verder of ver).
     static constexpr std::string_view dutchStems[] = {
-        "gad",  "mag",   "ham",  "sob",  "wat",     "schat", "lout", "schoud", "off",   "lamm",
-        "timm", "sputt", "hebb", "rubb", "klabett", "sling", "hong", "ving",   "zwang", "jong"};
+        "gad",     "mag",   "ham",  "sob",  "wat",   "schat", "lout",
+        "schoud",  "off",   "lamm", "timm", "sputt", "hebb",  "rubb",
+        "klabett", "sling", "hong", "ving", "zwang", "jong",  "vord"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
