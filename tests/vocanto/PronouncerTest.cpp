@@ -177,6 +177,13 @@ TEST(Pronouncer, SpellingRules) {
       {"louteren", "'lAu.t@.r@"},
       {"torderen", "tOr.'de:.r@"},
       {"vorderingen", "'vOr.d@.rIN.@"}, // vorderen is Dutch, of voort
+      // ng before a Latin verb's -eer is n and g (French -anger n and zh); before a Dutch -eren n
+      {"prolongeerde", "pro:.lON.'Ge:r.d@"},
+      {"arrangeerde", "A.rAN.'Ze:r.d@"}, // the French -anger
+      {"slingerende", "'slIN.@.r@n.d@"},
+      // -eling is one word's suffix, its e a schwa, also after a stressed ending
+      {"fanatiekelingen", "fa:.na:.'ti.k@.lIN.@"},
+      {"vreemdelingen", "'vre:m.d@.lIN.@"},
       {"schilderen", "'sxIl.d@.r@"},
       {"juweel", "jy.'we:l"},
       {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e

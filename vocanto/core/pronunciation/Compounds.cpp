@@ -615,11 +615,12 @@ bool EndsWithSchwaSyllable(std::string_view part) {
   return last == 'l' || last == 'r' || last == 'm' || (last == 'n' && part[n - 3] == part[n - 4]);
 }
 
-// What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig).
+// What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig,
+// artistiekeling).
 bool IsAdjectiveInflection(std::string_view rest) {
-  static constexpr std::string_view inflections[] = {"",    "e",     "en", "er",  "ere",
-                                                     "ers", "s",     "st", "ste", "je",
-                                                     "jes", "elijk", "ig", "ige", "igheid"};
+  static constexpr std::string_view inflections[] = {
+      "",   "e",   "en",    "er", "ere", "ers",    "s",     "st",     "ste",
+      "je", "jes", "elijk", "ig", "ige", "igheid", "eling", "elingen"};
   return IsOneOf(rest, inflections);
 }
 
@@ -1004,6 +1005,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // word (reservist, not reser|vis|t)
             if (final && afterUnknown && a == i && !tail.empty() && tail[0] == 't' &&
                 word[b - 1] == 's' && word[b - 2] == 'i')
+              return;
+            // ... and a long vowel's stem spelled with one e and -ing the suffix -eling of one
+            // word (vreemdeling; not vreem|del|ing), but after a schwa syllable (boedel|deling)
+            if (final && afterUnknown && a == i && form->beforeVowel &&
+                form->base.size() == b - a + 1 && word[b - 2] == 'e' &&
+                !EndsWithSchwaSyllable(before) && (tail == "ing" || tail == "ingen"))
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.

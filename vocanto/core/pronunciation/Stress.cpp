@@ -133,10 +133,11 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
                                          IsVowelLetter(beforeLast) || ending == "omen"));
 }
 
-// What may follow a stressed ending: the inflections and diminutives.
-constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
-                                            "ere", "st",  "ste", "t",   "te",  "ten", "d",
-                                            "de",  "den", "je",  "jes", "tje", "tjes"};
+// What may follow a stressed ending: the inflections and diminutives, and the unstressed
+// suffix -eling (artistiekeling).
+constexpr std::string_view Inflections[] = {
+    "",   "s",   "e", "en", "n",   "es", "er",  "ere", "st",   "ste",   "t",
+    "te", "ten", "d", "de", "den", "je", "jes", "tje", "tjes", "eling", "elingen"};
 
 // Compared from the back: most tries fail on the last letter, with no call to memcmp.
 bool EndsWith(std::string_view s, std::string_view end) {
