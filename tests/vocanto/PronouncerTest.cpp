@@ -176,6 +176,14 @@ TEST(Pronouncer, SpellingRules) {
       {"entraineren", "En.tre:.'ne:.r@"},
       {"louteren", "'lAu.t@.r@"},
       {"torderen", "tOr.'de:.r@"},
+      {"vorderingen", "'vOr.d@.rIN.@"}, // vorderen is Dutch, of voort
+      // ng before a Latin verb's -eer is n and g (French -anger n and zh); before a Dutch -eren n
+      {"prolongeerde", "pro:.lON.'Ge:r.d@"},
+      {"arrangeerde", "A.rAN.'Ze:r.d@"}, // the French -anger
+      {"slingerende", "'slIN.@.r@n.d@"},
+      // -eling is one word's suffix, its e a schwa, also after a stressed ending
+      {"fanatiekelingen", "fa:.na:.'ti.k@.lIN.@"},
+      {"vreemdelingen", "'vre:m.d@.lIN.@"},
       {"schilderen", "'sxIl.d@.r@"},
       {"juweel", "jy.'we:l"},
       {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e
@@ -336,6 +344,12 @@ TEST(Pronouncer, SpellingRules) {
       {"controlerend", "kOn.tro:.'le:.r@nt"}, // nor -erend of a Latin verb after a stem
       {"exporterend", "Ek.spOr.'te:.r@nt"},
       {"ru\xEFneterrein", "ry.'i.n@.tE.,rEin"}, // a stem with a diaeresis
+      // a long stem that begins with a vowel after a short one; be- and an onset are no stem
+      {"visolie", "'vIs.,o:.li"},
+      {"belemmering", "b@.'lE.m@.rIN"},
+      // hier, daar, waar, weer and a particle: an adverb stressed on the particle
+      {"hieraan", ",hir.'a:n"},
+      {"hieruit", ",hir.'9yt"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -392,6 +406,15 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"medeondertekenaar", "'me:.d@.,On.d@r.,te:.k@.na:r"},
       {"taalleer", "'ta:.,le:r"},
       {"zendpiratenschip", "'zEnt.pi.,ra:.t@n.,sxIp"},
+      // aarts- a stressed first member, also before a stem stressed late; miljoen, miljard and
+      // evolutie members with their own stress (no linking e before a vowel); middeleeuw
+      // stressed on eeuw
+      {"aartshertog", "'a:rts.,hEr.tOx"},
+      {"aartsrivaal", "'a:rts.ri.,va:l"},
+      {"miljoenenstad", "mIl.'ju.n@n.,stAt"},
+      {"miljardenverlies", "mIl.'jAr.d@n.v@r.,lis"},
+      {"taalevolutie", "'ta:l.e:.vo:.,ly.tsi"},
+      {"middeleeuwse", ",mI.d@l.'e:w.s@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -615,11 +615,12 @@ bool EndsWithSchwaSyllable(std::string_view part) {
   return last == 'l' || last == 'r' || last == 'm' || (last == 'n' && part[n - 3] == part[n - 4]);
 }
 
-// What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig).
+// What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig,
+// artistiekeling).
 bool IsAdjectiveInflection(std::string_view rest) {
-  static constexpr std::string_view inflections[] = {"",    "e",     "en", "er",  "ere",
-                                                     "ers", "s",     "st", "ste", "je",
-                                                     "jes", "elijk", "ig", "ige", "igheid"};
+  static constexpr std::string_view inflections[] = {
+      "",   "e",   "en",    "er", "ere", "ers",    "s",     "st",     "ste",
+      "je", "jes", "elijk", "ig", "ige", "igheid", "eling", "elingen"};
   return IsOneOf(rest, inflections);
 }
 
@@ -899,10 +900,17 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         if (a >= n || (i > 0 && !BeginsWithOnset(word.substr(a))))
           continue;
         // A part after one not in the lexicon must begin with a consonant; after a short known
-        // one too (nat|uur is no split of natuur), unless that is a particle (op|eten).
-        if (IsVowelLetter(word[a]) && a == i && i > 0 &&
-            (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig" &&
-            (afterUnknown || !ParticleBeforeMore(word.substr(a))))
+        // one too (nat|uur is no split of natuur), unless that is a particle (op|eten) or a
+        // known stem of four letters or more (gas|oven); a short stem that begins as be-, ge-,
+        // te- is those and an onset there (be|lemmerd, not bel|emmerd).
+        static constexpr std::string_view schwaPrefixes[] = {"be", "ge", "te"};
+        bool vowelAfterShort = IsVowelLetter(word[a]) && a == i && i > 0 &&
+                               !(here.knownLong || here.particle) &&
+                               word.substr(a, 6) != "achtig" && !ParticleBeforeMore(word.substr(a));
+        if (vowelAfterShort && IsOneOf(word.substr(here.coreBegin, 2), schwaPrefixes))
+          continue;
+        if (IsVowelLetter(word[a]) && a == i && i > 0 && afterUnknown &&
+            word.substr(a, 6) != "achtig")
           continue;
         // Known stems (with linker or final tail).
         size_t longest = table.Longest(word.substr(a));
@@ -915,6 +923,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (b - a == 2 && (word.substr(a, 5) == "onder" || word.substr(a, 4) == "onth"))
             continue;
           bool longStem = b - a >= 4;
+          if (vowelAfterShort && !longStem)
+            continue;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
           // a long vowel's doubled letters after a long stem or a particle with no linking
           // letter (half|uur, on|oog; not nat|uur, stat|uur).
@@ -979,7 +989,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
             continue;
           bool particle = IsParticle(word.substr(a, b - a));
-          bool shortStem = b - a < 3; // op, af, in: never the last part
+          // op, af, in: never the last part, but after daar, hier, waar, weer (hier|op, weer|om)
+          static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
+          bool shortStem =
+              b - a < 3 && !(particle && a == i && i > 0 && !afterUnknown &&
+                             IsOneOf(word.substr(here.coreBegin, i - here.coreBegin), pronominal));
           auto tryTail = [&](std::string_view tail, bool final) {
             size_t c = b + tail.size();
             if (c > n || (final != (c == n)) || (!tail.empty() && word[b] != tail[0]) ||
@@ -991,6 +1005,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // word (reservist, not reser|vis|t)
             if (final && afterUnknown && a == i && !tail.empty() && tail[0] == 't' &&
                 word[b - 1] == 's' && word[b - 2] == 'i')
+              return;
+            // ... and a long vowel's stem spelled with one e and -ing the suffix -eling of one
+            // word (vreemdeling; not vreem|del|ing), but after a schwa syllable (boedel|deling)
+            if (final && afterUnknown && a == i && form->beforeVowel &&
+                form->base.size() == b - a + 1 && word[b - 2] == 'e' &&
+                !EndsWithSchwaSyllable(before) && (tail == "ing" || tail == "ingen"))
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
@@ -1044,7 +1064,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // televisie|serie): such nouns are frequent first parts, and what follows their e is
         // a part of its own unless it makes -tien, -tiest or an inflected -tiek, -tief, -tiel,
         // -tier (kritieken, positievere, essentiele, kwartieren).
-        if (p == std::size(Prefixes) || unknownAfterPrefix) {
+        if ((p == std::size(Prefixes) || unknownAfterPrefix) && !vowelAfterShort) {
           for (size_t b = a + 5; b + 3 <= n; ++b) {
             std::string_view ending = word.substr(b - 3, 3);
             if (ending != "tie" && ending != "sie")
@@ -1062,7 +1082,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           }
         }
         // One part not in the lexicon, next to known ones of some length.
-        if (u == 0 && unknownAfterPrefix) {
+        if (u == 0 && unknownAfterPrefix && !vowelAfterShort) {
           bool leftOk = i == 0 || here.particle || here.knownLong ||
                         (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).

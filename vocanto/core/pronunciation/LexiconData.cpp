@@ -1188,6 +1188,14 @@ constexpr LexiconEntry Entries[] = {
     {"generatie", ",Ge:.n@.'ra:.tsi"},
     {"operatie", ",o:.p@.'ra:.tsi"},
     {"revolutie", ",re:.vo:.'ly.tsi"},
+    {"evolutie", ",e:.vo:.'ly.tsi"},
+    // the phrase de middel|eeuwen as one word keeps the stress of its noun
+    {"middeleeuw", ",mI.d@l.'e:w"},
+    {"middeleeuwen", ",mI.d@l.'e:.w@"},
+    {"middeleeuws", ",mI.d@l.'e:ws"},
+    {"middeleeuwse", ",mI.d@l.'e:w.s@"},
+    // aarts- (aarts|bisschop, aarts|vijand) is a stressed first member
+    {"aarts", "'a:rts"},
     {"organisatie", ",Or.Ga:.ni.'za:.tsi"},
     {"informatie", ",In.fOr.'ma:.tsi"},
     {"situatie", ",si.ty.'a:.tsi"},

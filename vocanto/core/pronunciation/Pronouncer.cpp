@@ -352,10 +352,10 @@ bool AdverbAfterParticle(std::string_view part) {
 }
 
 // Whether a word of these two parts is an adverb stressed on the second: a particle or tegen
-// before an adverb (door|heen, voor|zeker, tegen|over), daar, hier, waar before a preposition
-// (waar|voor, hier|onder, daar|tegen).
+// before an adverb (door|heen, voor|zeker, tegen|over), daar, hier, waar and weer before a
+// preposition (waar|voor, hier|onder, daar|tegen, weer|om).
 bool AdverbOfTwo(std::string_view first, std::string_view second) {
-  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
+  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
   static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
                                                       "naast", "langs", "zonder", "achter"};
   if (IsSeparableParticle(first) || first == "tegen")

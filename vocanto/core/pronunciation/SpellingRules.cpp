@@ -688,6 +688,16 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
   bool latinVerb = fromEnding.substr(0, 3) == "eer" || fromEnding.substr(0, 4) == "eren" ||
                    (ending.beforeEnding && fromEnding.substr(0, 3) == "tie" &&
                     ending.position > 0 && At(static_cast<size_t>(ending.position) - 1) == 'a');
+  // The ng before a Latin verb's -eer is n and g, both said (distingeren, fungeren, prolongeren),
+  // after a of French verbs in -anger n and zh (rangeren, arrangeren)
+  if (latinVerb && fromEnding[0] == 'e' && ending.position >= 3 &&
+      Is(static_cast<size_t>(ending.position) - 2, "ng"))
+    for (size_t u = 0; u < count_; ++u)
+      if (units_[u].begin == ending.position - 2 && units_[u].phonemes[0] == Ph::Ng &&
+          units_[u].count == 1) {
+        units_[u].phonemes[1] = At(units_[u].begin - 1) == 'a' ? Ph::Zh : Ph::Gh;
+        units_[u].count = 2;
+      }
   SyllableShape shapes[MaxUnits];
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];

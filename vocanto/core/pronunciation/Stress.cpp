@@ -133,10 +133,11 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
                                          IsVowelLetter(beforeLast) || ending == "omen"));
 }
 
-// What may follow a stressed ending: the inflections and diminutives.
-constexpr std::string_view Inflections[] = {"",    "s",   "e",   "en",  "n",   "es",  "er",
-                                            "ere", "st",  "ste", "t",   "te",  "ten", "d",
-                                            "de",  "den", "je",  "jes", "tje", "tjes"};
+// What may follow a stressed ending: the inflections and diminutives, and the unstressed
+// suffix -eling (artistiekeling).
+constexpr std::string_view Inflections[] = {
+    "",   "s",   "e", "en", "n",   "es", "er",  "ere", "st",   "ste",   "t",
+    "te", "ten", "d", "de", "den", "je", "jes", "tje", "tjes", "eling", "elingen"};
 
 // Compared from the back: most tries fail on the last letter, with no call to memcmp.
 bool EndsWith(std::string_view s, std::string_view end) {
@@ -184,10 +185,12 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
     // So do those of a doubled consonant inside a compound not split (slacht|offeren,
-    // zuig|lammeren, dicht|timmeren), and those of ng (slingeren, jongeren; not fungeren).
+    // zuig|lammeren, dicht|timmeren), those of ng (slingeren, jongeren; not fungeren) and
+    // vorderen (of voort, as verder of ver).
     static constexpr std::string_view dutchStems[] = {
-        "gad",  "mag",   "ham",  "sob",  "wat",     "schat", "lout", "schoud", "off",   "lamm",
-        "timm", "sputt", "hebb", "rubb", "klabett", "sling", "hong", "ving",   "zwang", "jong"};
+        "gad",     "mag",   "ham",  "sob",  "wat",   "schat", "lout",
+        "schoud",  "off",   "lamm", "timm", "sputt", "hebb",  "rubb",
+        "klabett", "sling", "hong", "ving", "zwang", "jong",  "vord"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
