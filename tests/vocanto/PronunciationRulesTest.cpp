@@ -376,6 +376,14 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // an e before a or o in hiatus is full, and a learned ending may follow it
       {"areaal", "a:.re:.'a:l"},
       {"meteoor", "me:.te:.'o:r"},
+      // the -et of a learned noun after an open syllable, not a member net after a closed one;
+      // the -air of an adjective keeps the stress before the comparative's -der
+      {"bajonet", "ba:.jo:.'nEt"},
+      {"amulet", "a:.my.'lEt"},
+      {"pipet", "pi.'pEt"},
+      {"sleepnet", "'sle:p.,nEt"},
+      {"solitairder", "so:.li.'tE:r.d@r"},
+      {"militairdere", "mi.li.'tE:r.d@.r@"},
   };
   ExpectSaid(cases);
 }

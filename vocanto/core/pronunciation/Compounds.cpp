@@ -566,7 +566,8 @@ bool StressedEndingStem(std::string_view stem) {
   const size_t v = ConsonantsBefore(stem);
   if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
     return false;
-  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
+  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier",
+                                                 "iek", "eur", "aat", "et"};
   return IsOneOf(stem.substr(v), endings);
 }
 
@@ -966,13 +967,15 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               IsVowelLetter(word[i - 2]) && !IsVowelLetter(word[i - 3]) &&
               word.substr(a + 1, 2) == "el" && IsOneOf(word.substr(a + 3), VerbInflections))
             continue;
-          // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
+          // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal;
+          // -et only after an open syllable: klari|net, not kraak|net).
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
           bool afterDiphthong =
               afterUnknown && (EndsWithDiphthong(before) ||
                                (EndsWithSchwaSyllable(before) && word[i] != before.back()));
           if (afterUnknown && a == i && !afterDiphthong &&
-              (StressedEndingStem(word.substr(a, b - a)) ||
+              ((StressedEndingStem(word.substr(a, b - a)) &&
+                (word.substr(b - 2, 2) != "et" || IsVowelLetter(before.back()))) ||
                LearnedPluralInTor(before, word.substr(a, b - a))))
             continue;
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
