@@ -905,6 +905,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             (afterUnknown || !(here.knownLong || here.particle)) && word.substr(a, 6) != "achtig" &&
             (afterUnknown || !ParticleBeforeMore(word.substr(a))))
           continue;
+        // -ief and its inflections are an adjective's stressed ending, no part (sportievere)
+        if (a == i && i > 0 && (word.substr(a, 3) == "ief" || word.substr(a, 3) == "iev"))
+          continue;
         // Known stems (with linker or final tail).
         size_t longest = table.Longest(word.substr(a));
         for (size_t b = a + 2; b <= n && b - a <= longest; ++b) {
