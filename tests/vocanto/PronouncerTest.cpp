@@ -392,6 +392,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"medeondertekenaar", "'me:.d@.,On.d@r.,te:.k@.na:r"},
       {"taalleer", "'ta:.,le:r"},
       {"zendpiratenschip", "'zEnt.pi.,ra:.t@n.,sxIp"},
+      // learned words whose stress the spelling does not show, as first members
+      {"apostelwerk", "a:.'pOs.t@l.,wErk"},
+      {"secretariegebouw", "se:.kr@.ta:.'ri.G@.,bAu"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

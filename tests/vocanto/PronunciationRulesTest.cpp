@@ -409,6 +409,18 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
   ExpectSaid(cases);
 }
 
+// Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
+// short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
+// stressed ending of one word, no member after a stem.
+TEST(PronunciationRules, OpenSyllablesOfGreekSpellings) {
+  const Case cases[] = {
+      {"psychose", "psi.'xo:.z@"},       {"lachen", "'lA.x@"},
+      {"hydrosfeer", "hi.dro:s.'fe:r"},  {"blasfemie", "blAs.f@.'mi"},
+      {"sportievere", "spOr.'ti.v@.r@"}, {"creatievere", "kre:.a:.'ti.v@.r@"},
+  };
+  ExpectSaid(cases);
+}
+
 // Unstressed before an obstruent and a liquid, i, u and y stay tense: they have no short vowel in
 // an open syllable.
 TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
