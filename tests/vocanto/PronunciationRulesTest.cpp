@@ -384,6 +384,12 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"sleepnet", "'sle:p.,nEt"},
       {"solitairder", "so:.li.'tE:r.d@r"},
       {"militairdere", "mi.li.'tE:r.d@.r@"},
+      // -meter after a learned form in -o on its e, but not after the unit hecto-; -iet after
+      // an open syllable, no member biet (but for suiker|bieten)
+      {"hygrometer", "hi.Gro:.'me:.t@r"},
+      {"hectometer", "'hEk.to:.me:.t@r"},
+      {"cherubieten", "xe:.ry.'bi.t@"},
+      {"suikerbieten", "'s9y.k@r.,bi.t@"},
   };
   ExpectSaid(cases);
 }

@@ -971,7 +971,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               word.substr(a + 1, 2) == "el" && IsOneOf(word.substr(a + 3), VerbInflections))
             continue;
           // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal;
-          // -et only after an open syllable: klari|net, not kraak|net).
+          // -et and -iet only after an open syllable: klari|net, trilo|biet; not kraak|net).
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
           bool afterDiphthong =
               afterUnknown && (EndsWithDiphthong(before) ||
@@ -979,6 +979,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (afterUnknown && a == i && !afterDiphthong &&
               ((StressedEndingStem(word.substr(a, b - a)) &&
                 (word.substr(b - 2, 2) != "et" || IsVowelLetter(before.back()))) ||
+               (word.substr(a, b - a).substr(ConsonantsBefore(word.substr(a, b - a))) == "iet" &&
+                IsVowelLetter(before.back())) ||
                LearnedPluralInTor(before, word.substr(a, b - a))))
             continue;
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)

@@ -112,7 +112,10 @@ constexpr Ending Endings[] = {
     {"ator", false, true},
     // The French -et of learned nouns after an open syllable (klarinet, raket, omelet); see
     // OpenBeforeEt.
-    {"et", false, true}};
+    {"et", false, true},
+    // -meter after a learned combining form in -o on its e (thermometer, barometer); the units
+    // kilo- and hecto- keep their own stress (see the check below).
+    {"meter", false, true}};
 
 // The plurals of the learned nouns in -oom, -oog, -aaf, -oof and -or: the stress moves onto the
 // long vowel of the plural (atoom atomen; bioloog biologen; motor motoren, doctor doctoren). Only
@@ -377,6 +380,9 @@ StressedEnding FindEnding(std::string_view spelling) {
           !IsVowelLetter(ending.spelling[ending.spelling.size() - 2]))
         continue;
       if (ending.spelling == "et" && !OpenBeforeEt(before))
+        continue;
+      if (ending.spelling == "meter" &&
+          (last != 'o' || EndsWith(before, "kilo") || EndsWith(before, "hecto")))
         continue;
       if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
         continue; // schieten: no -ete
