@@ -126,6 +126,8 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"coiffeuse", "kwa:f2:z@", 1},
       {"leraren", "le:ra:r@", 0}, // the suffix -aar unstressed
       {"kosjer", "ko:S@r", 0},    // a long o before sj
+      {"effendi", "EfEndi", 1},   // learned words stressed where the rules cannot know
+      {"privatim", "priva:tIm", 1},
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

@@ -415,6 +415,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"miljardenverlies", "mIl.'jAr.d@n.v@r.,lis"},
       {"taalevolutie", "'ta:l.e:.vo:.,ly.tsi"},
       {"middeleeuwse", ",mI.d@l.'e:w.s@"},
+      // learned words whose stress the spelling does not show, as first members
+      {"apostelwerk", "a:.'pOs.t@l.,wErk"},
+      {"secretariegebouw", "se:.kr@.ta:.'ri.G@.,bAu"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

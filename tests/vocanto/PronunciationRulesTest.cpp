@@ -376,6 +376,20 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // an e before a or o in hiatus is full, and a learned ending may follow it
       {"areaal", "a:.re:.'a:l"},
       {"meteoor", "me:.te:.'o:r"},
+      // the -et of a learned noun after an open syllable, not a member net after a closed one;
+      // the -air of an adjective keeps the stress before the comparative's -der
+      {"bajonet", "ba:.jo:.'nEt"},
+      {"amulet", "a:.my.'lEt"},
+      {"pipet", "pi.'pEt"},
+      {"sleepnet", "'sle:p.,nEt"},
+      {"solitairder", "so:.li.'tE:r.d@r"},
+      {"militairdere", "mi.li.'tE:r.d@.r@"},
+      // -meter after a learned form in -o on its e, but not after the unit hecto-; -iet after
+      // an open syllable, no member biet (but for suiker|bieten)
+      {"hygrometer", "hi.Gro:.'me:.t@r"},
+      {"hectometer", "'hEk.to:.me:.t@r"},
+      {"cherubieten", "xe:.ry.'bi.t@"},
+      {"suikerbieten", "'s9y.k@r.,bi.t@"},
   };
   ExpectSaid(cases);
 }
@@ -397,6 +411,18 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
       {"zeezakken", "'ze:.,zA.k@"},
       {"pionnen", "pi.'O.n@"}, // an i in hiatus is a syllable of its own
       {"skipassen", "'ski.pA.s@"},
+  };
+  ExpectSaid(cases);
+}
+
+// Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
+// short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
+// stressed ending of one word, no member after a stem.
+TEST(PronunciationRules, OpenSyllablesOfGreekSpellings) {
+  const Case cases[] = {
+      {"psychose", "psi.'xo:.z@"},       {"lachen", "'lA.x@"},
+      {"hydrosfeer", "hi.dro:s.'fe:r"},  {"blasfemie", "blAs.f@.'mi"},
+      {"sportievere", "spOr.'ti.v@.r@"}, {"creatievere", "kre:.a:.'ti.v@.r@"},
   };
   ExpectSaid(cases);
 }

@@ -566,7 +566,8 @@ bool StressedEndingStem(std::string_view stem) {
   const size_t v = ConsonantsBefore(stem);
   if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
     return false;
-  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek", "eur", "aat"};
+  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier",
+                                                 "iek", "eur", "aat", "et"};
   return IsOneOf(stem.substr(v), endings);
 }
 
@@ -912,6 +913,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         if (IsVowelLetter(word[a]) && a == i && i > 0 && afterUnknown &&
             word.substr(a, 6) != "achtig")
           continue;
+        // -ief and its inflections are an adjective's stressed ending, no part (sportievere)
+        if (a == i && i > 0 && (word.substr(a, 3) == "ief" || word.substr(a, 3) == "iev"))
+          continue;
         // Known stems (with linker or final tail).
         size_t longest = table.Longest(word.substr(a));
         for (size_t b = a + 2; b <= n && b - a <= longest; ++b) {
@@ -976,13 +980,17 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               IsVowelLetter(word[i - 2]) && !IsVowelLetter(word[i - 3]) &&
               word.substr(a + 1, 2) == "el" && IsOneOf(word.substr(a + 3), VerbInflections))
             continue;
-          // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal).
+          // After an unknown part, no stem that is a stressed ending (reclam|eer, veget|aal;
+          // -et and -iet only after an open syllable: klari|net, trilo|biet; not kraak|net).
           // (a doubled consonant there is a Latin verb's: model|leer, nivel|leer)
           bool afterDiphthong =
               afterUnknown && (EndsWithDiphthong(before) ||
                                (EndsWithSchwaSyllable(before) && word[i] != before.back()));
           if (afterUnknown && a == i && !afterDiphthong &&
-              (StressedEndingStem(word.substr(a, b - a)) ||
+              ((StressedEndingStem(word.substr(a, b - a)) &&
+                (word.substr(b - 2, 2) != "et" || IsVowelLetter(before.back()))) ||
+               (word.substr(a, b - a).substr(ConsonantsBefore(word.substr(a, b - a))) == "iet" &&
+                IsVowelLetter(before.back())) ||
                LearnedPluralInTor(before, word.substr(a, b - a))))
             continue;
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)

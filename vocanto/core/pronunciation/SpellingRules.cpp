@@ -307,7 +307,10 @@ size_t Morpheme::SplitConsonant(size_t i) {
   }
   for (const Pair &p : pairs)
     if (Is(i, p.spelling)) {
-      AddConsonant(i, i + 2, p.first, p.second, p.closes);
+      // The ch of a Greek word after y leaves its syllable open (psy.cho.se, psy.che): a Dutch ch
+      // follows a short vowel (lachen), but y is never Dutch.
+      bool greek = p.spelling == std::string_view("ch") && i > 0 && At(i - 1) == 'y';
+      AddConsonant(i, i + 2, p.first, p.second, p.closes && !greek);
       return i + 2;
     }
   if (c == 'c' && next == 'c') { // accent: k + s; else one k
@@ -498,6 +501,10 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   if (closes)
     return true;
   if (phonemes < 2)
+    return false;
+  // The Greek sf of -sfeer begins a syllable (atmo.sfeer, io.no.sfe.risch).
+  if (phonemes == 2 && k - first == 2 &&
+      (Is(units_[first].begin, "sfee") || Is(units_[first].begin, "sfer")))
     return false;
   // An obstruent and a liquid of one letter each open a stressed syllable before them
   // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie), but for

@@ -109,7 +109,13 @@ constexpr Ending Endings[] = {
     {"dammer", false, true},
     // Latin agent nouns in -ator on its a (emulator, moderator, operator); only the plural -s
     // keeps it there: -atoren moves it on (see LearnedPluralO).
-    {"ator", false, true}};
+    {"ator", false, true},
+    // The French -et of learned nouns after an open syllable (klarinet, raket, omelet); see
+    // OpenBeforeEt.
+    {"et", false, true},
+    // -meter after a learned combining form in -o on its e (thermometer, barometer); the units
+    // kilo- and hecto- keep their own stress (see the check below).
+    {"meter", false, true}};
 
 // The plurals of the learned nouns in -oom, -oog, -aaf, -oof and -or: the stress moves onto the
 // long vowel of the plural (atoom atomen; bioloog biologen; motor motoren, doctor doctoren). Only
@@ -133,11 +139,27 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
                                          IsVowelLetter(beforeLast) || ending == "omen"));
 }
 
-// What may follow a stressed ending: the inflections and diminutives, and the unstressed
-// suffix -eling (artistiekeling).
+// Whether `before` ends in an open syllable and the onset of -et: one vowel letter after a
+// consonant, then one consonant or an obstruent and r or l (ra.ket, ta.blet). A closed syllable
+// before it is left alone: it is as often a compound's joint (vang|net, haar|net).
+bool OpenBeforeEt(std::string_view before) {
+  size_t n = before.size();
+  if (n < 3 || IsVowelLetter(before[n - 1]) || before[n - 1] == 'j')
+    return false;
+  size_t vowel = n - 2;
+  if (!IsVowelLetter(before[vowel]) && n >= 4 && (before[n - 1] == 'r' || before[n - 1] == 'l') &&
+      std::string_view("bcdfgkpt").find(before[n - 2]) != std::string_view::npos)
+    vowel = n - 3;
+  if (!IsVowelLetter(before[vowel]) || before[vowel] == 'y')
+    return false;
+  return vowel == 0 || !IsVowelLetter(before[vowel - 1]);
+}
+
+// What may follow a stressed ending: the inflections and diminutives, the comparative's -der
+// after r (populairder), and the unstressed suffix -eling (artistiekeling).
 constexpr std::string_view Inflections[] = {
-    "",   "s",   "e", "en", "n",   "es", "er",  "ere", "st",   "ste",   "t",
-    "te", "ten", "d", "de", "den", "je", "jes", "tje", "tjes", "eling", "elingen"};
+    "",    "s", "e",  "en",  "n",  "es",  "er",  "ere",  "st",  "ste",  "t",     "te",
+    "ten", "d", "de", "den", "je", "jes", "tje", "tjes", "der", "dere", "eling", "elingen"};
 
 // Compared from the back: most tries fail on the last letter, with no call to memcmp.
 bool EndsWith(std::string_view s, std::string_view end) {
@@ -315,6 +337,12 @@ StressedEnding FindEnding(std::string_view spelling) {
       char endingLast = ending.spelling.back();
       if (ending.spelling == "ator" && !inflection.empty() && inflection != "s")
         continue;
+      if (ending.spelling == "et" &&
+          !(inflection.empty() || inflection == "s" || inflection == "je" || inflection == "jes"))
+        continue;
+      // The comparative's -der follows an r (populairder, bizarder).
+      if (inflection.size() >= 3 && inflection.substr(0, 3) == "der" && endingLast != 'r')
+        continue;
       if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
           !(inflection == "d" && ending.spelling == "eer"))
         continue;
@@ -350,6 +378,15 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue; // vari|ëren: no -ier
       if (ending.spelling == "iel" && HasDiaeresis(spelling[before.size() + 1]))
         continue; // materi|ële: the -eel below, no -iel
+      // A silent e of a loan's ending takes no t: klarinet is no -ine.
+      if (inflection == "t" && endingLast == 'e' && ending.spelling.size() >= 3 &&
+          !IsVowelLetter(ending.spelling[ending.spelling.size() - 2]))
+        continue;
+      if (ending.spelling == "et" && !OpenBeforeEt(before))
+        continue;
+      if (ending.spelling == "meter" &&
+          (last != 'o' || EndsWith(before, "kilo") || EndsWith(before, "hecto")))
+        continue;
       if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
         continue; // schieten: no -ete
 
