@@ -322,7 +322,11 @@ const std::string_view CompoundStems[] = {
     "crash", "flash", "essay", "sandwich", "light", "ritueel", "barok", "weekend", "stage",
     "dealer", "advent",
     // left and right, and the lanes of a road, as first members (linker|hand, rijbaan|breedte)
-    "linker", "rechter", "rijbaan", "rijstrook"};
+    "linker", "rechter", "rijbaan", "rijstrook",
+    // learned and loaned first members with a stress of their own (fre'gat|kapitein,
+    // dia'loog|model, 'volleybal|ploeg)
+    "fregat", "dialoog", "spektakel", "product", "cabriolet", "gymnastiek", "chloor", "kolom",
+    "coating", "volleybal", "cyber", "transit", "record"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -248,7 +248,8 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   // spelling shows no Dutch final obstruent.
   Ph lastPhoneme = known->back().phoneme;
   bool foreignEnd = (end == 'g' && (lastPhoneme == Ph::K || lastPhoneme == Ph::Ng)) ||
-                    spelling.substr(spelling.size() - 2) == "zz";
+                    spelling.substr(spelling.size() - 2) == "zz" ||
+                    !IsObstruent(lastPhoneme); // a silent last letter (record r@.'kO:r)
   if (!last && devoicedAlone && !ending && !foreignEnd)
     return -2;
   // -en said as a schwa (binnen), not a full vowel and its n (citroen).
@@ -554,7 +555,11 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       std::string_view known = parts[p].base.empty() || parts[p].base[0] != spelling[0]
                                    ? spelling.substr(0, stemLetters)
                                    : parts[p].base;
-      int knownStress = lexicons && Inflection(tail) ? LexiconStressedSyllable(known) : -1;
+      // So does a stem the lexicon has whose last obstruent the rules say before the next part
+      // (dia'loog|model, ko'lom|s|gewijs).
+      int knownStress = lexicons && (Inflection(tail) || tail.empty() || tail == "s")
+                            ? LexiconStressedSyllable(known)
+                            : -1;
       syllable =
           SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }
