@@ -518,6 +518,9 @@ TEST(PronunciationRules, LearnedSpellings) {
       {"controleuse", "kOn.tro:.'l2:.z@"},
       {"vendeuse", "vEn.'d2:.z@"},
       {"pasja", "'pA.Sa:"},
+      {"schmink", "'SmINk"}, // the German sch before l, m, n; sch before r stays s + x
+      {"schnaps", "'SnAps"},
+      {"schrift", "'sxrIft"},
       {"geriatrisch", "Ge:.ri.'a:.tris"},
       {"genese", "Ge:.'ne:.z@"},
       {"beademen", "b@.'a:.d@.m@"}, // be- before a vowel keeps its schwa

@@ -260,7 +260,12 @@ size_t Morpheme::SplitConsonant(size_t i) {
     bool silent = (!VowelAt(i + 3) && At(i + 3) != 'r') ||
                   (i > 0 && At(i - 1) == 'i' && At(i + 3) == 'e' &&
                    (i + 4 == text_.size() || Is(i + 4, "n") || Is(i + 4, "r")));
-    if (silent)
+    // At a morpheme's start before l, m, n it is the German sch of a loan (schnabbelen,
+    // schmink): no Dutch onset has s + x before a consonant but r.
+    char after = At(i + 3);
+    if (i == 0 && (after == 'l' || after == 'm' || after == 'n'))
+      AddConsonant(i, i + 3, Ph::Sh);
+    else if (silent)
       AddConsonant(i, i + 3, Ph::S);
     else
       AddConsonant(i, i + 3, Ph::S, Ph::X);
