@@ -283,6 +283,8 @@ TEST(Pronouncer, SpellingRules) {
       // keeps its stress before a neutral suffix but not after three consonants
       {"hoogwaardig", ",ho:x.'wa:r.d@x"},
       {"slakachtig", "'slAk.,Ax.t@x"},
+      {"bruinogige", ",br9yn.'o:.G@.G@"}, // made on a phrase (bruine ogen): oog spelled og
+      {"grootorig", ",Gro:t.'o:.r@x"},
       {"vliegtuig", "'vlix.,t9yx"},    // no -ig after a vowel
       {"dromerige", "'dro:.m@.r@.G@"}, // a consonant and -ige is no part (drom|e|rige)
       {"onbedekt", ",On.b@.'dEkt"},
@@ -387,6 +389,13 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"oceaanstomer", "o:.se:.'ja:n.,sto:.m@r"},
       {"valutahandel", "va:.'ly.ta:.,hAn.d@l"},
       {"orgaanbank", "Or.'Ga:n.,bANk"},
+      {"productlijn", "pro:.'dYkt.,lEin"},
+      {"gymnastiekzaal", "GIm.nAs.'tik.,sa:l"},
+      {"volleybaltoernooi", "'vO.li.bAl.tur.,no:j"},
+      // ... also where the rules say its last obstruent or it has a silent one
+      {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
+      {"kolomkop", "ko:.'lOm.,kOp"},
+      {"recordpoging", "r@.'kO:r.,po:.GIN"},
       // a stem before a Dutch ending: a vowel makes its last consonant an onset, voiced as
       // spelled; the -en of a member before another keeps its n
       {"streamde", "'strim.d@"},

@@ -934,8 +934,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // letter (half|uur, on|oog; not nat|uur, stat|uur).
           bool longVowel = b - a == 3 && word[a] == word[a + 1] && !here.linked &&
                            (here.knownLong || here.particle);
+          // (or a stem of a long vowel spelled for the -ig of an adjective made on a phrase:
+          // twee|og|ig of twee ogen, not twee|oog)
+          std::string_view igTail = word.substr(b);
+          bool phraseAdjective = form->beforeVowel && longStem == false && here.knownLong &&
+                                 (igTail == "ig" || igTail == "ige");
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
-              !IsParticle(word.substr(a, b - a)))
+              !IsParticle(word.substr(a, b - a)) && !phraseAdjective)
             continue;
           // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
           // that begins with a vowel (platte|land|ers, not platt|eland|ers)
@@ -1007,7 +1012,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (c > n || (final != (c == n)) || (!tail.empty() && word[b] != tail[0]) ||
                 word.substr(b, tail.size()) != tail)
               return;
-            if (final && shortStem)
+            if (final && shortStem && !phraseAdjective)
               return;
             // After a part the stems lack, a stem in -is and a t make the stressed -ist of one
             // word (reservist, not reser|vis|t)
