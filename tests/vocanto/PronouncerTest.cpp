@@ -396,6 +396,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
       {"kolomkop", "ko:.'lOm.,kOp"},
       {"recordpoging", "r@.'kO:r.,po:.GIN"},
+      {"kijkplezier", "'kEik.pl@.,zir"}, // a lexicon stem as a second member too
       // a stem before a Dutch ending: a vowel makes its last consonant an onset, voiced as
       // spelled; the -en of a member before another keeps its n
       {"streamde", "'strim.d@"},
