@@ -309,6 +309,8 @@ const std::string_view CompoundStems[] = {
     "arbeid", "ouder", "gewicht", "bevolking", "mede",
     // nature and animals, more
     "schildpad",
+    // numerals and the middle as first members (zeven|tal, middel|punt)
+    "zeven", "negen", "middel",
     // English and French loans of computing, sport, music, food and business, and learned
     // nouns whose plural the stems must not cut (bouw|sector|en, rouw|ritu|elen)
     "download", "upload", "chat", "team", "mail", "game", "gamer", "blog", "stream", "skate",

@@ -290,6 +290,9 @@ constexpr LexiconEntry Entries[] = {
     {"ok\xE9", "o:.'ke:"},
     {"okay", "o:.'ke:"},
     {"pardon", "pAr.'dOn"},
+    // the interjection is no ver- before a stem: stressed on its middle syllable
+    {"verdorie", "v@r.'do:.ri"},
+    {"potverdorie", ",pOt.f@r.'do:.ri"},
     {"meneer", "m@.'ne:r"},
     {"mevrouw", "m@.'vrAu"},
     {"mijnheer", "m@.'ne:r"},
