@@ -293,6 +293,8 @@ constexpr LexiconEntry Entries[] = {
     // the interjection is no ver- before a stem: stressed on its middle syllable
     {"verdorie", "v@r.'do:.ri"},
     {"potverdorie", ",pOt.f@r.'do:.ri"},
+    // kle- of kledij is the schwa of a prefix syllable, its -ij the stressed ending
+    {"kledij", "kl@.'dEi"},
     {"meneer", "m@.'ne:r"},
     {"mevrouw", "m@.'vrAu"},
     {"mijnheer", "m@.'ne:r"},

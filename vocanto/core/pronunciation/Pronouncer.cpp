@@ -380,6 +380,8 @@ bool AdverbOfTwo(std::string_view first, std::string_view second) {
   static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
   static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
                                                       "naast", "langs", "zonder", "achter"};
+  if (first == "om" && (second == "hoog" || second == "laag")) // om|hoog, om|laag
+    return true;
   if (IsSeparableParticle(first) || first == "tegen")
     return AdverbAfterParticle(second);
   return IsOneOf(first, pronominal) &&
@@ -457,6 +459,10 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
     return count - 1;
+  // om|hoog and om|laag keep their stress as a first member too (om|hoog|stekend)
+  if (first == 0 && count > 2 && stems[0].spelling == "om" &&
+      AdverbOfTwo(stems[0].spelling, stems[1].spelling) && stems[1].syllable >= 0)
+    return 1;
   // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
   static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
                                                     "lijk", "lijke", "lijker", "lijkst", "lijkste"};
