@@ -295,6 +295,8 @@ constexpr LexiconEntry Entries[] = {
     {"potverdorie", ",pOt.f@r.'do:.ri"},
     // kle- of kledij is the schwa of a prefix syllable, its -ij the stressed ending
     {"kledij", "kl@.'dEi"},
+    // the e before the stressed syllable of plezier is a schwa
+    {"plezier", "pl@.'zir"},
     {"meneer", "m@.'ne:r"},
     {"mevrouw", "m@.'vrAu"},
     {"mijnheer", "m@.'ne:r"},
