@@ -75,6 +75,20 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
   ExpectSaid(cases);
 }
 
+// Members a cut at the wrong place would hide (dame|senkel, vlie|geskader, kled|ij), and
+// numerals and middel as first members (zeven|klapper, negen|tje, not ne|gent|je).
+TEST(PronunciationRules, MembersNotCutWrongly) {
+  const Case cases[] = {
+      {"damesenkel", "'da:.m@.,sEN.k@l"},    {"jeugdelftal", "'j2:xt.,Elf.tAl"},
+      {"vliegeskader", "'vlix.,E.ska:.d@r"}, {"alsemthee", "'Al.s@m.,te:"},
+      {"werkkledij", "'wEr.kl@.,dEi"},       {"stoflap", "'stOf.,lAp"},
+      {"theeblaadjes", "'te:.,bla:t.j@s"},   {"zevenklapper", "'ze:.v@N.,klA.p@r"},
+      {"negentje", "'ne:.G@n.tj@"},          {"middelvinger", "'mI.d@l.,vIN.@r"},
+      {"potverdorie", ",pOt.f@r.'do:.ri"}, // an interjection, no ver- before a stem
+  };
+  ExpectSaid(cases);
+}
+
 // A first member of be- or ver- and a noun in -ing is stressed on the prefix's stem, also with a
 // linking s and a member after it.
 TEST(PronunciationRules, PrefixAndNounInIngAsFirstMember) {
@@ -106,6 +120,10 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"boekbinderij", ",bug.bIn.d@.'rEi"},
       {"kunstgalerij", "'kYnst.xa:.l@.,rEi"},
       {"kanselarijen", ",kAn.s@.la:.'rEi.@"}, // -arij as -erij
+      // a last member that is a noun in -erij of its own keeps the first member's stress
+      {"zeevisserij", "'ze:.vI.s@.,rEi"},
+      {"dorpsbakkerij", "'dOrps.bA.k@.,rEi"},
+      {"krantendrukkerij", "'krAn.t@n.drY.k@.,rEi"},
   };
   ExpectSaid(cases);
 }
@@ -178,6 +196,8 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"vooruitzicht", "vo:r.'9yt.,sIxt"},
       {"achteroverleunen", "Ax.t@r.'o:.v@r.,l2:.n@"},
       {"dooreenschudden", "do:r.'e:n.,sxY.d@"},
+      {"omhooggooien", ",Om.'ho:.,xo:.j@"}, // om|hoog, om|laag as these
+      {"omlaagtrekken", ",Om.'la:x.,trE.k@"},
   };
   ExpectSaid(cases);
 }

@@ -309,6 +309,11 @@ const std::string_view CompoundStems[] = {
     "arbeid", "ouder", "gewicht", "bevolking", "mede",
     // nature and animals, more
     "schildpad",
+    // numerals and the middle as first members (zeven|tal, middel|punt)
+    "zeven", "negen", "middel",
+    // members a wrong cut hid (dames|enkel|spel, bonds|elftal, vloot|eskader, achter|erf)
+    "enkel", "elftal", "eskader", "erf", "erven", "lap", "alsem", "kledij", "dame", "blaadje",
+    "boerderij",
     // English and French loans of computing, sport, music, food and business, and learned
     // nouns whose plural the stems must not cut (bouw|sector|en, rouw|ritu|elen)
     "download", "upload", "chat", "team", "mail", "game", "gamer", "blog", "stream", "skate",

@@ -290,6 +290,13 @@ constexpr LexiconEntry Entries[] = {
     {"ok\xE9", "o:.'ke:"},
     {"okay", "o:.'ke:"},
     {"pardon", "pAr.'dOn"},
+    // the interjection is no ver- before a stem: stressed on its middle syllable
+    {"verdorie", "v@r.'do:.ri"},
+    {"potverdorie", ",pOt.f@r.'do:.ri"},
+    // kle- of kledij is the schwa of a prefix syllable, its -ij the stressed ending
+    {"kledij", "kl@.'dEi"},
+    // the e before the stressed syllable of plezier is a schwa
+    {"plezier", "pl@.'zir"},
     {"meneer", "m@.'ne:r"},
     {"mevrouw", "m@.'vrAu"},
     {"mijnheer", "m@.'ne:r"},

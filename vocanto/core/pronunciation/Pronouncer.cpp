@@ -1,5 +1,6 @@
 #include "vocanto/core/pronunciation/Pronouncer.h"
 
+#include "vocanto/core/pronunciation/CompoundStems.h"
 #include "vocanto/core/pronunciation/Compounds.h"
 #include "vocanto/core/pronunciation/Lexicon.h"
 #include "vocanto/core/pronunciation/SpellingRules.h"
@@ -323,14 +324,35 @@ size_t CutBefore(std::string_view letters, size_t limit) {
   return limit;
 }
 
+// Whether a part is a noun in -erij made on a stem with a short vowel the stems know, its
+// consonant doubled before the suffix (viss|erij, bakk|erij, drukk|erij).
+bool OwnNounInErij(std::string_view part) {
+  size_t end = part.rfind("erij");
+  if (end == std::string_view::npos || end < 3 ||
+      (part.size() != end + 4 && part.size() != end + 6))
+    return false;
+  if (part[end - 1] != part[end - 2] || IsVowelLetter(part[end - 1]))
+    return false;
+  std::string_view stem = part.substr(0, end - 1);
+  for (size_t i = 0; i < CompoundStemCount; ++i)
+    if (CompoundStems[i] == stem)
+      return true;
+  return false;
+}
+
 // Whether a part ends in the suffix -erij, -ernij, -arij (haarklieverij, boekenwurmerij,
 // lekkernij, kanselarij): it takes the stress of the whole word, also after a compound. Nouns
-// that only end so keep the compound's stress on its first member (winkel|galerij).
+// that only end so keep the compound's stress on its first member (winkel|galerij), and so do
+// words in -erij that are nouns of their own, made on a known stem (kust|visserij of vis,
+// brood|bakkerij of bak): there -erij was not made on the whole compound.
 bool EndsWithStressedSuffix(std::string_view part) {
-  static constexpr std::string_view nouns[] = {"galerij", "batterij", "schilderij"};
+  static constexpr std::string_view nouns[] = {"galerij",   "batterij", "schilderij",
+                                               "brouwerij", "rederij",  "boerderij"};
   for (std::string_view noun : nouns)
     if (part.substr(0, noun.size()) == noun)
       return false;
+  if (OwnNounInErij(part))
+    return false;
   static constexpr std::string_view suffixes[] = {"erij",    "erijen", "ernij",
                                                   "ernijen", "arij",   "arijen"};
   for (std::string_view s : suffixes) {
@@ -359,6 +381,8 @@ bool AdverbOfTwo(std::string_view first, std::string_view second) {
   static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
   static constexpr std::string_view prepositions[] = {"naar",  "tegen", "tussen", "boven",
                                                       "naast", "langs", "zonder", "achter"};
+  if (first == "om" && (second == "hoog" || second == "laag")) // om|hoog, om|laag
+    return true;
   if (IsSeparableParticle(first) || first == "tegen")
     return AdverbAfterParticle(second);
   return IsOneOf(first, pronominal) &&
@@ -436,6 +460,10 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
     return count - 1;
+  // om|hoog and om|laag keep their stress as a first member too (om|hoog|stekend)
+  if (first == 0 && count > 2 && stems[0].spelling == "om" &&
+      AdverbOfTwo(stems[0].spelling, stems[1].spelling) && stems[1].syllable >= 0)
+    return 1;
   // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
   static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
                                                     "lijk", "lijke", "lijker", "lijkst", "lijkste"};
