@@ -1535,7 +1535,6 @@ constexpr LexiconEntry Entries[] = {
     {"synthese", "sIn.'te:.z@"},
     {"tablet", "ta:.'blEt"},
     {"techniek", "tEx.'nik"},
-    {"plezier", "pl@.'zir"},
     {"fregat", "fre:.'GAt"},
     {"dialoog", "di.ja:.'lo:x"},
     {"spektakel", "spEk.'ta:.k@l"},
