@@ -328,7 +328,12 @@ StressedEnding FindEnding(std::string_view spelling) {
   for (std::string_view inflection : Inflections) {
     if (!EndsWith(morpheme, inflection))
       continue;
+    const std::string_view stem = morpheme.substr(0, morpheme.size() - inflection.size());
     for (const Ending &ending : Endings) {
+      // The cheap tests first: most endings are not at the end of the word at all.
+      size_t length = ending.spelling.size() + inflection.size();
+      if (length <= bestLength || length >= morpheme.size() || !EndsWith(stem, ending.spelling))
+        continue;
       bool plural = ending.spelling == "ie" && ending.beforeEnding && inflection == "n";
       if (!ending.inflects && !inflection.empty() && !(plural && diaeresisIen))
         continue;
@@ -359,11 +364,6 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (endingLast == 'e' && !inflection.empty() && inflection[0] == 'e' &&
           !HasDiaeresis(spelling[size - inflection.size()]))
         continue;
-      size_t length = ending.spelling.size() + inflection.size();
-      if (length <= bestLength || length >= morpheme.size())
-        continue;
-      if (!EndsWith(morpheme.substr(0, morpheme.size() - inflection.size()), ending.spelling))
-        continue; // (the inflection is known to end the word)
       std::string_view before = morpheme.substr(0, morpheme.size() - length);
       if (!HasVowel(before))
         continue;
