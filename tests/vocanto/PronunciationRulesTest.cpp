@@ -228,6 +228,7 @@ TEST(PronunciationRules, StressOfOn) {
       {"onrust", "'On.,rYst"},
       {"veronachtzamen", "v@r.'On.,Axt.sa:.m@"},
       {"onzeker", ",On.'ze:.k@r"},
+      {"onre\xEB" "el", ",On.re:.'e:l"}, // two syllables: the diaeresis begins one
       {"ondankbaar", ",On.'dANg.,ba:r"},
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},

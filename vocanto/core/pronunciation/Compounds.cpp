@@ -68,6 +68,8 @@ size_t ConsonantsBefore(std::string_view s, size_t from = 0) {
   return v - from;
 }
 
+} // namespace
+
 int VowelGroups(std::string_view s) {
   int groups = 0;
   for (size_t i = 0; i < s.size(); ++i)
@@ -75,6 +77,8 @@ int VowelGroups(std::string_view s) {
       ++groups;
   return groups;
 }
+
+namespace {
 
 // A form of a stem as it appears in a word: the stem itself, or its spelling before a vowel
 // (koop -> kop|en, huis -> huiz|en, bak -> bakk|er), which must be followed by one.

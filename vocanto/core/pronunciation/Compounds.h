@@ -38,6 +38,10 @@ bool InseparableVerb(std::string_view particle, std::string_view rest);
 // Whether a part is a particle of separable verbs (op, uit, door, voor, bijeen ...).
 bool IsSeparableParticle(std::string_view part);
 
+// The vowel groups of a spelling, a diaeresis beginning one of its own (ge|ïnd): its syllables,
+// near enough.
+int VowelGroups(std::string_view letters);
+
 // The phonemes of an unstressed prefix as said ("ge" -> G @); their number, 0 for no prefix.
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]);
 

@@ -389,14 +389,6 @@ bool AdverbOfTwo(std::string_view first, std::string_view second) {
          (IsSeparableParticle(second) || IsOneOf(second, prepositions));
 }
 
-// The vowel groups of a spelling: its syllables, near enough.
-int VowelGroups(std::string_view letters) {
-  int groups = 0;
-  for (size_t i = 0; i < letters.size(); ++i)
-    groups += IsVowelLetter(letters[i]) && (i == 0 || !IsVowelLetter(letters[i - 1])) ? 1 : 0;
-  return groups;
-}
-
 // Whether the stem after on- is one syllable, bare or with the e or s of an inflection, or a
 // plural's -en: such a word is mostly a noun (on|zin, on|weer, on|ge|luk), stressed on on-. On-
 // before a longer adjective (on|zeker, on|draaglijk) or a participle in -t, -d (on|be|dekt)
