@@ -485,6 +485,11 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
 
 bool IsSeparableParticle(std::string_view part) { return IsParticle(part); }
 
+bool IsCompoundStem(std::string_view spelling) {
+  const Form *form = Table().Find(spelling);
+  return form && !form->beforeVowel;
+}
+
 size_t PrefixPhonemes(std::string_view prefix, Phoneme (&out)[3]) {
   for (const Prefix &p : Prefixes)
     if (p.spelling == prefix) {

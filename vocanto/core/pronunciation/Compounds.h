@@ -38,6 +38,10 @@ bool InseparableVerb(std::string_view particle, std::string_view rest);
 // Whether a part is a particle of separable verbs (op, uit, door, voor, bijeen ...).
 bool IsSeparableParticle(std::string_view part);
 
+// Whether a spelling is one of the stems the splitter knows, or a particle, as it is spelled
+// alone (vis, bak; not their forms before a vowel, viss, bakk).
+bool IsCompoundStem(std::string_view spelling);
+
 // The vowel groups of a spelling, a diaeresis beginning one of its own (ge|ïnd): its syllables,
 // near enough.
 int VowelGroups(std::string_view letters);

@@ -1,6 +1,5 @@
 #include "vocanto/core/pronunciation/Pronouncer.h"
 
-#include "vocanto/core/pronunciation/CompoundStems.h"
 #include "vocanto/core/pronunciation/Compounds.h"
 #include "vocanto/core/pronunciation/Lexicon.h"
 #include "vocanto/core/pronunciation/SpellingRules.h"
@@ -333,11 +332,7 @@ bool OwnNounInErij(std::string_view part) {
     return false;
   if (part[end - 1] != part[end - 2] || IsVowelLetter(part[end - 1]))
     return false;
-  std::string_view stem = part.substr(0, end - 1);
-  for (size_t i = 0; i < CompoundStemCount; ++i)
-    if (CompoundStems[i] == stem)
-      return true;
-  return false;
+  return IsCompoundStem(part.substr(0, end - 1));
 }
 
 // Whether a part ends in the suffix -erij, -ernij, -arij (haarklieverij, boekenwurmerij,
