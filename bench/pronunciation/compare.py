@@ -125,6 +125,11 @@ def lowered_ee_before_r(word, ref):
     return True
 
 
+def read_as_foreign(ipa):
+    """Whether espeak-ng read the word in another language: it marks that (en) ... (nl)."""
+    return re.search(r"\([a-z]{2,3}\)", ipa) is not None
+
+
 def parse_espeak(ipa):
     def phonemes_of(key, i):
         if key == "ɔː" and ipa[i + 2:i + 3] in ("r", "ɾ", "ʀ", "ʁ"):
@@ -226,7 +231,7 @@ def evaluate(name, words, tool, notation, out_dir):
     examples = collections.defaultdict(list)
     rows = []
     for word, ref_ipa, our_notation in zip(words, espeak, ours):
-        if re.search(r"\([a-z]{2,3}\)", ref_ipa):
+        if read_as_foreign(ref_ipa):
             foreign += 1
             rows.append((word, ref_ipa, our_notation, "foreign", ""))
             continue

@@ -12,7 +12,6 @@ README.md ("Gold lists"). Standard library only.
 import argparse
 import collections
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -200,7 +199,7 @@ def score_espeak(name, entries, table):
     espeak = compare.run_espeak([w for w, _, _ in entries])
     right = stress_right = foreign = 0
     for (word, _, forms), ipa in zip(entries, espeak):
-        if re.search(r"\([a-z]{2,3}\)", ipa):
+        if compare.read_as_foreign(ipa):
             foreign += 1  # read as another language: counted wrong
             continue
         ref = compare.parse_espeak(ipa)
