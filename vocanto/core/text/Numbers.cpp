@@ -467,8 +467,9 @@ void ReadNumber(const WrittenNumber &number, NumberReading how, NumberWords &out
     right.separators.assign(separators.begin() + dash + 1, separators.end());
     const std::string_view from = left.groups[0], to = right.groups[0];
     const bool plain = left.groups.size() == 1 && right.groups.size() == 1;
-    const bool score = plain && (number.negative || HasLeadingZero(to) || from.size() > 12 ||
-                                 to.size() > 12 || ValueOf(from) >= ValueOf(to));
+    const bool score =
+        plain && (number.negative || HasLeadingZero(to) || from.size() > 12 || to.size() > 12 ||
+                  (ValueOf(from) >= ValueOf(to) && !how.beforeChrist));
     NumberReading years = how;
     years.year = how.year || (plain && from.size() == 4 && to.size() == 4); // 1990-1995
     ReadNumber(left, years, out);

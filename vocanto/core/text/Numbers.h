@@ -56,6 +56,7 @@ struct NumberReading {
   bool year = false;         // a four-digit number 1100-1999 may be read as a year
   bool digitByDigit = false; // every digit by its name, separators named
   bool phone = false;        // a phone number: every digit by its name, separators unsaid
+  bool beforeChrist = false; // years before Christ count down: 700-300 v.Chr. is a range
 };
 
 // The words for a written number: dates (22-12-2026), times (12:30), integers with thousands

@@ -1021,6 +1021,8 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   } else {
     std::string_view previous = lastWord_;
     how.year = InList(YearCues(), previous) || after >= length_ || !IsLetter(text_[after]);
+    how.beforeChrist = StartsWithWord(next, "v.chr") || StartsWithWord(next, "v. chr") ||
+                       StartsWithWord(next, "voor christus");
     vocanto::ReadNumber(number, how, numberWords_);
   }
   if (lastWord_ == "tussen") // tussen 10-15: "tussen tien en vijftien"
