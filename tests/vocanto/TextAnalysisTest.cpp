@@ -476,8 +476,8 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"± 20 en 3 × 4", "plus minus twintig en drie maal vier ."},
       {"C++ en -5", "cee plus plus en min vijf ."},
       {"10-20 en 1/2 of 3/4", "tien tot twintig en een half of driekwart ."},
-      {"700-300 v.Chr., 3-1 gewonnen", "zevenhonderd tot driehonderd voor christus , drie één "
-                                       "gewonnen ."}, // years before Christ count down
+      {"700-300 v.Chr., 3-1 gewonnen, 50 n. Chr.", "zevenhonderd tot driehonderd voor christus , "
+                                                    "drie één gewonnen , vijftig na christus ."},
       {"tussen 10-15, blz. 3 t/m 5", "tussen tien en vijftien , bladzijde drie tot en met vijf ."},
       {"20° en 5‰, § 3", "twintig graden en vijf promille , paragraaf drie ."},
       {"a + b = c", "aa bee cee ."}, // no number: no sum read

@@ -62,6 +62,8 @@ const Abbreviation Table[] = {
     {"z.s.m.", "zo snel mogelijk", K::Plain},
     {"v.chr.", "voor christus", K::Plain},
     {"n.chr.", "na christus", K::Plain},
+    {"v. chr.", "voor christus", K::Plain}, // also written with a space
+    {"n. chr.", "na christus", K::Plain},
     {"t/m", "tot en met", K::Leading},
     {"ca.", "circa", K::Leading},
     {"jl.", "jongstleden", K::Plain},
