@@ -14,7 +14,5 @@ say "building the native tool"
 echo | "$tool" --phonemes >/dev/null
 
 lists=("$here/gold.tsv")
-for extra in gold-2.tsv gold-3.tsv gold-4.tsv gold-5.tsv gold-6.tsv; do
-  [ -f "$here/$extra" ] && lists+=("$here/$extra")
-done
+while IFS= read -r extra; do lists+=("$extra"); done < <(ls "$here"/gold-*.tsv | sort -V)
 exec python3 "$here/gold.py" --tool "$tool" --out "$ORVANE_BUILD/bench-pronunciation" "$@" "${lists[@]}"
