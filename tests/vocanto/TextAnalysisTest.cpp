@@ -414,6 +414,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"Zie doc/intro.txt, build/lib/ en tests/unit/run",
        "zie doc slash intro punt tee iks tee , "
        "build slash lib slash en tests slash unit slash run ."},
+      {"Pas debian/rules aan", "pas debian slash rules aan ."}, // a common folder first
       {"en/of, km/u, I/O, 1/4 en 31/12/2025",
        "en of , kilometer per uur , ie oo , een kwart en "
        "eenendertig december tweeduizendvijfentwintig ."}, // no paths

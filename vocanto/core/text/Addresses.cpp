@@ -93,9 +93,21 @@ bool IsEmail(std::string_view run) {
 
 bool IsPathByte(unsigned char c) { return IsLetterOrDigit(c) || std::strchr("._-/\\~+", c); }
 
-// A relative path (docs/index.html, src/main.c, lib/): names between slashes that end in a
-// file's extension or a slash, or hold two slashes. Words with one slash between them (en/of,
-// km/u, TCP/IP, input/output) and numbers (1/2, 22/12/2026) are none.
+// Folders a source tree or a system names so often that a name after one is a path
+// (debian/changelog, etc/hosts), with no extension to tell.
+bool IsCommonFolder(std::string_view name) {
+  static constexpr std::string_view folders[] = {"bin", "debian", "doc",   "docs", "etc", "include",
+                                                 "lib", "man",    "share", "src",  "usr", "var"};
+  for (std::string_view folder : folders)
+    if (name == folder)
+      return true;
+  return false;
+}
+
+// A relative path (docs/index.html, src/main.c, lib/, debian/rules): names between slashes
+// that end in a file's extension or a slash, hold two slashes or start with a common folder.
+// Words with one slash between them (en/of, km/u, TCP/IP, input/output) and numbers (1/2,
+// 22/12/2026) are none.
 bool IsRelativePath(std::string_view run) {
   size_t slashes = 0;
   bool letter = false;
@@ -117,7 +129,9 @@ bool IsRelativePath(std::string_view run) {
   const bool extension = dot != last.npos && dot > 0 && dot + 1 < last.size() &&
                          IsLetter(static_cast<unsigned char>(last[dot + 1])) &&
                          IsLetterOrDigit(static_cast<unsigned char>(last[dot - 1]));
-  return extension || last.empty() || slashes >= 2;
+  return extension || last.empty() || slashes >= 2 ||
+         (IsCommonFolder(run.substr(0, run.find('/'))) && !last.empty() &&
+          IsLetterOrDigit(static_cast<unsigned char>(last[0])));
 }
 
 } // namespace
