@@ -41,22 +41,20 @@ static_assert(sizeof LatinExtendedA == 128 + 1, "one byte per code point");
 
 // Cyrillic а..я as Dutch writes them in Latin letters (у oe, ш sj, щ sjtsj); the hard and soft
 // signs are not said.
-const char *const Cyrillic[32] = {"a",  "b",  "v",   "g",  "d",     "e",  "zj", "z",
-                                  "i",  "j",  "k",   "l",  "m",     "n",  "o",  "p",
-                                  "r",  "s",  "t",   "oe", "f",     "ch", "ts", "tsj",
-                                  "sj", "sjtsj", "", "y",  "",      "e",  "joe", "ja"};
+const char *const Cyrillic[32] = {"a",  "b",   "v",  "g",     "d", "e", "zj", "z", "i",   "j", "k",
+                                  "l",  "m",   "n",  "o",     "p", "r", "s",  "t", "oe",  "f", "ch",
+                                  "ts", "tsj", "sj", "sjtsj", "",  "y", "",   "e", "joe", "ja"};
 // Cyrillic ѐ..џ (U+0450..U+045F): Serbian, Macedonian, Ukrainian, Belarusian letters.
-const char *const CyrillicExtra[16] = {"e", "jo", "dj", "g", "je", "dz", "i",  "ji",
-                                       "j", "lj", "nj", "tj", "k", "i",  "oe", "dzj"};
+const char *const CyrillicExtra[16] = {"e", "jo", "dj", "g",  "je", "dz", "i",  "ji",
+                                       "j", "lj", "nj", "tj", "k",  "i",  "oe", "dzj"};
 
 // Greek α..ω (U+03B1..U+03C9) in Latin letters, and each letter's Dutch name.
-const char *const Greek[25] = {"a", "b", "g", "d",  "e", "z",  "e", "th", "i",
-                               "k", "l", "m", "n",  "x", "o",  "p", "r",  "s",
-                               "s", "t", "u", "f",  "ch", "ps", "o"};
+const char *const Greek[25] = {"a", "b", "g", "d", "e", "z", "e", "th", "i", "k",  "l",  "m", "n",
+                               "x", "o", "p", "r", "s", "s", "t", "u",  "f", "ch", "ps", "o"};
 const char *const GreekNames[25] = {
-    "alfa", "b\xE8ta", "gamma", "delta", "epsilon", "z\xE8ta", "\xE8ta", "th\xE8ta", "jota",
-    "kappa", "lambda", "mu", "nu", "xi", "omikron", "pi", "rho", "sigma", "sigma", "tau",
-    "upsilon", "phi", "chi", "psi", "omega"};
+    "alfa",  "b\xE8ta", "gamma",   "delta", "epsilon", "z\xE8ta", "\xE8ta", "th\xE8ta", "jota",
+    "kappa", "lambda",  "mu",      "nu",    "xi",      "omikron", "pi",     "rho",      "sigma",
+    "sigma", "tau",     "upsilon", "phi",   "chi",     "psi",     "omega"};
 
 // A combining accent on the letter before it: the letters it may sit on and the letters with it
 // that Windows-1252 has, in the same order.
@@ -138,16 +136,18 @@ bool IsCapitalCodePoint(uint32_t cp) {
 
 class Converter {
 public:
-  explicit Converter(std::string_view utf8) : utf8_(utf8) {
-    out_.text.reserve(utf8.size());
-    out_.origin.reserve(utf8.size() + 1);
+  // With `origin`, each byte written gets the offset of the UTF-8 character it came from there.
+  Converter(std::string_view utf8, std::vector<uint32_t> *origin) : utf8_(utf8), origin_(origin) {
+    text_.reserve(utf8.size());
+    if (origin_)
+      origin_->reserve(utf8.size() + 1);
   }
 
-  Windows1252Text Run() {
+  std::string Run() {
     size_t length;
     for (size_t i = 0; i < utf8_.size(); i += std::max<size_t>(length, 1)) {
       const uint32_t cp = DecodeAt(utf8_, i, length);
-      origin_ = static_cast<uint32_t>(i);
+      from_ = static_cast<uint32_t>(i);
       if (length == 0)
         Put(static_cast<unsigned char>(utf8_[i])); // no UTF-8: a Windows-1252 byte
       else if (cp == 0)
@@ -155,14 +155,16 @@ public:
       else
         Convert(cp, i + length);
     }
-    out_.origin.push_back(static_cast<uint32_t>(utf8_.size()));
-    return std::move(out_);
+    if (origin_)
+      origin_->push_back(static_cast<uint32_t>(utf8_.size()));
+    return std::move(text_);
   }
 
 private:
   void Put(unsigned char byte) {
-    out_.text += static_cast<char>(byte);
-    out_.origin.push_back(origin_);
+    text_ += static_cast<char>(byte);
+    if (origin_)
+      origin_->push_back(from_);
   }
   void Put(const std::string &bytes) {
     for (char c : bytes)
@@ -184,10 +186,10 @@ private:
     return length > 0 && IsCapitalCodePoint(cp);
   }
   bool CapitalBefore() const {
-    return !out_.text.empty() && IsUpper(static_cast<unsigned char>(out_.text.back()));
+    return !text_.empty() && IsUpper(static_cast<unsigned char>(text_.back()));
   }
   bool LetterBefore() const {
-    return !out_.text.empty() && IsLetter(static_cast<unsigned char>(out_.text.back()));
+    return !text_.empty() && IsLetter(static_cast<unsigned char>(text_.back()));
   }
 
   void Convert(uint32_t cp, size_t next) {
@@ -214,7 +216,7 @@ private:
         Put(Cased(Greek[letter], upper, CapitalBefore() || CapitalAfter(next))); // in a word
       else
         Put(std::string(GreekNames[letter])); // alone (π, α-deeltjes): its name
-    } else if (cp >= 0x3AC && cp <= 0x3CE) { // Greek letters with an accent
+    } else if (cp >= 0x3AC && cp <= 0x3CE) {  // Greek letters with an accent
       const char *bases = "aeeiu" /* 3AC-3B0 */;
       const char *more = "iuouo" /* 3CA-3CE */;
       if (cp <= 0x3B0)
@@ -255,16 +257,17 @@ private:
     for (const Combination &combination : Combinations) {
       if (combination.mark != mark)
         continue;
-      const char *base = std::strchr(combination.bases, out_.text.back());
+      const char *base = std::strchr(combination.bases, text_.back());
       if (base)
-        out_.text.back() = combination.combined[base - combination.bases];
+        text_.back() = combination.combined[base - combination.bases];
       return;
     }
   }
 
   std::string_view utf8_;
-  Windows1252Text out_;
-  uint32_t origin_ = 0;
+  std::vector<uint32_t> *origin_;
+  std::string text_;
+  uint32_t from_ = 0; // the offset of the character being converted
 };
 
 } // namespace
@@ -297,11 +300,17 @@ bool IsMultiByteUtf8(std::string_view text) {
   return multiByte;
 }
 
-Windows1252Text FromUtf8(std::string_view utf8) { return Converter(utf8).Run(); }
+Windows1252Text FromUtf8(std::string_view utf8) {
+  Windows1252Text converted;
+  converted.text = Converter(utf8, &converted.origin).Run();
+  return converted;
+}
 
 void ToWindows1252(std::string &text) {
+  // Without the offsets back to the UTF-8: four bytes for each byte of text, and a host that
+  // converts its whole text in place has no use for them.
   if (IsMultiByteUtf8(text))
-    text = FromUtf8(text).text;
+    text = Converter(text, nullptr).Run();
 }
 
 } // namespace vocanto
