@@ -21,23 +21,14 @@ TEST(FromUtf8, LettersOutsideTheCodePageBecomeTheirNearestLatinLetters) {
       {"Māori, Erdős, Dvořák, Škoda", "Maori, Erdös, Dvorák, Škoda"},
       {"București, Ĳsselmeer", "Bucuresti, IJsselmeer"},
       {"Москва и Щукин, ЩУКИН", "Moskva i Sjtsjoekin, SJTSJOEKIN"},
-      {"объект", "obekt"},                                        // the hard sign is not said
-      {"Київ", "Kijiv"},                                          // Ukrainian
-      {"Σωκράτης", "Sokrates"},                                   // Greek in a word: its letters
+      {"объект", "obekt"},                      // the hard sign is not said
+      {"Київ", "Kijiv"},                        // Ukrainian
+      {"Σωκράτης", "Sokrates"},                 // Greek in a word: its letters
       {"π is 3,14 en α-deeltjes", "pi is 3,14 en alfa-deeltjes"}, // alone: its name
-      {"5 μm", "5 µm"},                                           // the prefix micro
-      {"cafe\xCC\x81 en nai\xCC\x88"
-       "ef",
-       "café en naïef"}, // combining accents join
-      {"a\xE2\x80\x90"
-       "b \xE2\x88\x92"
-       "5 1\xE2\x81\x84"
-       "2",
-       "a-b -5 1/2"},
-      {"ver\xC2\xAD"
-       "keer\xE2\x80\x8B"
-       "sbord",
-       "verkeersbord"}, // soft hyphen, zero width
+      {"5 μm", "5 µm"},                                             // the prefix micro
+      {"cafe\xCC\x81 en nai\xCC\x88" "ef", "café en naïef"},     // combining accents join
+      {"a\xE2\x80\x90" "b \xE2\x88\x92" "5 1\xE2\x81\x84" "2", "a-b -5 1/2"},
+      {"ver\xC2\xAD" "keer\xE2\x80\x8B" "sbord", "verkeersbord"}, // soft hyphen, zero width
       {"\xEF\xBB\xBFja \xF0\x9F\x98\x80 nee \xE4\xB8\xAD", "ja   nee  "},
       {"€ 5 – „ja”", "€ 5 – „ja”"},
   };
@@ -70,9 +61,9 @@ TEST(FromUtf8, EveryStretchMapsBackToTheCharactersItCameFrom) {
 
 TEST(FromUtf8, BytesThatAreNoUtf8StayAsTheyAre) {
   EXPECT_FALSE(IsMultiByteUtf8("plain ASCII"));
-  EXPECT_FALSE(IsMultiByteUtf8("caf\xE9"));      // Windows-1252
-  EXPECT_FALSE(IsMultiByteUtf8("\xC0\xAF"));     // an overlong slash
-  EXPECT_FALSE(IsMultiByteUtf8("\xED\xA0\x80")); // a surrogate
+  EXPECT_FALSE(IsMultiByteUtf8("caf\xE9"));          // Windows-1252
+  EXPECT_FALSE(IsMultiByteUtf8("\xC0\xAF"));         // an overlong slash
+  EXPECT_FALSE(IsMultiByteUtf8("\xED\xA0\x80"));     // a surrogate
   EXPECT_TRUE(IsMultiByteUtf8("caf\xC3\xA9"));
   std::string windows1252 = "caf\xE9 \x80 5";
   ToWindows1252(windows1252);

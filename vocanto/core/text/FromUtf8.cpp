@@ -41,20 +41,22 @@ static_assert(sizeof LatinExtendedA == 128 + 1, "one byte per code point");
 
 // Cyrillic а..я as Dutch writes them in Latin letters (у oe, ш sj, щ sjtsj); the hard and soft
 // signs are not said.
-const char *const Cyrillic[32] = {"a",  "b",   "v",  "g",     "d", "e", "zj", "z", "i",   "j", "k",
-                                  "l",  "m",   "n",  "o",     "p", "r", "s",  "t", "oe",  "f", "ch",
-                                  "ts", "tsj", "sj", "sjtsj", "",  "y", "",   "e", "joe", "ja"};
+const char *const Cyrillic[32] = {"a",  "b",  "v",   "g",  "d",     "e",  "zj", "z",
+                                  "i",  "j",  "k",   "l",  "m",     "n",  "o",  "p",
+                                  "r",  "s",  "t",   "oe", "f",     "ch", "ts", "tsj",
+                                  "sj", "sjtsj", "", "y",  "",      "e",  "joe", "ja"};
 // Cyrillic ѐ..џ (U+0450..U+045F): Serbian, Macedonian, Ukrainian, Belarusian letters.
-const char *const CyrillicExtra[16] = {"e", "jo", "dj", "g",  "je", "dz", "i",  "ji",
-                                       "j", "lj", "nj", "tj", "k",  "i",  "oe", "dzj"};
+const char *const CyrillicExtra[16] = {"e", "jo", "dj", "g", "je", "dz", "i",  "ji",
+                                       "j", "lj", "nj", "tj", "k", "i",  "oe", "dzj"};
 
 // Greek α..ω (U+03B1..U+03C9) in Latin letters, and each letter's Dutch name.
-const char *const Greek[25] = {"a", "b", "g", "d", "e", "z", "e", "th", "i", "k",  "l",  "m", "n",
-                               "x", "o", "p", "r", "s", "s", "t", "u",  "f", "ch", "ps", "o"};
+const char *const Greek[25] = {"a", "b", "g", "d",  "e", "z",  "e", "th", "i",
+                               "k", "l", "m", "n",  "x", "o",  "p", "r",  "s",
+                               "s", "t", "u", "f",  "ch", "ps", "o"};
 const char *const GreekNames[25] = {
-    "alfa",  "b\xE8ta", "gamma",   "delta", "epsilon", "z\xE8ta", "\xE8ta", "th\xE8ta", "jota",
-    "kappa", "lambda",  "mu",      "nu",    "xi",      "omikron", "pi",     "rho",      "sigma",
-    "sigma", "tau",     "upsilon", "phi",   "chi",     "psi",     "omega"};
+    "alfa", "b\xE8ta", "gamma", "delta", "epsilon", "z\xE8ta", "\xE8ta", "th\xE8ta", "jota",
+    "kappa", "lambda", "mu", "nu", "xi", "omikron", "pi", "rho", "sigma", "sigma", "tau",
+    "upsilon", "phi", "chi", "psi", "omega"};
 
 // A combining accent on the letter before it: the letters it may sit on and the letters with it
 // that Windows-1252 has, in the same order.
