@@ -392,6 +392,21 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"productlijn", "pro:.'dYkt.,lEin"},
       {"gymnastiekzaal", "GIm.nAs.'tik.,sa:l"},
       {"volleybaltoernooi", "'vO.li.bAl.tur.,no:j"},
+      {"aspergesoep", "As.'pEr.Z@.,sup"},
+      {"bordeelbezoek", "bOr.'de:l.b@.,zuk"},
+      {"seniorenkaart", "se:.ni.'o:.r@N.,ka:rt"}, // a plural in -oren stressed on its o
+      // members of more syllables the table has, in front or behind, with their own vowels
+      {"klappertanden", "'klA.p@r.,tAn.d@"},
+      {"straatbende", "'stra:d.,bEn.d@"},
+      {"spaaroptie", "'spa:r.,O.psi"},
+      {"skischoen", "'ski.,sxun"},
+      {"doorzenden", "'do:r.,zEn.d@"},
+      {"hamlappen", "'hAm.,lA.p@"},
+      // ster a member after a noun of the sky or of fame, the suffix -ster after a verb's stem
+      {"ochtendster", "'Ox.t@nt.,stEr"},
+      {"dwergsterren", "'dwErx.,stE.r@"},
+      {"werkster", "'wErk.st@r"},
+      {"schoonmaakster", "'sxo:n.,ma:k.st@r"},
       // ... also where the rules say its last obstruent or it has a silent one
       {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
       {"kolomkop", "ko:.'lOm.,kOp"},

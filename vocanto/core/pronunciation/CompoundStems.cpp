@@ -331,7 +331,13 @@ const std::string_view CompoundStems[] = {
     // learned and loaned first members with a stress of their own (fre'gat|kapitein,
     // dia'loog|model, 'volleybal|ploeg)
     "fregat", "dialoog", "spektakel", "product", "cabriolet", "gymnastiek", "chloor", "kolom",
-    "coating", "volleybal", "cyber", "transit", "record"};
+    "coating", "volleybal", "cyber", "transit", "record", "contact", "bordeel", "fanfare",
+    "asperge", "senior", "senioren", "pion", "ressort", "incident", "dipool",
+    // members that compounds are made with, in front or behind (eind|evaluatie, wild|avontuur,
+    // bank|optie, straat|bende, klapper|tand, voor|stam, uit|zend|en, ham|lap, pop|groep); ster
+    // only after the nouns the splitter lists for it (zee|ster, not werk|ster)
+    "evaluatie", "avontuur", "optie", "bende", "klapper", "stam", "ski", "dop", "lens", "stroper",
+    "ster", "zend", "ham", "pop", "duizend"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -25,6 +25,12 @@ constexpr std::string_view Particles[] = {
     "achteraf",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
     "bezig", "opper", "voorbij"};
+// Nouns of the sky and of fame after which -ster is the noun ster, a member with its own vowel
+// (zee|ster, film|ster, geluk|s|ster), not the suffix of werkster, zangster.
+constexpr std::string_view StarNouns[] = {"zee",   "film",    "pop",    "rock",  "soap",
+                                          "pool",  "noord",   "kerst",  "dwerg", "morgen",
+                                          "avond", "ochtend", "dubbel", "geluk"};
+
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -938,6 +944,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool longStem = b - a >= 4;
           if (vowelAfterShort && !longStem)
             continue;
+          // ... and only there a member after another part (not bul|ster, uitblink|ster)
+          if (i > 0 && (form->spelling == "ster" || form->base == "ster") &&
+              !IsOneOf(word.substr(here.coreBegin, here.coreEnd - here.coreBegin), StarNouns))
+            continue;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
           // a long vowel's doubled letters after a long stem or a particle with no linking
           // letter (half|uur, on|oog; not nat|uur, stat|uur).
@@ -1010,6 +1020,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
           if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
             continue;
+          // ... nor a stem in z after an n but that of -en: nz is inside a morpheme (peinzen,
+          // glanzen; not glan|zend|e, but hoeren|zoon)
+          if (afterUnknown && a == i && word[a] == 'z' && word[i - 1] == 'n' && word[i - 2] != 'e')
+            continue;
           bool particle = IsParticle(word.substr(a, b - a));
           // op, af, in: never the last part, but after daar, hier, waar, weer (hier|op, weer|om)
           static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
@@ -1033,6 +1047,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (final && afterUnknown && a == i && form->beforeVowel &&
                 form->base.size() == b - a + 1 && word[b - 2] == 'e' &&
                 !EndsWithSchwaSyllable(before) && (tail == "ing" || tail == "ingen"))
+              return;
+            // After a noun of the sky or of fame, -ster is the noun ster (zee|ster)
+            if (final && (tail == "ster" || tail == "sters") && form->base.empty() &&
+                IsOneOf(word.substr(a, b - a), StarNouns))
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.

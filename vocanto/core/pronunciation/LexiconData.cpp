@@ -2041,6 +2041,20 @@ constexpr LexiconEntry Entries[] = {
     {"aquarel", ",a:.kwa:.'rEl"},
     {"morel", "mo:.'rEl"},
     {"pimpernel", ",pIm.p@r.'nEl"},
+    // Members stressed after their first syllable, which keep that stress in front of a compound
+    // (kon'tact|persoon, bor'deel|eigenaar, fan'fare|orkest, as'perge|soep, pi'on|stuk)
+    {"contact", "kOn.'tAkt"},
+    {"contacten", "kOn.'tAk.t@"},
+    {"bordeel", "bOr.'de:l"},
+    {"bordelen", "bOr.'de:.l@"},
+    {"fanfare", "fAn.'fa:.r@"},
+    {"asperge", "As.'pEr.Z@"},
+    {"asperges", "As.'pEr.Z@s"},
+    {"senioren", "se:.ni.'jo:.r@"},
+    {"pion", "pi.'jOn"},
+    {"ressort", "r@.'sO:r"},
+    {"incident", "In.si.'dEnt"},
+    {"incidenten", "In.si.'dEn.t@"},
 };
 
 } // namespace
