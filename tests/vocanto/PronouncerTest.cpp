@@ -395,6 +395,13 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"aspergesoep", "As.'pEr.Z@.,sup"},
       {"bordeelbezoek", "bOr.'de:l.b@.,zuk"},
       {"seniorenkaart", "se:.ni.'o:.r@N.,ka:rt"}, // a plural in -oren stressed on its o
+      {"opiniepeiling", "o:.'pi.ni.,pEi.lIN"},
+      {"dispuuthuis", "dIs.'pyt.,h9ys"},
+      {"chocoladepasta", "So:.ko:.'la:.d@.,pAs.ta:"}, // its last e a schwa, as alone
+      // ... and as second members, the compound stressed on its first
+      {"bloemarrangement", "'blum.A.rAn.Z@.,mEnt"},
+      {"productcategorie", "pro:.'dYkt.ka:.t@.Go:.,ri"},
+      {"vliegtuigfragment", "'vlix.,t9yx.frAx.,mEnt"},
       // members of more syllables the table has, in front or behind, with their own vowels
       {"klappertanden", "'klA.p@r.,tAn.d@"},
       {"straatbende", "'stra:d.,bEn.d@"},
@@ -402,6 +409,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"skischoen", "'ski.,sxun"},
       {"doorzenden", "'do:r.,zEn.d@"},
       {"hamlappen", "'hAm.,lA.p@"},
+      {"pekelharing", "'pe:.k@l.,ha:.rIN"},
+      {"knipperlicht", "'knI.p@r.,lIxt"},
+      {"dekstoel", "'dEk.,stul"},
       // ster a member after a noun of the sky or of fame, the suffix -ster after a verb's stem
       {"ochtendster", "'Ox.t@nt.,stEr"},
       {"dwergsterren", "'dwErx.,stE.r@"},

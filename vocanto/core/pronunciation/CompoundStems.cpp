@@ -337,7 +337,14 @@ const std::string_view CompoundStems[] = {
     // bank|optie, straat|bende, klapper|tand, voor|stam, uit|zend|en, ham|lap, pop|groep); ster
     // only after the nouns the splitter lists for it (zee|ster, not werk|ster)
     "evaluatie", "avontuur", "optie", "bende", "klapper", "stam", "ski", "dop", "lens", "stroper",
-    "ster", "zend", "ham", "pop", "duizend"};
+    "ster", "zend", "ham", "pop", "duizend",
+    // learned and loaned members, most of them stressed late (bot|fragment, zen|meditatie,
+    // product|categorie, kwaliteits|symmetrie, markt|opinie, melk|chocolade, bloem|arrangement)
+    "fragment", "initiatief", "meditatie", "plateau", "categorie", "symmetrie", "opinie",
+    "chocolade", "arrangement", "dispuut", "pastel", "spionage", "cafe\xEFne", "centra",
+    // native members (rouw|kleder|en, pekel|haring,
+    // knipper|licht, achter|dek)
+    "kleder", "pekel", "knipper", "dek", "verkeer", "reflex"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -2055,6 +2055,14 @@ constexpr LexiconEntry Entries[] = {
     {"ressort", "r@.'sO:r"},
     {"incident", "In.si.'dEnt"},
     {"incidenten", "In.si.'dEn.t@"},
+    {"opinie", "o:.'pi.ni"},
+    {"arrangement", "A.rAn.Z@.'mEnt"},
+    {"arrangementen", "A.rAn.Z@.'mEn.t@"},
+    {"dispuut", "dIs.'pyt"},
+    {"patroon", "pa:.'tro:n"},
+    {"patronen", "pa:.'tro:.n@"},
+    {"cafe\xEFne", "ka:.fe:.'i.n@"},
+    {"symmetrie", "si.me:.'tri"},
 };
 
 } // namespace
