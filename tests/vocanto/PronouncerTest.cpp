@@ -417,6 +417,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"dwergsterren", "'dwErx.,stE.r@"},
       {"werkster", "'wErk.st@r"},
       {"schoonmaakster", "'sxo:n.,ma:k.st@r"},
+      {"sterveling", "'stEr.v@.lIN"}, // the verb sterven, no ster
+      {"geluksvogel", "G@.'lYks.,fo:.G@l"},
       // ... also where the rules say its last obstruent or it has a silent one
       {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
       {"kolomkop", "ko:.'lOm.,kOp"},

@@ -944,9 +944,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool longStem = b - a >= 4;
           if (vowelAfterShort && !longStem)
             continue;
-          // ... and only there a member after another part (not bul|ster, uitblink|ster)
-          if (i > 0 && (form->spelling == "ster" || form->base == "ster") &&
-              !IsOneOf(word.substr(here.coreBegin, here.coreEnd - here.coreBegin), StarNouns))
+          // ... and only there a member after another part (not bul|ster, uitblink|ster); sterv
+          // is the verb sterven (sterveling)
+          if ((form->spelling == "ster" || form->base == "ster") &&
+              ((i > 0 &&
+                !IsOneOf(word.substr(here.coreBegin, here.coreEnd - here.coreBegin), StarNouns)) ||
+               word.substr(b, 1) == "v"))
             continue;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
           // a long vowel's doubled letters after a long stem or a particle with no linking
