@@ -419,6 +419,13 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"schoonmaakster", "'sxo:n.,ma:k.st@r"},
       {"sterveling", "'stEr.v@.lIN"}, // the verb sterven, no ster
       {"geluksvogel", "G@.'lYks.,fo:.G@l"},
+      {"bejaardenhuis", "b@.'ja:r.d@n.,h9ys"},
+      {"hefboom", "'hEv.,bo:m"},
+      {"celkern", "'sEl.,kErn"},
+      // arm, ijs and eik after a long stem are members; no part begins inside an sch
+      {"suikerarm", "'s9y.k@r.,Arm"},
+      {"roomijs", "'ro:m.,Eis"},
+      {"doodschrok", "'do:t.,sxrOk"},
       // ... also where the rules say its last obstruent or it has a silent one
       {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
       {"kolomkop", "ko:.'lOm.,kOp"},

@@ -344,7 +344,8 @@ const std::string_view CompoundStems[] = {
     "chocolade", "arrangement", "dispuut", "pastel", "spionage", "cafe\xEFne", "centra",
     // native members (rouw|kleder|en, pekel|haring,
     // knipper|licht, achter|dek)
-    "kleder", "pekel", "knipper", "dek", "verkeer", "reflex", "geluk"};
+    "kleder", "pekel", "knipper", "dek", "verkeer", "reflex", "geluk", "bejaard", "excuus", "cel",
+    "hef", "ijs"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -961,8 +961,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view igTail = word.substr(b);
           bool phraseAdjective = form->beforeVowel && longStem == false && here.knownLong &&
                                  (igTail == "ig" || igTail == "ige");
+          // (and arm, ijs, eik after a long stem: they make many a compound, vet|arm, room|ijs)
+          static constexpr std::string_view shortVowelMembers[] = {"arm", "ijs", "eik"};
+          bool shortVowelMember =
+              here.knownLong && !here.linked && IsOneOf(word.substr(a, b - a), shortVowelMembers);
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
-              !IsParticle(word.substr(a, b - a)) && !phraseAdjective)
+              !IsParticle(word.substr(a, b - a)) && !phraseAdjective && !shortVowelMember)
             continue;
           // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
           // that begins with a vowel (platte|land|ers, not platt|eland|ers)
@@ -1149,6 +1153,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (a == i && i > 0 && word[i - 1] == 'e' && word.substr(a, 4) == "ring")
             continue;
           if (a == i && i > 0 && word[i - 1] == word[a] && word.substr(a + 1, 3) == "eer")
+            continue;
+          // No part the stems lack begins with the ch of an sch (dood|schrikt, not doods|chrikt)
+          if (a == i && i > 0 && word[i - 1] == 's' && word.substr(a, 2) == "ch")
             continue;
           // A first vowel i before a marked e is a learned word's ending (-iële, -iëren), no
           // member of its own (notariële, not nota|riële)
