@@ -422,6 +422,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"bejaardenhuis", "b@.'ja:r.d@n.,h9ys"},
       {"hefboom", "'hEv.,bo:m"},
       {"celkern", "'sEl.,kErn"},
+      {"elitetroepen", "e:.'li.t@.,tru.p@"},
+      {"brandletsel", "'brAnt.,lE.ts@l"},
       // arm, ijs and eik after a long stem are members; no part begins inside an sch
       {"suikerarm", "'s9y.k@r.,Arm"},
       {"roomijs", "'ro:m.,Eis"},

@@ -345,7 +345,7 @@ const std::string_view CompoundStems[] = {
     // native members (rouw|kleder|en, pekel|haring,
     // knipper|licht, achter|dek)
     "kleder", "pekel", "knipper", "dek", "verkeer", "reflex", "geluk", "bejaard", "excuus", "cel",
-    "hef", "ijs"};
+    "hef", "ijs", "kegel", "letsel", "kuur", "elite", "discussie", "marihuana"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -2063,6 +2063,7 @@ constexpr LexiconEntry Entries[] = {
     {"patronen", "pa:.'tro:.n@"},
     {"cafe\xEFne", "ka:.fe:.'i.n@"},
     {"symmetrie", "si.me:.'tri"},
+    {"marihuana", "ma:.ri.'wa:.na:"},
 };
 
 } // namespace
