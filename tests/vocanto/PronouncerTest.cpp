@@ -397,6 +397,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"seniorenkaart", "se:.ni.'o:.r@N.,ka:rt"}, // a plural in -oren stressed on its o
       {"opiniepeiling", "o:.'pi.ni.,pEi.lIN"},
       {"dispuuthuis", "dIs.'pyt.,h9ys"},
+      {"symptoombestrijding", "sImp.'to:m.b@.,strEi.dIN"},
+      {"totaalbedrag", "to:.'ta:l.b@.,drAx"},
       {"chocoladepasta", "So:.ko:.'la:.d@.,pAs.ta:"}, // its last e a schwa, as alone
       // ... and as second members, the compound stressed on its first
       {"bloemarrangement", "'blum.A.rAn.Z@.,mEnt"},

@@ -345,7 +345,8 @@ const std::string_view CompoundStems[] = {
     // native members (rouw|kleder|en, pekel|haring,
     // knipper|licht, achter|dek)
     "kleder", "pekel", "knipper", "dek", "verkeer", "reflex", "geluk", "bejaard", "excuus", "cel",
-    "hef", "ijs", "kegel", "letsel", "kuur", "elite", "discussie", "marihuana"};
+    "hef", "ijs", "kegel", "letsel", "kuur", "elite", "discussie", "marihuana", "symptoom",
+    "totaal", "vlakte", "specie", "instructie"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -2064,6 +2064,9 @@ constexpr LexiconEntry Entries[] = {
     {"cafe\xEFne", "ka:.fe:.'i.n@"},
     {"symmetrie", "si.me:.'tri"},
     {"marihuana", "ma:.ri.'wa:.na:"},
+    {"symptoom", "sImp.'to:m"},
+    {"symptomen", "sImp.'to:.m@"},
+    {"specie", "'spe:.si"},
 };
 
 } // namespace
