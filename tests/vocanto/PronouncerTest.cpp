@@ -430,6 +430,11 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"suikerarm", "'s9y.k@r.,Arm"},
       {"roomijs", "'ro:m.,Eis"},
       {"doodschrok", "'do:t.,sxrOk"},
+      // -erig an ending, its e a schwa; after a part the stems lack, no member begins with two
+      // vowels in hiatus nor is reus (the learned -eus); fijn a first member before be-
+      {"plakkerigheid", "'plA.k@.r@x.hEit"},
+      {"intentioneel", "In.t@n.So:.'ne:l"},
+      {"fijnbesneden", "'fEin.b@.,sne:.d@"},
       // ... also where the rules say its last obstruent or it has a silent one
       {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
       {"kolomkop", "ko:.'lOm.,kOp"},

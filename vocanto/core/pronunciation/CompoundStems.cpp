@@ -346,7 +346,7 @@ const std::string_view CompoundStems[] = {
     // knipper|licht, achter|dek)
     "kleder", "pekel", "knipper", "dek", "verkeer", "reflex", "geluk", "bejaard", "excuus", "cel",
     "hef", "ijs", "kegel", "letsel", "kuur", "elite", "discussie", "marihuana", "symptoom",
-    "totaal", "vlakte", "specie", "instructie"};
+    "totaal", "vlakte", "specie", "instructie", "fijn"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -45,7 +45,8 @@ constexpr std::string_view FinalTails[] = {
     "ste",     "ig",    "ige",    "lijk",    "lijke",    "elijk",     "elijke",    "isch",
     "ische",   "es",    "ster",   "sters",   "tjie",     "erij",      "erijen",    "ens",
     "end",     "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",
-    "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"};
+    "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden",
+    "erig",    "erige", "eriger", "erigheid"}; // bezitt|erig|heid
 
 // The endings of a verb's stem in -el (waggel|de, troggel|en).
 constexpr std::string_view VerbInflections[] = {"",   "d",   "de",   "den", "t",
@@ -211,9 +212,12 @@ bool VowelMember(std::string_view rest) {
   if (rest.size() < 6 || VowelGroups(rest) < 2)
     return false;
   // (eer too: figur|eren is a Latin verb)
-  static constexpr std::string_view starts[] = {"er",  "el",  "em",  "en",  "ig",  "ing",  "aar",
-                                                "ist", "is",  "ier", "ief", "es",  "ij",   "ui",
-                                                "eer", "aal", "eel", "eur", "ant", "atie", "aat"};
+  static constexpr std::string_view starts[] = {"er", "el", "em", "en", "ig", "ing", "aar", "ist",
+                                                "is", "ier", "ief", "es", "ij", "ui", "eer", "aal",
+                                                "eel", "eur", "ant", "atie", "aat",
+                                                // two vowels in hiatus, a learned word's
+                                                // (tent|ionele is intentionele)
+                                                "io", "ia", "ea", "eo", "ua", "uo"};
   for (std::string_view s : starts)
     if (rest.substr(0, s.size()) == s)
       return false;
@@ -1026,6 +1030,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             continue;
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
           if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
+            continue;
+          // ... nor reus, which is the learned ending -eus there (desastreus, monstreuze)
+          if (afterUnknown && a == i && (form->spelling == "reus" || form->base == "reus"))
             continue;
           // ... nor a stem in z after an n but that of -en: nz is inside a morpheme (peinzen,
           // glanzen; not glan|zend|e, but hoeren|zoon)
