@@ -435,6 +435,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"plakkerigheid", "'plA.k@.r@x.hEit"},
       {"intentioneel", "In.t@n.So:.'ne:l"},
       {"fijnbesneden", "'fEin.b@.,sne:.d@"},
+      {"gastronomie", "GA.stro:.no:.'mi"}, // an o and a Greek ending: no member after gast
       // ... also where the rules say its last obstruent or it has a silent one
       {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
       {"kolomkop", "ko:.'lOm.,kOp"},

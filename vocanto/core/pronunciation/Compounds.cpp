@@ -240,6 +240,21 @@ bool VowelMember(std::string_view rest) {
   return v > 1 ? v < rest.size() : ConsonantsBefore(rest, 1) >= 2;
 }
 
+// Whether a part the stems lack is only an o and a learned word's Greek ending, with the
+// consonants before them: the end of one word (gast|ronoom is gastronoom, sten|ograaf
+// stenograaf), no member.
+bool GreekEndingAfterO(std::string_view rest) {
+  size_t o = ConsonantsBefore(rest);
+  if (o >= rest.size() || rest[o] != 'o')
+    return false;
+  static constexpr std::string_view endings[] = {
+      "noom",     "nomen",    "nomie",     "nomisch", "nomische", "graaf",  "grafen",
+      "grafie",   "grafisch", "grafische", "loog",    "logen",    "logie",  "logisch",
+      "logische", "foon",     "fonen",     "fonie",   "scoop",    "scopen", "scopie",
+      "soof",     "sofen",    "sofie",     "naut",    "nauten"};
+  return IsOneOf(rest.substr(o + 1), endings);
+}
+
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
 bool BeginsWithOnset(std::string_view rest) {
   const size_t v = ConsonantsBefore(rest);
@@ -1160,6 +1175,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (a == i && i > 0 && word[i - 1] == 'e' && word.substr(a, 4) == "ring")
             continue;
           if (a == i && i > 0 && word[i - 1] == word[a] && word.substr(a + 1, 3) == "eer")
+            continue;
+          if (i > 0 && GreekEndingAfterO(word.substr(a)))
             continue;
           // No part the stems lack begins with the ch of an sch (dood|schrikt, not doods|chrikt)
           if (a == i && i > 0 && word[i - 1] == 's' && word.substr(a, 2) == "ch")
