@@ -399,6 +399,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"dispuuthuis", "dIs.'pyt.,h9ys"},
       {"symptoombestrijding", "sImp.'to:m.b@.,strEi.dIN"},
       {"totaalbedrag", "to:.'ta:l.b@.,drAx"},
+      {"tabaksplant", "ta:.'bAks.,plAnt"},
+      {"informatiepunt", "In.fOr.'ma:.tsi.,pYnt"},
+      {"sportsucces", "'spOrt.sYk.,sEs"},
       {"chocoladepasta", "So:.ko:.'la:.d@.,pAs.ta:"}, // its last e a schwa, as alone
       // ... and as second members, the compound stressed on its first
       {"bloemarrangement", "'blum.A.rAn.Z@.,mEnt"},

@@ -346,7 +346,14 @@ const std::string_view CompoundStems[] = {
     // knipper|licht, achter|dek)
     "kleder", "pekel", "knipper", "dek", "verkeer", "reflex", "geluk", "bejaard", "excuus", "cel",
     "hef", "ijs", "kegel", "letsel", "kuur", "elite", "discussie", "marihuana", "symptoom",
-    "totaal", "vlakte", "specie", "instructie", "fijn"};
+    "totaal", "vlakte", "specie", "instructie", "fijn",
+    // the body and fruit, more (lever|traan, rozijnen|brood, aardbei|en|jam)
+    "lever", "rozijn", "aardbei",
+    // learned and loaned members stressed late (ta'bak|plant, suc'ces|formule, poli'tiek|debat,
+    // infor'matie|punt, e'tage|bed)
+    "tabak", "buffet", "ravijn", "salade", "marmelade", "sigaret", "sigaar", "inspecteur", "succes",
+    "respect", "debuut", "kritiek", "politiek", "alcohol", "elektriciteit", "informatie",
+    "communicatie", "brigade", "parade", "etage"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
