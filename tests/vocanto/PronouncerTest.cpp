@@ -402,6 +402,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"tabaksplant", "ta:.'bAks.,plAnt"},
       {"informatiepunt", "In.fOr.'ma:.tsi.,pYnt"},
       {"sportsucces", "'spOrt.sYk.,sEs"},
+      {"crisisberaad", "'kri.zIz.b@.,ra:t"},
+      {"natuurgebied", "na:.'tyr.G@.,bit"},
       {"chocoladepasta", "So:.ko:.'la:.d@.,pAs.ta:"}, // its last e a schwa, as alone
       // ... and as second members, the compound stressed on its first
       {"bloemarrangement", "'blum.A.rAn.Z@.,mEnt"},

@@ -353,7 +353,12 @@ const std::string_view CompoundStems[] = {
     // infor'matie|punt, e'tage|bed)
     "tabak", "buffet", "ravijn", "salade", "marmelade", "sigaret", "sigaar", "inspecteur", "succes",
     "respect", "debuut", "kritiek", "politiek", "alcohol", "elektriciteit", "informatie",
-    "communicatie", "brigade", "parade", "etage"};
+    "communicatie", "brigade", "parade", "etage", "administratie", "presentatie", "demonstratie",
+    "sessie", "ambitie", "traditie", "conditie", "capaciteit", "activiteit", "identiteit",
+    "mentaliteit", "autoriteit", "realiteit", "prioriteit", "cultuur", "natuur", "literatuur",
+    "secretariaat", "potentieel", "journaal", "thema", "kandidaat", "certificaat", "concept",
+    "aspect", "protest", "interesse", "crisis", "chirurgie", "fantasie", "harmonie", "garantie",
+    "concurrent", "pati\xEBnt", "president", "assistent"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
