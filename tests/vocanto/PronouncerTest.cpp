@@ -429,6 +429,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"bejaardenhuis", "b@.'ja:r.d@n.,h9ys"},
       {"hefboom", "'hEv.,bo:m"},
       {"celkern", "'sEl.,kErn"},
+      {"klemtoon", "'klEm.,to:n"},
+      {"kiemkracht", "'kim.,krAxt"},
       {"elitetroepen", "e:.'li.t@.,tru.p@"},
       {"brandletsel", "'brAnt.,lE.ts@l"},
       // arm, ijs and eik after a long stem are members; no part begins inside an sch

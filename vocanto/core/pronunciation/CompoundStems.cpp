@@ -358,7 +358,11 @@ const std::string_view CompoundStems[] = {
     "mentaliteit", "autoriteit", "realiteit", "prioriteit", "cultuur", "natuur", "literatuur",
     "secretariaat", "potentieel", "journaal", "thema", "kandidaat", "certificaat", "concept",
     "aspect", "protest", "interesse", "crisis", "chirurgie", "fantasie", "harmonie", "garantie",
-    "concurrent", "pati\xEBnt", "president", "assistent"};
+    "concurrent", "pati\xEBnt", "president", "assistent",
+    // tools, clothing and the farm, more (klem|toon, rits|sluiting, trui|tje, kiem|kracht,
+    // boor|machine)
+    "klem", "rits", "handschoen", "trui", "schort", "kuil", "kiem", "bast", "lont", "zeis",
+    "sikkel", "boor"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
