@@ -431,6 +431,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"celkern", "'sEl.,kErn"},
       {"klemtoon", "'klEm.,to:n"},
       {"kiemkracht", "'kim.,krAxt"},
+      {"volkerenmoord", "'vOl.k@.r@n.,mo:rt"}, // the -eren plural of volk, its e a schwa
+      {"roofwants", "'ro:f.,wAnts"},
       {"elitetroepen", "e:.'li.t@.,tru.p@"},
       {"brandletsel", "'brAnt.,lE.ts@l"},
       // arm, ijs and eik after a long stem are members; no part begins inside an sch

@@ -210,8 +210,8 @@ const std::string_view CompoundStems[] = {
     "probleem", "termijn", "boord", "sponsor", "geboorte", "trommel", "breuk", "jasmijn", "spil",
     "vennoot", "stilte",
     // plural stems of the -eren plurals, as members (kalver|vlees, runder|pest)
-    "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand", "maatschappij", "groet",
-    "salpeter", "hengst", "expres", "duet", "violet",
+    "kalver", "runder", "hoender", "lammer", "blader", "volker", "mest", "pand", "maatschappij",
+    "groet", "salpeter", "hengst", "expres", "duet", "violet",
     // members the gold lists showed missing
     "carbon", "vezel", "cricket", "norm", "breng", "geheim", "keuze", "koraal", "gehalte", "naaf",
     "voedsel", "positie", "seizoen", "gravel", "patriot", "barok", "lymfe", "leef", "vlok",
@@ -362,7 +362,9 @@ const std::string_view CompoundStems[] = {
     // tools, clothing and the farm, more (klem|toon, rits|sluiting, trui|tje, kiem|kracht,
     // boor|machine)
     "klem", "rits", "handschoen", "trui", "schort", "kuil", "kiem", "bast", "lont", "zeis",
-    "sikkel", "boor"};
+    "sikkel", "boor",
+    // a few more native first members (roof|dier, steil|oor, fuif|nummer)
+    "roof", "steil", "fuif"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
