@@ -433,6 +433,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"kiemkracht", "'kim.,krAxt"},
       {"volkerenmoord", "'vOl.k@.r@n.,mo:rt"}, // the -eren plural of volk, its e a schwa
       {"roofwants", "'ro:f.,wAnts"},
+      {"tentoonstellingen", "tEn.'to:n.,stE.lIN.@"}, // tentoon a particle stressed on toon
       {"elitetroepen", "e:.'li.t@.,tru.p@"},
       {"brandletsel", "'brAnt.,lE.ts@l"},
       // arm, ijs and eik after a long stem are members; no part begins inside an sch

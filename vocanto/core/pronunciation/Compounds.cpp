@@ -24,7 +24,7 @@ constexpr std::string_view Particles[] = {
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
     "achteraf",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
-    "bezig", "opper", "voorbij"};
+    "bezig", "opper", "voorbij", "tentoon"};
 // Nouns of the sky and of fame after which -ster is the noun ster, a member with its own vowel
 // (zee|ster, film|ster, geluk|s|ster), not the suffix of werkster, zangster.
 constexpr std::string_view StarNouns[] = {"zee",   "film",    "pop",    "rock",  "soap",

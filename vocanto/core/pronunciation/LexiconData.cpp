@@ -1416,6 +1416,7 @@ constexpr LexiconEntry Entries[] = {
     // member of a verb too (bij'eenkomen, vo:r'uitgaan)
     {"achterover", "Ax.t@r.'o:.v@r"},
     {"achteraf", "Ax.t@r.'Af"},
+    {"tentoon", "tEn.'to:n"}, // ten toon: tentoon|stellen, tentoon|stelling
     {"achterin", "Ax.t@r.'In"},
     {"vooraf", "vo:r.'Af"},
     {"vooruit", "vo:r.'9yt"},
