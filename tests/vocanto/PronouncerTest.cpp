@@ -392,6 +392,60 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"productlijn", "pro:.'dYkt.,lEin"},
       {"gymnastiekzaal", "GIm.nAs.'tik.,sa:l"},
       {"volleybaltoernooi", "'vO.li.bAl.tur.,no:j"},
+      {"aspergesoep", "As.'pEr.Z@.,sup"},
+      {"bordeelbezoek", "bOr.'de:l.b@.,zuk"},
+      {"seniorenkaart", "se:.ni.'o:.r@N.,ka:rt"}, // a plural in -oren stressed on its o
+      {"opiniepeiling", "o:.'pi.ni.,pEi.lIN"},
+      {"dispuuthuis", "dIs.'pyt.,h9ys"},
+      {"symptoombestrijding", "sImp.'to:m.b@.,strEi.dIN"},
+      {"totaalbedrag", "to:.'ta:l.b@.,drAx"},
+      {"tabaksplant", "ta:.'bAks.,plAnt"},
+      {"informatiepunt", "In.fOr.'ma:.tsi.,pYnt"},
+      {"sportsucces", "'spOrt.sYk.,sEs"},
+      {"crisisberaad", "'kri.zIz.b@.,ra:t"},
+      {"natuurgebied", "na:.'tyr.G@.,bit"},
+      {"chocoladepasta", "So:.ko:.'la:.d@.,pAs.ta:"}, // its last e a schwa, as alone
+      // ... and as second members, the compound stressed on its first
+      {"bloemarrangement", "'blum.A.rAn.Z@.,mEnt"},
+      {"productcategorie", "pro:.'dYkt.ka:.t@.Go:.,ri"},
+      {"vliegtuigfragment", "'vlix.,t9yx.frAx.,mEnt"},
+      // members of more syllables the table has, in front or behind, with their own vowels
+      {"klappertanden", "'klA.p@r.,tAn.d@"},
+      {"straatbende", "'stra:d.,bEn.d@"},
+      {"spaaroptie", "'spa:r.,O.psi"},
+      {"skischoen", "'ski.,sxun"},
+      {"doorzenden", "'do:r.,zEn.d@"},
+      {"hamlappen", "'hAm.,lA.p@"},
+      {"pekelharing", "'pe:.k@l.,ha:.rIN"},
+      {"knipperlicht", "'knI.p@r.,lIxt"},
+      {"dekstoel", "'dEk.,stul"},
+      // ster a member after a noun of the sky or of fame, the suffix -ster after a verb's stem
+      {"ochtendster", "'Ox.t@nt.,stEr"},
+      {"dwergsterren", "'dwErx.,stE.r@"},
+      {"werkster", "'wErk.st@r"},
+      {"schoonmaakster", "'sxo:n.,ma:k.st@r"},
+      {"sterveling", "'stEr.v@.lIN"}, // the verb sterven, no ster
+      {"geluksvogel", "G@.'lYks.,fo:.G@l"},
+      {"bejaardenhuis", "b@.'ja:r.d@n.,h9ys"},
+      {"hefboom", "'hEv.,bo:m"},
+      {"celkern", "'sEl.,kErn"},
+      {"klemtoon", "'klEm.,to:n"},
+      {"kiemkracht", "'kim.,krAxt"},
+      {"volkerenmoord", "'vOl.k@.r@n.,mo:rt"}, // the -eren plural of volk, its e a schwa
+      {"roofwants", "'ro:f.,wAnts"},
+      {"tentoonstellingen", "tEn.'to:n.,stE.lIN.@"}, // tentoon a particle stressed on toon
+      {"elitetroepen", "e:.'li.t@.,tru.p@"},
+      {"brandletsel", "'brAnt.,lE.ts@l"},
+      // arm, ijs and eik after a long stem are members; no part begins inside an sch
+      {"suikerarm", "'s9y.k@r.,Arm"},
+      {"roomijs", "'ro:m.,Eis"},
+      {"doodschrok", "'do:t.,sxrOk"},
+      // -erig an ending, its e a schwa; after a part the stems lack, no member begins with two
+      // vowels in hiatus nor is reus (the learned -eus); fijn a first member before be-
+      {"plakkerigheid", "'plA.k@.r@x.hEit"},
+      {"intentioneel", "In.t@n.So:.'ne:l"},
+      {"fijnbesneden", "'fEin.b@.,sne:.d@"},
+      {"gastronomie", "GA.stro:.no:.'mi"}, // an o and a Greek ending: no member after gast
       // ... also where the rules say its last obstruent or it has a silent one
       {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
       {"kolomkop", "ko:.'lOm.,kOp"},

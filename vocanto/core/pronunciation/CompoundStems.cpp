@@ -210,8 +210,8 @@ const std::string_view CompoundStems[] = {
     "probleem", "termijn", "boord", "sponsor", "geboorte", "trommel", "breuk", "jasmijn", "spil",
     "vennoot", "stilte",
     // plural stems of the -eren plurals, as members (kalver|vlees, runder|pest)
-    "kalver", "runder", "hoender", "lammer", "blader", "mest", "pand", "maatschappij", "groet",
-    "salpeter", "hengst", "expres", "duet", "violet",
+    "kalver", "runder", "hoender", "lammer", "blader", "volker", "mest", "pand", "maatschappij",
+    "groet", "salpeter", "hengst", "expres", "duet", "violet",
     // members the gold lists showed missing
     "carbon", "vezel", "cricket", "norm", "breng", "geheim", "keuze", "koraal", "gehalte", "naaf",
     "voedsel", "positie", "seizoen", "gravel", "patriot", "barok", "lymfe", "leef", "vlok",
@@ -331,7 +331,40 @@ const std::string_view CompoundStems[] = {
     // learned and loaned first members with a stress of their own (fre'gat|kapitein,
     // dia'loog|model, 'volleybal|ploeg)
     "fregat", "dialoog", "spektakel", "product", "cabriolet", "gymnastiek", "chloor", "kolom",
-    "coating", "volleybal", "cyber", "transit", "record"};
+    "coating", "volleybal", "cyber", "transit", "record", "contact", "bordeel", "fanfare",
+    "asperge", "senior", "senioren", "pion", "ressort", "incident", "dipool",
+    // members that compounds are made with, in front or behind (eind|evaluatie, wild|avontuur,
+    // bank|optie, straat|bende, klapper|tand, voor|stam, uit|zend|en, ham|lap, pop|groep); ster
+    // only after the nouns the splitter lists for it (zee|ster, not werk|ster)
+    "evaluatie", "avontuur", "optie", "bende", "klapper", "stam", "ski", "dop", "lens", "stroper",
+    "ster", "zend", "ham", "pop", "duizend",
+    // learned and loaned members, most of them stressed late (bot|fragment, zen|meditatie,
+    // product|categorie, kwaliteits|symmetrie, markt|opinie, melk|chocolade, bloem|arrangement)
+    "fragment", "initiatief", "meditatie", "plateau", "categorie", "symmetrie", "opinie",
+    "chocolade", "arrangement", "dispuut", "pastel", "spionage", "cafe\xEFne", "centra",
+    // native members (rouw|kleder|en, pekel|haring,
+    // knipper|licht, achter|dek)
+    "kleder", "pekel", "knipper", "dek", "verkeer", "reflex", "geluk", "bejaard", "excuus", "cel",
+    "hef", "ijs", "kegel", "letsel", "kuur", "elite", "discussie", "marihuana", "symptoom",
+    "totaal", "vlakte", "specie", "instructie", "fijn",
+    // the body and fruit, more (lever|traan, rozijnen|brood, aardbei|en|jam)
+    "lever", "rozijn", "aardbei",
+    // learned and loaned members stressed late (ta'bak|plant, suc'ces|formule, poli'tiek|debat,
+    // infor'matie|punt, e'tage|bed)
+    "tabak", "buffet", "ravijn", "salade", "marmelade", "sigaret", "sigaar", "inspecteur", "succes",
+    "respect", "debuut", "kritiek", "politiek", "alcohol", "elektriciteit", "informatie",
+    "communicatie", "brigade", "parade", "etage", "administratie", "presentatie", "demonstratie",
+    "sessie", "ambitie", "traditie", "conditie", "capaciteit", "activiteit", "identiteit",
+    "mentaliteit", "autoriteit", "realiteit", "prioriteit", "cultuur", "natuur", "literatuur",
+    "secretariaat", "potentieel", "journaal", "thema", "kandidaat", "certificaat", "concept",
+    "aspect", "protest", "interesse", "crisis", "chirurgie", "fantasie", "harmonie", "garantie",
+    "concurrent", "pati\xEBnt", "president", "assistent",
+    // tools, clothing and the farm, more (klem|toon, rits|sluiting, trui|tje, kiem|kracht,
+    // boor|machine)
+    "klem", "rits", "handschoen", "trui", "schort", "kuil", "kiem", "bast", "lont", "zeis",
+    "sikkel", "boor",
+    // a few more native first members (roof|dier, steil|oor, fuif|nummer)
+    "roof", "steil", "fuif"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

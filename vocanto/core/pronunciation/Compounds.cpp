@@ -24,7 +24,13 @@ constexpr std::string_view Particles[] = {
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
     "achteraf",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
-    "bezig", "opper", "voorbij"};
+    "bezig", "opper", "voorbij", "tentoon"};
+// Nouns of the sky and of fame after which -ster is the noun ster, a member with its own vowel
+// (zee|ster, film|ster, geluk|s|ster), not the suffix of werkster, zangster.
+constexpr std::string_view StarNouns[] = {"zee",   "film",    "pop",    "rock",  "soap",
+                                          "pool",  "noord",   "kerst",  "dwerg", "morgen",
+                                          "avond", "ochtend", "dubbel", "geluk"};
+
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
 constexpr std::string_view BeforePrefix[] = {"in", "na", "bij", "om", "on", "toe", "mee"};
 
@@ -39,7 +45,8 @@ constexpr std::string_view FinalTails[] = {
     "ste",     "ig",    "ige",    "lijk",    "lijke",    "elijk",     "elijke",    "isch",
     "ische",   "es",    "ster",   "sters",   "tjie",     "erij",      "erijen",    "ens",
     "end",     "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",
-    "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden"};
+    "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden",
+    "erig",    "erige", "eriger", "erigheid"}; // bezitt|erig|heid
 
 // The endings of a verb's stem in -el (waggel|de, troggel|en).
 constexpr std::string_view VerbInflections[] = {"",   "d",   "de",   "den", "t",
@@ -205,9 +212,12 @@ bool VowelMember(std::string_view rest) {
   if (rest.size() < 6 || VowelGroups(rest) < 2)
     return false;
   // (eer too: figur|eren is a Latin verb)
-  static constexpr std::string_view starts[] = {"er",  "el",  "em",  "en",  "ig",  "ing",  "aar",
-                                                "ist", "is",  "ier", "ief", "es",  "ij",   "ui",
-                                                "eer", "aal", "eel", "eur", "ant", "atie", "aat"};
+  static constexpr std::string_view starts[] = {"er", "el", "em", "en", "ig", "ing", "aar", "ist",
+                                                "is", "ier", "ief", "es", "ij", "ui", "eer", "aal",
+                                                "eel", "eur", "ant", "atie", "aat",
+                                                // two vowels in hiatus, a learned word's
+                                                // (tent|ionele is intentionele)
+                                                "io", "ia", "ea", "eo", "ua", "uo"};
   for (std::string_view s : starts)
     if (rest.substr(0, s.size()) == s)
       return false;
@@ -228,6 +238,21 @@ bool VowelMember(std::string_view rest) {
   while (v < rest.size() && IsVowelLetter(rest[v]))
     ++v;
   return v > 1 ? v < rest.size() : ConsonantsBefore(rest, 1) >= 2;
+}
+
+// Whether a part the stems lack is only an o and a learned word's Greek ending, with the
+// consonants before them: the end of one word (gast|ronoom is gastronoom, sten|ograaf
+// stenograaf), no member.
+bool GreekEndingAfterO(std::string_view rest) {
+  size_t o = ConsonantsBefore(rest);
+  if (o >= rest.size() || rest[o] != 'o')
+    return false;
+  static constexpr std::string_view endings[] = {
+      "noom",     "nomen",    "nomie",     "nomisch", "nomische", "graaf",  "grafen",
+      "grafie",   "grafisch", "grafische", "loog",    "logen",    "logie",  "logisch",
+      "logische", "foon",     "fonen",     "fonie",   "scoop",    "scopen", "scopie",
+      "soof",     "sofen",    "sofie",     "naut",    "nauten"};
+  return IsOneOf(rest.substr(o + 1), endings);
 }
 
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
@@ -938,6 +963,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool longStem = b - a >= 4;
           if (vowelAfterShort && !longStem)
             continue;
+          // ... and only there a member after another part (not bul|ster, uitblink|ster); sterv
+          // is the verb sterven (sterveling)
+          if ((form->spelling == "ster" || form->base == "ster") &&
+              ((i > 0 &&
+                !IsOneOf(word.substr(here.coreBegin, here.coreEnd - here.coreBegin), StarNouns)) ||
+               word.substr(b, 1) == "v"))
+            continue;
           // A stem that begins with a vowel after another is long (huis|arts, not verf|uil), or
           // a long vowel's doubled letters after a long stem or a particle with no linking
           // letter (half|uur, on|oog; not nat|uur, stat|uur).
@@ -948,8 +980,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view igTail = word.substr(b);
           bool phraseAdjective = form->beforeVowel && longStem == false && here.knownLong &&
                                  (igTail == "ig" || igTail == "ige");
+          // (and arm, ijs, eik after a long stem: they make many a compound, vet|arm, room|ijs)
+          static constexpr std::string_view shortVowelMembers[] = {"arm", "ijs", "eik"};
+          bool shortVowelMember =
+              here.knownLong && !here.linked && IsOneOf(word.substr(a, b - a), shortVowelMembers);
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
-              !IsParticle(word.substr(a, b - a)) && !phraseAdjective)
+              !IsParticle(word.substr(a, b - a)) && !phraseAdjective && !shortVowelMember)
             continue;
           // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
           // that begins with a vowel (platte|land|ers, not platt|eland|ers)
@@ -1010,6 +1046,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
           if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
             continue;
+          // ... nor reus, which is the learned ending -eus there (desastreus, monstreuze)
+          if (afterUnknown && a == i && (form->spelling == "reus" || form->base == "reus"))
+            continue;
+          // ... nor a stem in z after an n but that of -en: nz is inside a morpheme (peinzen,
+          // glanzen; not glan|zend|e, but hoeren|zoon)
+          if (afterUnknown && a == i && word[a] == 'z' && word[i - 1] == 'n' && word[i - 2] != 'e')
+            continue;
           bool particle = IsParticle(word.substr(a, b - a));
           // op, af, in: never the last part, but after daar, hier, waar, weer (hier|op, weer|om)
           static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
@@ -1033,6 +1076,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (final && afterUnknown && a == i && form->beforeVowel &&
                 form->base.size() == b - a + 1 && word[b - 2] == 'e' &&
                 !EndsWithSchwaSyllable(before) && (tail == "ing" || tail == "ingen"))
+              return;
+            // After a noun of the sky or of fame, -ster is the noun ster (zee|ster)
+            if (final && (tail == "ster" || tail == "sters") && form->base.empty() &&
+                IsOneOf(word.substr(a, b - a), StarNouns))
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
@@ -1128,6 +1175,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (a == i && i > 0 && word[i - 1] == 'e' && word.substr(a, 4) == "ring")
             continue;
           if (a == i && i > 0 && word[i - 1] == word[a] && word.substr(a + 1, 3) == "eer")
+            continue;
+          if (i > 0 && GreekEndingAfterO(word.substr(a)))
+            continue;
+          // No part the stems lack begins with the ch of an sch (dood|schrikt, not doods|chrikt)
+          if (a == i && i > 0 && word[i - 1] == 's' && word.substr(a, 2) == "ch")
             continue;
           // A first vowel i before a marked e is a learned word's ending (-iële, -iëren), no
           // member of its own (notariële, not nota|riële)

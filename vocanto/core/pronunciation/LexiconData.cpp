@@ -1416,6 +1416,7 @@ constexpr LexiconEntry Entries[] = {
     // member of a verb too (bij'eenkomen, vo:r'uitgaan)
     {"achterover", "Ax.t@r.'o:.v@r"},
     {"achteraf", "Ax.t@r.'Af"},
+    {"tentoon", "tEn.'to:n"}, // ten toon: tentoon|stellen, tentoon|stelling
     {"achterin", "Ax.t@r.'In"},
     {"vooraf", "vo:r.'Af"},
     {"vooruit", "vo:r.'9yt"},
@@ -2041,6 +2042,32 @@ constexpr LexiconEntry Entries[] = {
     {"aquarel", ",a:.kwa:.'rEl"},
     {"morel", "mo:.'rEl"},
     {"pimpernel", ",pIm.p@r.'nEl"},
+    // Members stressed after their first syllable, which keep that stress in front of a compound
+    // (kon'tact|persoon, bor'deel|eigenaar, fan'fare|orkest, as'perge|soep, pi'on|stuk)
+    {"contact", "kOn.'tAkt"},
+    {"contacten", "kOn.'tAk.t@"},
+    {"bordeel", "bOr.'de:l"},
+    {"bordelen", "bOr.'de:.l@"},
+    {"fanfare", "fAn.'fa:.r@"},
+    {"asperge", "As.'pEr.Z@"},
+    {"asperges", "As.'pEr.Z@s"},
+    {"senioren", "se:.ni.'jo:.r@"},
+    {"pion", "pi.'jOn"},
+    {"ressort", "r@.'sO:r"},
+    {"incident", "In.si.'dEnt"},
+    {"incidenten", "In.si.'dEn.t@"},
+    {"opinie", "o:.'pi.ni"},
+    {"arrangement", "A.rAn.Z@.'mEnt"},
+    {"arrangementen", "A.rAn.Z@.'mEn.t@"},
+    {"dispuut", "dIs.'pyt"},
+    {"patroon", "pa:.'tro:n"},
+    {"patronen", "pa:.'tro:.n@"},
+    {"cafe\xEFne", "ka:.fe:.'i.n@"},
+    {"symmetrie", "si.me:.'tri"},
+    {"marihuana", "ma:.ri.'wa:.na:"},
+    {"symptoom", "sImp.'to:m"},
+    {"symptomen", "sImp.'to:.m@"},
+    {"specie", "'spe:.si"},
 };
 
 } // namespace
