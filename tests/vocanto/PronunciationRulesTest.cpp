@@ -431,7 +431,7 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
       {"emmer", "'E.m@r"},
       {"zeezakken", "'ze:.,zA.k@"},
       {"pionnen", "pi.'O.n@"}, // an i in hiatus is a syllable of its own
-      {"skipassen", "'ski.pA.s@"},
+      {"skipassen", "'ski.,pA.s@"},
   };
   ExpectSaid(cases);
 }
