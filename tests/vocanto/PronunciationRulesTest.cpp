@@ -181,6 +181,9 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"downloadden", "'dAun.lo:.d@"},
       {"gestreamd", "G@.'strimt"},
       {"podcastje", "'pOt.ka:s.tj@"},
+      // the French ill after a and ou before a vowel is a j
+      {"patrouille", "pa:.'tru.j@"},
+      {"detailleren", "de:.tA.'je:.r@"},
   };
   ExpectSaid(cases);
 }

@@ -2085,6 +2085,9 @@ constexpr LexiconEntry Entries[] = {
     {"guillotine", "Gi.jo:.'ti.n@"},
     {"guillotines", "Gi.jo:.'ti.n@s"},
     {"baguettes", "ba:.'GEts"},
+    {"fouilleren", "fu.'je:.r@"},
+    {"ratatouille", "ra:.ta:.'tu.j@"},
+    {"emaille", "e:.'mA.j@"},
     {"pion", "pi.'On"},
     {"pionnen", "pi.'O.n@"},
     // and words of other tongues

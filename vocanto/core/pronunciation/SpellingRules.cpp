@@ -206,6 +206,18 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::Au, i, i + 3);
     return i + 3; // vrouwen: no w of its own before the vowel
   }
+  // The French ill after a and ou before a vowel is one j (faillissement, medaille, bouillon,
+  // patrouille, fouilleren).
+  if (Is(i, "aill") && VowelAt(i + 4)) {
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i + 1, i + 4, Ph::J);
+    return i + 4;
+  }
+  if (Is(i, "ouill") && VowelAt(i + 5)) {
+    AddVowel(Ph::Uu, i, i + 2);
+    AddConsonant(i + 2, i + 5, Ph::J);
+    return i + 5;
+  }
   if (Is(i, "ail") && !VowelAt(i + 3)) { // detail, email: a j
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 2, Ph::J);
