@@ -439,6 +439,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"aspergesoep", "As.'pEr.Z@.,sup"},
       {"aidsvirus", "'e:ts.,fi.rYs"},
       {"skileraar", "'ski.,le:.ra:r"},
+      {"ingetypt", "'In.G@.,tipt"}, // the y of typen an i also where its syllable is closed
+      {"fanfareorkest", "fAn.'fa:.r@.Or.,kEst"},
       {"schooldrumband", "'sxo:l.,drYm.bEnt"},
       {"coverbanden", "'kY.v@r.,bAn.d@"}, // the covers of tyres: Dutch band, plural -en
   };

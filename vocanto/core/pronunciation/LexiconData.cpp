@@ -2029,6 +2029,13 @@ constexpr LexiconEntry Entries[] = {
     {"rails", "'re:ls"},
     {"shaker", "'Se:.k@r"},
     {"shakers", "'Se:.k@rs"},
+    // the y of typen is an i in a closed syllable too
+    {"typ", "'tip"},
+    {"typt", "'tipt"},
+    {"typte", "'tip.t@"},
+    {"typten", "'tip.t@"},
+    {"getypt", "G@.'tipt"},
+    {"getypte", "G@.'tip.t@"},
     {"premix", "'pri.mIks"},
     {"produce", "'prO.djus"},
     {"newage", "nju.'e:tS"},
@@ -2088,6 +2095,8 @@ constexpr LexiconEntry Entries[] = {
     {"fouilleren", "fu.'je:.r@"},
     {"ratatouille", "ra:.ta:.'tu.j@"},
     {"emaille", "e:.'mA.j@"},
+    {"fanfare", "fAn.'fa:.r@"},
+    {"fanfares", "fAn.'fa:.r@s"},
     {"pion", "pi.'On"},
     {"pionnen", "pi.'O.n@"},
     // and words of other tongues
