@@ -181,6 +181,8 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"downloadden", "'dAun.lo:.d@"},
       {"gestreamd", "G@.'strimt"},
       {"podcastje", "'pOt.ka:s.tj@"},
+      {"chattende", "'tSE.t@n.d@"}, // the participle's -end, -ende too
+      {"lunchend", "'lYn.S@nt"},
       // the French ill after a and ou before a vowel is a j
       {"patrouille", "pa:.'tru.j@"},
       {"detailleren", "de:.tA.'je:.r@"},
