@@ -439,6 +439,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"aspergesoep", "As.'pEr.Z@.,sup"},
       {"aidsvirus", "'e:ts.,fi.rYs"},
       {"skileraar", "'ski.,le:.ra:r"},
+      {"opticiensketen", "Op.ti.'SEns.,ke:.t@"}, // the French -cien of trades
       {"ingetypt", "'In.G@.,tipt"}, // the y of typen an i also where its syllable is closed
       {"fanfareorkest", "fAn.'fa:.r@.Or.,kEst"},
       {"schooldrumband", "'sxo:l.,drYm.bEnt"},

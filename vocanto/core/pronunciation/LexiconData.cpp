@@ -2097,6 +2097,10 @@ constexpr LexiconEntry Entries[] = {
     {"emaille", "e:.'mA.j@"},
     {"fanfare", "fAn.'fa:.r@"},
     {"fanfares", "fAn.'fa:.r@s"},
+    {"elektricien", "e:.lEk.tri.'SEn"},
+    {"opticien", "Op.ti.'SEn"},
+    {"technicien", "tEx.ni.'SEn"},
+    {"audicien", "Au.di.'SEn"},
     {"pion", "pi.'On"},
     {"pionnen", "pi.'O.n@"},
     // and words of other tongues
