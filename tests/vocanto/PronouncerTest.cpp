@@ -440,6 +440,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"aidsvirus", "'e:ts.,fi.rYs"},
       {"skileraar", "'ski.,le:.ra:r"},
       {"opticiensketen", "Op.ti.'SEns.,ke:.t@"}, // the French -cien of trades
+      {"logeerbed", "lo:.'Ze:r.,bEt"},
+      {"garderobekast", "GAr.d@.'rO:.b@.,kAst"},
       {"ingetypt", "'In.G@.,tipt"}, // the y of typen an i also where its syllable is closed
       {"fanfareorkest", "fAn.'fa:.r@.Or.,kEst"},
       {"schooldrumband", "'sxo:l.,drYm.bEnt"},

@@ -115,7 +115,8 @@ const std::string_view CompoundStems[] = {
     "claim", "rail", "counter", "terminal", "survival", "bachelor", "spoiler", "aids", "cross",
     "bridge", "punch", "lynch", "jury", "campagne", "scene", "retour", "asperge", "massage",
     "spionage", "sabotage", "fuchsia", "pion", "ski", "drumband", "deal", "avontuur", "wedstrijd",
-    "typ", "fanfare", "opticien", "technicien", "audicien",
+    "typ", "fanfare", "opticien", "technicien", "audicien", "bike", "mountainbike", "kite",
+    "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe",
     // the body and health
     "arm", "schouder", "elleboog", "pols", "vuist", "duim", "nagel", "heup", "kuit", "teen",
     "schedel", "brein", "keel", "tong", "lip", "wang", "wimper", "wenkbrauw", "long", "maag",
