@@ -442,6 +442,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"opticiensketen", "Op.ti.'SEns.,ke:.t@"}, // the French -cien of trades
       {"logeerbed", "lo:.'Ze:r.,bEt"},
       {"garderobekast", "GAr.d@.'rO:.b@.,kAst"},
+      {"inchecken", "'In.,tSE.k@"},
       {"ingetypt", "'In.G@.,tipt"}, // the y of typen an i also where its syllable is closed
       {"fanfareorkest", "fAn.'fa:.r@.Or.,kEst"},
       {"schooldrumband", "'sxo:l.,drYm.bEnt"},

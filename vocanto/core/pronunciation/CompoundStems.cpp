@@ -116,7 +116,8 @@ const std::string_view CompoundStems[] = {
     "bridge", "punch", "lynch", "jury", "campagne", "scene", "retour", "asperge", "massage",
     "spionage", "sabotage", "fuchsia", "pion", "ski", "drumband", "deal", "avontuur", "wedstrijd",
     "typ", "fanfare", "opticien", "technicien", "audicien", "bike", "mountainbike", "kite",
-    "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe",
+    "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe", "check",
+    "food", "tape", "chill", "juice",
     // the body and health
     "arm", "schouder", "elleboog", "pols", "vuist", "duim", "nagel", "heup", "kuit", "teen",
     "schedel", "brein", "keel", "tong", "lip", "wang", "wimper", "wenkbrauw", "long", "maag",
