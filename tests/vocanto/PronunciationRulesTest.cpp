@@ -186,6 +186,10 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       // the French ill after a and ou before a vowel is a j
       {"patrouille", "pa:.'tru.j@"},
       {"detailleren", "de:.tA.'je:.r@"},
+      // the cedilla is an s; a final acute e (-e, -es, -ee) is stressed whatever ending precedes it
+      {"rempla\347ant", "rEm.pla:.'sAnt"},
+      {"d\351collet\351s", "de:.kO.l@.'te:s"},
+      {"renomm\351e", "re:.nO.'me:"},
   };
   ExpectSaid(cases);
 }

@@ -417,8 +417,8 @@ size_t Morpheme::SplitConsonant(size_t i) {
   case 'b':
     phoneme = Ph::B;
     break;
-  case 'c':
-    phoneme = frontVowelAt(i + 1) ? Ph::S : Ph::K;
+  case 'c': // the French cedilla is an s before any vowel (fa\xE7ade, re\xE7u, gar\xE7on)
+    phoneme = frontVowelAt(i + 1) || Byte(text_[i]) == 0xE7 ? Ph::S : Ph::K;
     break;
   case 'd':
     phoneme = Ph::D;
