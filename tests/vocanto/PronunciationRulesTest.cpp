@@ -190,6 +190,12 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"rempla\347ant", "rEm.pla:.'sAnt"},
       {"d\351collet\351s", "de:.kO.l@.'te:s"},
       {"renomm\351e", "re:.nO.'me:"},
+      // English igh, ay and ow, which Dutch spells otherwise
+      {"fighters", "'fAj.t@rs"},
+      {"daylight", "'de:.lAjt"},
+      {"yellow", "'jE.lo:"},
+      {"bowlingclub", "'bo:.lIN.,klYp"},
+      {"crowdfunder", "'krAut.fYn.d@r"},
   };
   ExpectSaid(cases);
 }

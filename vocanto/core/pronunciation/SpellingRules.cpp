@@ -206,6 +206,30 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::Au, i, i + 3);
     return i + 3; // vrouwen: no w of its own before the vowel
   }
+  // English spellings Dutch has not: igh before t or at the end is Aj (flight, high), ay not
+  // before a vowel e: (replay, airplay), ow at the end and before l o: (slow, bowling), before
+  // n or d at the end of a syllable Au (clown, crowd).
+  if (Is(i, "igh") && (At(i + 3) == 't' || i + 3 == text_.size())) {
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i + 1, i + 3, Ph::J);
+    return i + 3;
+  }
+  if (Is(i, "ay") && Plain(i + 1) && !VowelAt(i + 2)) {
+    AddVowel(Ph::Ee, i, i + 2);
+    return i + 2;
+  }
+  if (Is(i, "ow") && i > 0 && !VowelAt(i - 1)) {
+    size_t after = i + 2;
+    bool end = after == text_.size() || (after + 1 == text_.size() && At(after) == 's');
+    if (end || At(after) == 'l') {
+      AddVowel(Ph::Oo, i, i + 2);
+      return i + 2;
+    }
+    if ((At(after) == 'n' || At(after) == 'd') && !VowelAt(after + 1)) {
+      AddVowel(Ph::Au, i, i + 2);
+      return i + 2;
+    }
+  }
   // The French ill after a and ou before a vowel is one j (faillissement, medaille, bouillon,
   // patrouille, fouilleren).
   if (Is(i, "aill") && VowelAt(i + 4)) {
