@@ -196,6 +196,8 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"yellow", "'jE.lo:"},
       {"bowlingclub", "'bo:.lIN.,klYp"},
       {"crowdfunder", "'krAut.fYn.d@r"},
+      {"sketchen", "'skE.tS@"}, // tch, and the E of a before it
+      {"catcher", "'kE.tS@r"},
   };
   ExpectSaid(cases);
 }

@@ -206,13 +206,17 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::Au, i, i + 3);
     return i + 3; // vrouwen: no w of its own before the vowel
   }
-  // English spellings Dutch has not: igh before t or at the end is Aj (flight, high), ay not
-  // before a vowel e: (replay, airplay), ow at the end and before l o: (slow, bowling), before
-  // n or d at the end of a syllable Au (clown, crowd).
+  // English spellings Dutch has not: igh before t or at the end is Aj (flight, high), a before
+  // tch E (batch), ay not before a vowel e: (replay, airplay), ow at the end and before l o:
+  // (slow, bowling), before n or d at the end of a syllable Au (clown, crowd).
   if (Is(i, "igh") && (At(i + 3) == 't' || i + 3 == text_.size())) {
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 3, Ph::J);
     return i + 3;
+  }
+  if (Is(i, "atch") && !(i > 0 && At(i - 1) == 'w')) { // the E of match and batch, not of watch
+    AddVowel(Ph::E, i, i + 1);
+    return i + 1;
   }
   if (Is(i, "ay") && Plain(i + 1) && !VowelAt(i + 2)) {
     AddVowel(Ph::Ee, i, i + 2);
@@ -337,6 +341,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i, i + 1, Ph::S);
     AddConsonant(i + 1, i + 2, Ph::J);
     return i + 2;
+  }
+  // The English tch is tS, closing the syllable before it (sketch, pitchen, stretch).
+  if (Is(i, "tch")) {
+    AddConsonant(i, i + 3, Ph::T, Ph::Sh, true);
+    return i + 3;
   }
   // ch of French words: branche, douche, machine, and before the -eer of a verb (marcheren,
   // toucheert).
