@@ -198,6 +198,8 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"crowdfunder", "'krAut.fYn.d@r"},
       {"sketchen", "'skE.tS@"}, // tch, and the E of a before it
       {"catcher", "'kE.tS@r"},
+      {"tweaks", "'twiks"}, // ea before a morpheme's last consonants, not before a syllable
+      {"theater", "te:.'a:.t@r"},
   };
   ExpectSaid(cases);
 }

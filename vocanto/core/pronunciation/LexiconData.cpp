@@ -2142,6 +2142,8 @@ constexpr LexiconEntry Entries[] = {
     {"downgraden", "'dAun.,Gre:.d@"},
     {"veejay", "'vi.dZe:"},
     {"tabloid", "'tE.blOjt"},
+    {"sweatshirt", "'swEt.,SYrt"},
+    {"sweatshirts", "'swEt.,SYrts"},
     {"tabloids", "'tE.blOjts"},
     {"backpack", "'bEk.,pEk"},
     {"backpacks", "'bEk.,pEks"},

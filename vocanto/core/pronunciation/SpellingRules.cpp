@@ -214,6 +214,21 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddConsonant(i + 1, i + 3, Ph::J);
     return i + 3;
   }
+  // ... and ea before the last consonants of a morpheme i (beat, cheap, sneak): the Dutch ea is
+  // two vowels before a syllable (theater, ideaal); not before r or d (gear, head), nor after
+  // the prefixes be- and ge- before a stem in a (be|amt, ge|acht)
+  bool prefixBefore = i == 1 && (At(0) == 'b' || At(0) == 'g');
+  if (Is(i, "ea") && Plain(i + 1) && i > 0 && !prefixBefore && !VowelAt(i + 2) &&
+      At(i + 2) != 'r' && At(i + 2) != 'd' && At(i + 2) != 'h') {
+    size_t k = i + 2;
+    while (k < text_.size() && !VowelAt(k))
+      ++k;
+    bool last = k == text_.size() && k > i + 2 && k - (i + 2) <= 2;
+    if (last) {
+      AddVowel(Ph::Ii, i, i + 2);
+      return i + 2;
+    }
+  }
   if (Is(i, "atch") && !(i > 0 && At(i - 1) == 'w')) { // the E of match and batch, not of watch
     AddVowel(Ph::E, i, i + 1);
     return i + 1;
