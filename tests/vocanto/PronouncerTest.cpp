@@ -482,6 +482,25 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       // learned words whose stress the spelling does not show, as first members
       {"apostelwerk", "a:.'pOs.t@l.,wErk"},
       {"secretariegebouw", "se:.kr@.ta:.'ri.G@.,bAu"},
+      // English and French loans keep their sounds as members and under Dutch endings: ch as
+      // tS, ai as e:, ea as i, ou as u, g before e as Z; band of music is English
+      {"chartermaatschappij", "'tSAr.t@r.ma:t.sxA.,pEi"},
+      {"railvervoer", "'re:l.v@r.,vur"},
+      {"freakte", "'frik.t@"},
+      {"cashte", "'kES.t@"},
+      {"retourvlucht", "r@.'tur.,vlYxt"},
+      {"passagierslijst", "pA.sa:.'Zirs.,lEist"},
+      {"aspergesoep", "As.'pEr.Z@.,sup"},
+      {"aidsvirus", "'e:ts.,fi.rYs"},
+      {"skileraar", "'ski.,le:.ra:r"},
+      {"opticiensketen", "Op.ti.'SEns.,ke:.t@"}, // the French -cien of trades
+      {"logeerbed", "lo:.'Ze:r.,bEt"},
+      {"garderobekast", "GAr.d@.'rO:.b@.,kAst"},
+      {"inchecken", "'In.,tSE.k@"},
+      {"ingetypt", "'In.G@.,tipt"}, // the y of typen an i also where its syllable is closed
+      {"fanfareorkest", "fAn.'fa:.r@.Or.,kEst"},
+      {"schooldrumband", "'sxo:l.,drYm.bEnt"},
+      {"coverbanden", "'kY.v@r.,bAn.d@"}, // the covers of tyres: Dutch band, plural -en
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

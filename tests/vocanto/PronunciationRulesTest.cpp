@@ -181,6 +181,25 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"downloadden", "'dAun.lo:.d@"},
       {"gestreamd", "G@.'strimt"},
       {"podcastje", "'pOt.ka:s.tj@"},
+      {"chattende", "'tSE.t@n.d@"}, // the participle's -end, -ende too
+      {"lunchend", "'lYn.S@nt"},
+      // the French ill after a and ou before a vowel is a j
+      {"patrouille", "pa:.'tru.j@"},
+      {"detailleren", "de:.tA.'je:.r@"},
+      // the cedilla is an s; a final acute e (-e, -es, -ee) is stressed whatever ending precedes it
+      {"rempla\347ant", "rEm.pla:.'sAnt"},
+      {"d\351collet\351s", "de:.kO.l@.'te:s"},
+      {"renomm\351e", "re:.nO.'me:"},
+      // English igh, ay and ow, which Dutch spells otherwise
+      {"fighters", "'fAj.t@rs"},
+      {"daylight", "'de:.lAjt"},
+      {"yellow", "'jE.lo:"},
+      {"bowlingclub", "'bo:.lIN.,klYp"},
+      {"crowdfunder", "'krAut.fYn.d@r"},
+      {"sketchen", "'skE.tS@"}, // tch, and the E of a before it
+      {"catcher", "'kE.tS@r"},
+      {"tweaks", "'twiks"}, // ea before a morpheme's last consonants, not before a syllable
+      {"theater", "te:.'a:.t@r"},
   };
   ExpectSaid(cases);
 }

@@ -109,6 +109,15 @@ const std::string_view CompoundStems[] = {
     "festival", "interview", "software", "manager", "business", "design", "artikel", "dossier",
     "college", "energie", "bagage", "garage", "niveau", "bureau", "cadeau", "passage", "ensemble",
     "hausse", "diner",
+    // English and French loans the lexicon says, as members and under Dutch endings
+    // (management|lid, lounge|ge|deelte, cash|t, freak|t, aids|remmer, retour|kaartje)
+    "management", "lounge", "charter", "newage", "premix", "cash", "freak", "screen", "speed",
+    "claim", "rail", "counter", "terminal", "survival", "bachelor", "spoiler", "aids", "cross",
+    "bridge", "punch", "lynch", "jury", "campagne", "scene", "retour", "asperge", "massage",
+    "spionage", "sabotage", "fuchsia", "pion", "ski", "drumband", "deal", "avontuur", "wedstrijd",
+    "typ", "fanfare", "opticien", "technicien", "audicien", "bike", "mountainbike", "kite",
+    "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe", "check",
+    "food", "tape", "chill", "juice", "switch", "manoeuvre", "backpack",
     // the body and health
     "arm", "schouder", "elleboog", "pols", "vuist", "duim", "nagel", "heup", "kuit", "teen",
     "schedel", "brein", "keel", "tong", "lip", "wang", "wimper", "wenkbrauw", "long", "maag",

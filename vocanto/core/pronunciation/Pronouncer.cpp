@@ -164,16 +164,17 @@ int StressedSyllable(const std::vector<Phone> &phones) {
 }
 
 // The Dutch endings a stem of the lexicon takes as it is, a loan as well as a Dutch word
-// (team|s, download|de, blogg|en, gamer|s, deal|tje), and their phonemes.
+// (team|s, download|de, blogg|en, gamer|s, deal|tje, stream|end), and their phonemes.
 struct StemEnding {
   std::string_view spelling;
   const char *notation;
 };
 constexpr StemEnding StemEndings[] = {
-    {"e", "@"},     {"en", "@"},      {"er", "@r"},     {"ers", "@rs"},    {"es", "@s"},
-    {"t", "t"},     {"d", "d"},       {"te", "t@"},     {"ten", "t@"},     {"de", "d@"},
-    {"den", "d@"},  {"je", "j@"},     {"jes", "j@s"},   {"tje", "tj@"},    {"tjes", "tj@s"},
-    {"pje", "pj@"}, {"pjes", "pj@s"}, {"etje", "@tj@"}, {"etjes", "@tj@s"}};
+    {"e", "@"},      {"en", "@"},      {"er", "@r"},     {"ers", "@rs"},     {"es", "@s"},
+    {"t", "t"},      {"d", "d"},       {"te", "t@"},     {"ten", "t@"},      {"de", "d@"},
+    {"den", "d@"},   {"je", "j@"},     {"jes", "j@s"},   {"tje", "tj@"},     {"tjes", "tj@s"},
+    {"pje", "pj@"},  {"pjes", "pj@s"}, {"etje", "@tj@"}, {"etjes", "@tj@s"}, {"end", "@nt"},
+    {"ende", "@nd@"}};
 
 const StemEnding *FindStemEnding(std::string_view tail) {
   for (const StemEnding &ending : StemEndings)
@@ -196,6 +197,7 @@ void AppendStemEnding(const StemEnding &ending, char stemLetter, bool last, size
            : *c == 'j' ? Ph::J
            : *c == 'p' ? Ph::P
            : *c == 'r' ? Ph::R
+           : *c == 'n' ? Ph::N
                        : Ph::S;
     out.push_back({p, Stress::None, false});
   }

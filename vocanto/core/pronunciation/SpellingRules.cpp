@@ -206,6 +206,61 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::Au, i, i + 3);
     return i + 3; // vrouwen: no w of its own before the vowel
   }
+  // English spellings Dutch has not: igh before t or at the end is Aj (flight, high), a before
+  // tch E (batch), ay not before a vowel e: (replay, airplay), ow at the end and before l o:
+  // (slow, bowling), before n or d at the end of a syllable Au (clown, crowd).
+  if (Is(i, "igh") && (At(i + 3) == 't' || i + 3 == text_.size())) {
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i + 1, i + 3, Ph::J);
+    return i + 3;
+  }
+  // ... and ea before the last consonants of a morpheme i (beat, cheap, sneak): the Dutch ea is
+  // two vowels before a syllable (theater, ideaal); not before r or d (gear, head), nor after
+  // the prefixes be- and ge- before a stem in a (be|amt, ge|acht)
+  bool prefixBefore = i == 1 && (At(0) == 'b' || At(0) == 'g');
+  if (Is(i, "ea") && Plain(i + 1) && i > 0 && !prefixBefore && !VowelAt(i + 2) &&
+      At(i + 2) != 'r' && At(i + 2) != 'd' && At(i + 2) != 'h') {
+    size_t k = i + 2;
+    while (k < text_.size() && !VowelAt(k))
+      ++k;
+    bool last = k == text_.size() && k > i + 2 && k - (i + 2) <= 2;
+    if (last) {
+      AddVowel(Ph::Ii, i, i + 2);
+      return i + 2;
+    }
+  }
+  if (Is(i, "atch") && !(i > 0 && At(i - 1) == 'w')) { // the E of match and batch, not of watch
+    AddVowel(Ph::E, i, i + 1);
+    return i + 1;
+  }
+  if (Is(i, "ay") && Plain(i + 1) && !VowelAt(i + 2)) {
+    AddVowel(Ph::Ee, i, i + 2);
+    return i + 2;
+  }
+  if (Is(i, "ow") && i > 0 && !VowelAt(i - 1)) {
+    size_t after = i + 2;
+    bool end = after == text_.size() || (after + 1 == text_.size() && At(after) == 's');
+    if (end || At(after) == 'l') {
+      AddVowel(Ph::Oo, i, i + 2);
+      return i + 2;
+    }
+    if ((At(after) == 'n' || At(after) == 'd') && !VowelAt(after + 1)) {
+      AddVowel(Ph::Au, i, i + 2);
+      return i + 2;
+    }
+  }
+  // The French ill after a and ou before a vowel is one j (faillissement, medaille, bouillon,
+  // patrouille, fouilleren).
+  if (Is(i, "aill") && VowelAt(i + 4)) {
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i + 1, i + 4, Ph::J);
+    return i + 4;
+  }
+  if (Is(i, "ouill") && VowelAt(i + 5)) {
+    AddVowel(Ph::Uu, i, i + 2);
+    AddConsonant(i + 2, i + 5, Ph::J);
+    return i + 5;
+  }
   if (Is(i, "ail") && !VowelAt(i + 3)) { // detail, email: a j
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 2, Ph::J);
@@ -301,6 +356,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i, i + 1, Ph::S);
     AddConsonant(i + 1, i + 2, Ph::J);
     return i + 2;
+  }
+  // The English tch is tS, closing the syllable before it (sketch, pitchen, stretch).
+  if (Is(i, "tch")) {
+    AddConsonant(i, i + 3, Ph::T, Ph::Sh, true);
+    return i + 3;
   }
   // ch of French words: branche, douche, machine, and before the -eer of a verb (marcheren,
   // toucheert).
@@ -405,8 +465,8 @@ size_t Morpheme::SplitConsonant(size_t i) {
   case 'b':
     phoneme = Ph::B;
     break;
-  case 'c':
-    phoneme = frontVowelAt(i + 1) ? Ph::S : Ph::K;
+  case 'c': // the French cedilla is an s before any vowel (fa\xE7ade, re\xE7u, gar\xE7on)
+    phoneme = frontVowelAt(i + 1) || Byte(text_[i]) == 0xE7 ? Ph::S : Ph::K;
     break;
   case 'd':
     phoneme = Ph::D;

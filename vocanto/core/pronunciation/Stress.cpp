@@ -455,14 +455,17 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = size - static_cast<size_t>(at);
     }
   }
-  // A final é or -és of French words (café, resumé, prostitués): stressed.
-  if (bestLength == 0 && size >= 3) {
+  // A final é, -és, -ée or -ées of French words (café, resumé, prostitués, entrée): stressed,
+  // whatever ending the letters before it make (exposé, décolleté).
+  if (size >= 3) {
     auto acute = [&](size_t k) { return static_cast<unsigned char>(spelling[k]) == 0xE9; };
     size_t at = size;
     if (acute(size - 1))
       at = size - 1;
-    else if (morpheme.back() == 's' && acute(size - 2))
+    else if ((morpheme.back() == 's' || morpheme.back() == 'e') && acute(size - 2))
       at = size - 2;
+    else if (size >= 4 && EndsWith(morpheme, "es") && acute(size - 3))
+      at = size - 3;
     if (at < size && HasVowel(morpheme.substr(0, at))) {
       best.position = static_cast<int>(at);
       bestLength = size - at;
