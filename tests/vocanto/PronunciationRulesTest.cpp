@@ -124,6 +124,13 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"zeevisserij", "'ze:.vI.s@.,rEi"},
       {"dorpsbakkerij", "'dOrps.bA.k@.,rEi"},
       {"krantendrukkerij", "'krAn.t@n.drY.k@.,rEi"},
+      // -ig and -lijk with an -s, -er and -e, -heid and -ster after them
+      {"eenvoudigs", ",e:n.'vAu.d@xs"},
+      {"hoogmoedigheid", ",ho:x.'mu.d@x.hEit"},
+      {"vrijwilligster", ",vrEi.'wI.l@x.st@r"},
+      // -kleurig and -vormig after a noun are adjectives of their own, stressed as compounds
+      {"zilverkleurig", "'zIl.v@r.,kl2:.r@x"},
+      {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
   };
   ExpectSaid(cases);
 }
@@ -198,6 +205,10 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"dooreenschudden", "do:r.'e:n.,sxY.d@"},
       {"omhooggooien", ",Om.'ho:.,xo:.j@"}, // om|hoog, om|laag as these
       {"omlaagtrekken", ",Om.'la:x.,trE.k@"},
+      {"omverduwen", "Om.'vEr.,dy.w@"},       // omver, not om|ver|duwen
+      {"terugbetalen", "t@.'rYG.b@.,ta:.l@"}, // the particles made with te- keep their schwa
+      {"tegemoettreden", "t@.G@.'mu.,tre:.d@"},
+      {"heenreis", "'he:n.,rEis"},
   };
   ExpectSaid(cases);
 }
@@ -212,6 +223,7 @@ TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
       {"overdaad", "'o:.v@r.,da:t"},     {"waarnaar", ",wa:r.'na:r"},
       {"hierachter", ",hir.'Ax.t@r"},    {"ertegen", "Er.'te:.G@"},
       {"tegenover", ",te:.G@n.'o:.v@r"}, {"waarborg", "'wa:r.,bOrx"},
+      {"erdoorheen", "Er.,do:r.'he:n"},  {"eromheen", "Er.,Om.'he:n"}, // er before such an adverb
   };
   ExpectSaid(cases);
 }
@@ -228,7 +240,9 @@ TEST(PronunciationRules, StressOfOn) {
       {"onrust", "'On.,rYst"},
       {"veronachtzamen", "v@r.'On.,Axt.sa:.m@"},
       {"onzeker", ",On.'ze:.k@r"},
-      {"onre\xEB" "el", ",On.re:.'e:l"}, // two syllables: the diaeresis begins one
+      {"onre\xEB"
+       "el",
+       ",On.re:.'e:l"}, // two syllables: the diaeresis begins one
       {"ondankbaar", ",On.'dANg.,ba:r"},
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
@@ -286,6 +300,15 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overwoog", ",o:.v@r.'wo:x"}, // a bare past is the verb's
       {"onderbrak", ",On.d@r.'brAk"},
       {"voorspiegeling", "'vo:r.,spi.G@.lIN"}, // separable: hij spiegelde het voor
+      {"ondertitelde", ",On.d@r.'ti.t@l.d@"},
+      {"overdekte", ",o:.v@r.'dEk.t@"},
+      {"omkranst", ",Om.'krAnst"},
+      {"doorweekt", ",do:r.'we:kt"},
+      {"mishandelen", ",mIs.'hAn.d@.l@"},
+      {"weerleggen", ",we:r.'lE.G@"}, // weer- as these particles
+      {"weerspiegeling", ",we:r.'spi.G@.lIN"},
+      {"mispakt", ",mIs.'pAkt"},
+      {"overspannenheid", ",o:.v@r.'spA.n@n.,hEit"}, // the participle's derivation
   };
   ExpectSaid(cases);
 }
@@ -467,6 +490,27 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
       {"belediging", "b@.'le:.d@.GIN"},       {"vereniging", "v@r.'e:.n@.GIN"},
       {"bevestiging", "b@.'vE.st@.GIN"},      {"verdedigend", "v@r.'de:.d@.G@nt"},
       {"bevredigende", "b@.'vre:.d@.G@n.d@"}, {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
+  };
+  ExpectSaid(cases);
+}
+
+// -erig is a suffix of its own, with a schwa, not a member: sla|per|ig and plak|kerig are no
+// cuts; it is made on a word, so a compound before it keeps its stress.
+TEST(PronunciationRules, SuffixErig) {
+  const Case cases[] = {
+      {"slaperig", "'sla:.p@.r@x"},
+      {"plakkerigheid", "'plA.k@.r@x.,hEit"},
+      {"opschepperig", "'Op.,sxE.p@.r@x"},
+  };
+  ExpectSaid(cases);
+}
+
+// her- before a stem in r (her|roepen, her|rijzen) is the prefix; herrie is one word.
+TEST(PronunciationRules, PrefixHerBeforeR) {
+  const Case cases[] = {
+      {"herroepen", "hE.'ru.p@"},
+      {"herriep", "hE.'rip"},
+      {"herrie", "'hE.ri"},
   };
   ExpectSaid(cases);
 }

@@ -22,7 +22,9 @@ constexpr std::string_view Particles[] = {
     "achter", "neer", "mis", "om", "on", "open", "voort", "los",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
-    "achteraf",
+    "achteraf", "overeen", "achterna", "omver", "heen",
+    // particles made with te- (terug|komen, tegemoet|treden)
+    "terug", "tegemoet", "teweeg", "teniet", "teloor",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
     "bezig", "opper", "voorbij"};
 // Short stems that may stand before a prefix (in|ge|lijmd, na|ge|reden).
@@ -265,10 +267,21 @@ bool ParticipleEnd(std::string_view rest) {
 bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownStem = false) {
   if (rest.size() < 3 || VowelGroups(rest) == 0)
     return false;
-  // er before a particle: the adverb er|onder, er|toe
-  if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v')
-    return IsParticle(rest) || rest == "tegen";
-  if (prefix == "her" && rest[0] == 'r') // herrie
+  // er before a particle: the adverb er|onder, er|toe, also before an adverb of a particle or
+  // tegen and one more (er|tegen|aan, er|door|heen, er|om|heen)
+  if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v') {
+    if (IsParticle(rest) || rest == "tegen")
+      return true;
+    static constexpr std::string_view seconds[] = {"aan", "heen", "in", "op", "uit", "af", "langs"};
+    for (std::string_view s : seconds)
+      if (rest.size() > s.size() && rest.substr(rest.size() - s.size()) == s) {
+        std::string_view first = rest.substr(0, rest.size() - s.size());
+        return first == "tegen" || (IsParticle(first) && first != "on");
+      }
+    return false;
+  }
+  // herrie; but her|rijzen, her|roepen, her|riep
+  if (prefix == "her" && rest.substr(0, 3) == "rie" && (rest.size() == 3 || rest[3] != 'p'))
     return false;
   // An adjective in -isch and a noun in -ese are learned words, never made with be- or ge-
   // (genotypisch, genese): Dutch spells the s of its own participles z (genezen)
@@ -411,34 +424,38 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                  "scheid", "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",
                  "werp",   "worp",  "wijs",  "wees",   "wez",     "zoek",    "zocht",  "vind",
                  "vond",   "vraag", "druk",  "mijn",   "richt",   "strep",   "nem",    "brek",
-                 "houd",   "hield", "bouw",  "vang",   "ving",    "graaf",   "groef",  "stel"}},
-      {"over",
-       {"leef",  "lijd",    "leed",   "led",     "tuig",   "weeg",    "woog",  "wog",    "win",
-        "won",   "zie",     "zag",    "tref",    "trof",   "treed",   "trad",  "tred",   "brug",
-        "drijf", "dreef",   "heers",  "handig",  "weldig", "schrijd", "peins", "rompel", "val",
-        "schat", "stroom",  "spoel",  "nacht",   "hoor",   "lap",     "stelp", "troef",  "denk",
-        "dacht", "vleugel", "winter", "schaduw", "koepel", "bluf",    "laad"}},
-      {"om", {"arm",   "helz",  "hels", "ring",    "singel",   "zeil",   "vat",   "cirkel",
-              "lijst", "boord", "hein", "schrijf", "schreef",  "schrev", "sluit", "sloot",
-              "slot",  "geef",  "gaf",  "gav",     "strengel", "vadem"}},
-      {"door",
-       {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef", "boor", "klief", "spek",
-        "vlecht", "zoek", "zocht"}},
+                 "houd",   "hield", "bouw",  "vang",   "ving",    "graaf",   "groef",  "stel",
+                 "tunnel", "titel", "schep", "voed",   "koel",    "schik"}},
+      {"over", {"leef",   "lijd",   "leed",  "led",   "tuig",   "weeg",    "woog",   "wog",
+                "win",    "won",    "zie",   "zag",   "tref",   "trof",    "treed",  "trad",
+                "tred",   "brug",   "drijf", "dreef", "heers",  "handig",  "weldig", "schrijd",
+                "peins",  "rompel", "val",   "schat", "stroom", "spoel",   "nacht",  "hoor",
+                "lap",    "stelp",  "troef", "denk",  "dacht",  "vleugel", "winter", "schaduw",
+                "koepel", "bluf",   "laad",  "stem",  "span",   "dek",     "donder", "meester",
+                "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd"}},
+      {"om",
+       {"arm",   "helz", "hels",     "ring",    "singel", "zeil",  "vat",   "cirkel", "lijst",
+        "boord", "hein", "schrijf",  "schreef", "schrev", "sluit", "sloot", "slot",   "geef",
+        "gaf",   "gav",  "strengel", "vadem",   "krans",  "klem",  "zoom",  "span",   "muur"}},
+      {"door", {"grond", "kruis", "zie",   "zag",    "sta",    "stond", "drenk", "weef",
+                "boor",  "klief", "spek",  "vlecht", "zoek",   "zocht", "dacht", "wrocht",
+                "drong", "week",  "kneed", "zeef",   "schouw", "staa",  "leef",  "waad"}},
       {"mis",
-       {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei", "deel",
-        "kend", "ken", "baar"}},
+       {"bruik", "leid", "draag", "droeg", "luk", "vorm",   "gun",  "prijs", "zeg",  "zei",
+        "deel",  "kend", "ken",   "baar",  "pak", "handel", "haag", "reken", "duid", "raad"}},
       {"achter", {"haal", "hal", "volg"}},
+      {"weer", {"leg", "houd", "hield", "spreek", "sprak", "sta", "staa", "stond", "spiegel"}},
       {"aan", {"vaard", "bid", "schouw"}},
       {"voor", {"spel", "zie", "zag"}},
       {"vol",
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
-        "voer", "sta", "stond", "groei"}},
+        "voer", "sta", "stond", "groei", "leer", "staa", "was"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",  "t",    "d",     "de",   "den",   "te",   "ten",      "end", "ende", "enden",
-      "ene", "ing",  "ingen", "baar", "bare",  "er",   "ers",      "e",   "lijk", "lijke",
-      "aar", "aars", "ares",  "ster", "sters", "heid", "baarheid", "n"};
+      "en",   "t",     "d",      "de",   "den",   "te",   "ten",   "end",  "ende",     "enden",
+      "ene",  "enen",  "enheid", "ing",  "ingen", "baar", "bare",  "er",   "ers",      "e",
+      "lijk", "lijke", "aar",    "aars", "ares",  "ster", "sters", "heid", "baarheid", "n"};
   // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
   auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
     if (rest.substr(0, form.size()) != form)
@@ -450,8 +467,11 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     if (beforeVowel && (tail.empty() || !IsVowelLetter(tail[0])))
       return false;
     // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat), but
-    // the nouns 'onderscheid, 'onderhoud; so is a bare past in any letter (onderbrak, overwoog)
+    // the nouns 'onderscheid, 'onderhoud; so is a bare past in any letter (onderbrak, overwoog),
+    // and a bare stem that makes no noun with its particle (ik mispak, overstem)
     static constexpr std::string_view nouns[] = {"scheid", "houd"};
+    static constexpr std::string_view verbsOnly[] = {"pak",     "stem", "tunnel", "donder",
+                                                     "meester", "klem", "krans",  "drenk"};
     static constexpr std::string_view pasts[] = {"brak",  "nam",   "schreef", "wees",  "woog",
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};
@@ -459,7 +479,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     return IsOneOf(tail, endings) ||
            (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
             !IsOneOf(form, nouns)) ||
-           (tail.empty() && IsOneOf(form, pasts));
+           (tail.empty() && (IsOneOf(form, pasts) || IsOneOf(form, verbsOnly)));
   };
   for (const Verbs &v : verbs) {
     if (v.particle != particle)
@@ -647,13 +667,15 @@ bool BeginsWithSuffix(std::string_view rest) {
 }
 
 // A last part that is a consonant and -ig, -ige, -iger ... is the -erig, -elig of the word
-// before (drom|e|rige is dromerig|e). After a stem that is no particle, one and a schwa
+// before (drom|e|rige is dromerig|e), and so is one of a consonant and -erig (sla|perig is
+// slaperig, plak|kerig plakkerig). After a stem that is no particle, one and a schwa
 // syllable is the last syllable of a participle, comparative, past, plural or derivation
 // (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
 // tweedens, werp|sels werpsels, werp|selen); after a particle it may be a verb's (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
-  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
-                                                  "igste", "igheid", "igheden"};
+  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",     "igst",
+                                                  "igste", "igheid", "igheden",  "erig",
+                                                  "erige", "eriger", "erigheid", "erigheden"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "end", "ere",  "erde",  "erden",  "er",    "ers",   "en",
       "ens",  "el",    "els", "elen", "elend", "elende", "erend", "erende"};
@@ -932,8 +954,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (!form)
             continue;
           // on before der is the particle onder (onder|lijken, not on|derlijken), and before th
-          // the prefix ont- (ver|ont|heiligd: th begins no Dutch stem)
-          if (b - a == 2 && (word.substr(a, 5) == "onder" || word.substr(a, 4) == "onth"))
+          // the prefix ont- (ver|ont|heiligd: th begins no Dutch stem); om before ver is omver
+          // (omver|halen, not om|verhalen)
+          if (b - a == 2 && (word.substr(a, 5) == "onder" || word.substr(a, 4) == "onth" ||
+                             word.substr(a, 5) == "omver"))
             continue;
           bool longStem = b - a >= 4;
           if (vowelAfterShort && !longStem)
@@ -1033,6 +1057,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (final && afterUnknown && a == i && form->beforeVowel &&
                 form->base.size() == b - a + 1 && word[b - 2] == 'e' &&
                 !EndsWithSchwaSyllable(before) && (tail == "ing" || tail == "ingen"))
+              return;
+            // A stem of a consonant and -er before -ig after another part is the suffix -erig
+            // (slaperig, not sla|per|ig)
+            if (final && i > 0 && a == i && b - a == 3 && word.substr(b - 2, 2) == "er" &&
+                tail.substr(0, 2) == "ig")
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
@@ -1140,6 +1169,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
+                (i > 0 && b < n &&
+                 IsSuffixSyllable(word.substr(a, b - a), true)) || // zit|terig|heid
                 (b < n && !PlausibleCoda(word.substr(a, b - a))) ||
                 (b < n && StealsOnset(word.substr(a, b - a), word.substr(b - 1))))
               continue;

@@ -293,6 +293,9 @@ constexpr LexiconEntry Entries[] = {
     // the interjection is no ver- before a stem: stressed on its middle syllable
     {"verdorie", "v@r.'do:.ri"},
     {"potverdorie", ",pOt.f@r.'do:.ri"},
+    {"getverderrie", ",GEt.f@r.'dE.ri"},
+    {"getverdemme", ",GEt.f@r.'dE.m@"},
+    {"potverdomme", ",pOt.f@r.'dO.m@"},
     // kle- of kledij is the schwa of a prefix syllable, its -ij the stressed ending
     {"kledij", "kl@.'dEi"},
     // the e before the stressed syllable of plezier is a schwa
@@ -1432,6 +1435,14 @@ constexpr LexiconEntry Entries[] = {
     {"verderaf", "vEr.d@r.'Af"},
     {"bovenop", "bo:.v@n.'Op"},
     {"onderaan", "On.d@r.'a:n"},
+    {"overeen", "o:.v@r.'e:n"},
+    {"achterna", "Ax.t@r.'na:"},
+    {"omver", "Om.'vEr"},
+    // and the particles made with te-, stressed on their stem (te'rug|komen, tege'moet|komen)
+    {"tegemoet", "t@.G@.'mut"},
+    {"teweeg", "t@.'we:x"},
+    {"teniet", "t@.'nit"},
+    {"teloor", "t@.'lo:r"},
     // Stress where the spelling does not show it, and places
     {"automaat", "Au.to:.'ma:t"},
     {"automaten", "Au.to:.'ma:.t@"},

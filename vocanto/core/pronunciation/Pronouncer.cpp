@@ -250,7 +250,8 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   bool foreignEnd = (end == 'g' && (lastPhoneme == Ph::K || lastPhoneme == Ph::Ng)) ||
                     spelling.substr(spelling.size() - 2) == "zz" ||
                     !IsObstruent(lastPhoneme); // a silent last letter (record r@.'kO:r)
-  if (!last && devoicedAlone && !ending && !foreignEnd)
+  // (a particle's entry keeps its schwa and stress before the next part: te'rug|weg)
+  if (!last && devoicedAlone && !ending && !foreignEnd && !IsSeparableParticle(spelling))
     return -2;
   // -en said as a schwa (binnen), not a full vowel and its n (citroen).
   bool nDropped = spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en" &&
@@ -451,13 +452,17 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (first == 0 && count > 2 && stems[0].spelling == "om" &&
       AdverbOfTwo(stems[0].spelling, stems[1].spelling) && stems[1].syllable >= 0)
     return 1;
-  // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
-  static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
-                                                    "lijk", "lijke", "lijker", "lijkst", "lijkste"};
+  // -ig and -lijk, not -achtig (slak|achtig keeps it on slak); with the -s of iets vrij|willigs
+  // and of an adverb (tien|jaarlijks).
+  static constexpr std::string_view adjectives[] = {
+      "ig", "ige", "iger", "igere", "igst", "igste", "igs", "igers", "lijk", "lijke", "lijker",
+      "lijkst", "lijkste", "lijkere", "lijks",
+      // and the nouns in -heid made of them (lank|moedig|heid), the -ster of vrij|willig|ster
+      "igheid", "igheden", "lijkheid", "lijkheden", "igster", "igsters"};
   bool adjective = false;
   char lastLetter = word.back();
   if (lastLetter == 'g' || lastLetter == 'e' || lastLetter == 'r' || lastLetter == 't' ||
-      lastLetter == 'k')
+      lastLetter == 'k' || lastLetter == 's' || lastLetter == 'd' || lastLetter == 'n')
     for (std::string_view end : adjectives) {
       size_t at = word.size() - end.size();
       // -ig after a consonant: vlieg|tuig and stof|zuig have no -ig
@@ -474,8 +479,32 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
                               word.substr(at) == end && !IsVowelLetter(word[at - 1]));
   }
-  if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
-    return count - 1;
+  // -erig is made on a word, not a phrase (aansteller|ig, zeur|der|ig): its stress stays.
+  static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
+                                              "erigst", "erigste", "erigs"};
+  for (std::string_view end : erig)
+    if (word.size() > end.size() + 2 && word.substr(word.size() - end.size()) == end &&
+        !IsVowelLetter(word[word.size() - end.size() - 1])) // (not gier|ig)
+      adjective = false;
+  // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
+  // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
+  // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
+  if (adjective && count - first == 2 &&
+      (last.spelling.substr(0, 7) == "kleurig" || last.spelling.substr(0, 6) == "vormig")) {
+    static constexpr std::string_view phrase[] = {
+        "een",  "twee", "drie", "vier",  "vijf",   "zes",  "zeven", "acht", "negen",
+        "tien", "veel", "meer", "licht", "donker", "bont", "fel",   "lijk", "eigen"};
+    adjective = IsOneOf(stems[first].spelling, phrase);
+  }
+  // (-heid cut as a part of its own leaves it on the adjective: vrij|willig|heid, eenvoudig|heid)
+  size_t adjectiveStem = count - 1;
+  if (last.spelling == "heid" || last.spelling == "heden") {
+    adjectiveStem = count - 2;
+    adjective = adjective && count - first >= 3;
+  }
+  if (adjective && stems[adjectiveStem].spelling.substr(0, 6) != "achtig" &&
+      stems[adjectiveStem].syllable >= 0)
+    return adjectiveStem;
   size_t primary = StressAfterOn(stems, first, count, word) ? first + 1 : first;
   // A verb of a particle it does not separate from (onder|werpen, om|zeilend, ver|onder|stellen,
   // on|aan|vaardbaar): no ge- between.

@@ -570,10 +570,11 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     bool finalG = false;
     if (u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh) {
       static constexpr std::string_view after[] = {
-          "",      "e",     "en",    "er", "ere", "ers", "st", "ste", "sten", "heid",
+          "",      "e",     "en",    "er", "ere", "ers", "st", "ste", "sten", "heid", "s",
           "heden", "lijk",  "lijke", "d",  "de",  "den", "t",  "te",  "ten", // be|schadigd
-          "ing",   "ingen",           // the noun of a verb in -igen: belediging
-          "end",   "ende",  "enden"}; // its present participle: be|machtig|end
+          "ing",   "ingen",          // the noun of a verb in -igen: belediging
+          "end",   "ende",  "enden", // its present participle: be|machtig|end
+          "ster",  "sters"};         // the woman of a noun in -iger: reizig|ster
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;
