@@ -209,6 +209,7 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"terugbetalen", "t@.'rYG.b@.,ta:.l@"}, // the particles made with te- keep their schwa
       {"tegemoettreden", "t@.G@.'mu.,tre:.d@"},
       {"heenreis", "'he:n.,rEis"},
+      {"vaneenscheuren", "vAn.'e:n.,sx2:.r@"},
   };
   ExpectSaid(cases);
 }
@@ -309,6 +310,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"weerspiegeling", ",we:r.'spi.G@.lIN"},
       {"mispakt", ",mIs.'pAkt"},
       {"overspannenheid", ",o:.v@r.'spA.n@n.,hEit"}, // the participle's derivation
+      {"onvoorziene", ",On.,vo:r.'zi.n@"},
   };
   ExpectSaid(cases);
 }
@@ -501,6 +503,27 @@ TEST(PronunciationRules, SuffixErig) {
       {"slaperig", "'sla:.p@.r@x"},
       {"plakkerigheid", "'plA.k@.r@x.,hEit"},
       {"opschepperig", "'Op.,sxE.p@.r@x"},
+  };
+  ExpectSaid(cases);
+}
+
+// So is -ig with the forms of a verb made on it, after a vowel (be|veilig|d, no vei|lig|d) or
+// any consonant (af|ge|vaardig|den); and ont- after ver- is a prefix too.
+TEST(PronunciationRules, SuffixIgInVerbsWithPrefixes) {
+  const Case cases[] = {
+      {"beveiligd", "b@.'vEi.l@xt"},
+      {"verheiliging", "v@r.'hEi.l@.GIN"},
+      {"afgevaardigden", "'Af.x@.,va:r.d@G.d@"},
+      {"verontschuldigen", "v@r.Ont.'sxYl.d@.G@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A t before the suffix -heid, -heden is said as t, its h as h: no th.
+TEST(PronunciationRules, TBeforeHeid) {
+  const Case cases[] = {
+      {"zachtheid", "'zAxt.hEit"},
+      {"vastheden", "'vAst.he:.d@"},
   };
   ExpectSaid(cases);
 }

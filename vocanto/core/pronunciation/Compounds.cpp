@@ -22,7 +22,7 @@ constexpr std::string_view Particles[] = {
     "achter", "neer", "mis", "om", "on", "open", "voort", "los",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
-    "achteraf", "overeen", "achterna", "omver", "heen",
+    "achteraf", "overeen", "achterna", "omver", "heen", "vaneen",
     // particles made with te- (terug|komen, tegemoet|treden)
     "terug", "tegemoet", "teweeg", "teniet", "teloor",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
@@ -453,9 +453,10 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",   "t",     "d",      "de",   "den",   "te",   "ten",   "end",  "ende",     "enden",
-      "ene",  "enen",  "enheid", "ing",  "ingen", "baar", "bare",  "er",   "ers",      "e",
-      "lijk", "lijke", "aar",    "aars", "ares",  "ster", "sters", "heid", "baarheid", "n"};
+      "en",   "t",     "d",    "de",    "den",    "te",       "ten",   "end",
+      "ende", "enden", "ene",  "enen",  "enheid", "ne",       "ing",   "ingen",
+      "baar", "bare",  "er",   "ers",   "e",      "lijk",     "lijke", "aar",
+      "aars", "ares",  "ster", "sters", "heid",   "baarheid", "n"};
   // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
   auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
     if (rest.substr(0, form.size()) != form)
@@ -673,9 +674,11 @@ bool BeginsWithSuffix(std::string_view rest) {
 // (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
 // tweedens, werp|sels werpsels, werp|selen); after a particle it may be a verb's (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
-  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",     "igst",
-                                                  "igste", "igheid", "igheden",  "erig",
-                                                  "erige", "eriger", "erigheid", "erigheden"};
+  static constexpr std::string_view suffixes[] = {
+      "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
+      "erigheid", "erigheden",
+      // the verb's forms (af|ge|vaar|digde)
+      "igd", "igde", "igden", "igt", "igen", "iging", "igingen"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "end", "ere",  "erde",  "erden",  "er",    "ers",   "en",
       "ens",  "el",    "els", "elen", "elend", "elende", "erend", "erende"};
@@ -1063,6 +1066,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (final && i > 0 && a == i && b - a == 3 && word.substr(b - 2, 2) == "er" &&
                 tail.substr(0, 2) == "ig")
               return;
+            // ... and a consonant and -ig after a vowel the -ig of the word before (be|veilig|
+            // ing, ont|heilig|de: no vei|lig|ing, hei|lig|de)
+            if (final && i > 0 && a == i && b - a == 3 && word.substr(a + 1, 2) == "ig" &&
+                IsVowelLetter(word[a - 1]) && !IsVowelLetter(word[a]))
+              return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
             if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken")
@@ -1197,6 +1205,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer),
     // and so does a part after her- (her|ver|kiezing, her|be|vestigend).
     bool afterHer = step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "her";
+    // ... and ont- after ver- (ver|ont|schuldiging, ver|ont|rusten)
+    afterHer = afterHer || (step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver" &&
+                            word.substr(step.coreBegin, 3) == "ont");
     // (a particle has none: bezig|houden)
     size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0

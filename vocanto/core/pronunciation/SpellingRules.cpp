@@ -295,6 +295,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 2;
     }
   }
+  // A t before the suffix -heid, -heden is no th (juist|heden, echt|heid).
+  if (Is(i, "th") && i > 0 && (text_.substr(i + 1) == "heid" || text_.substr(i + 1) == "heden")) {
+    AddConsonant(i, i + 1, Ph::T);
+    return i + 1;
+  }
   // The diminutive -sje keeps its s and j (huisje, meisje); sj elsewhere is one sound (sjaal).
   if (Is(i, "sj") && i > 0 && (Is(i + 2, "e") || Is(i + 2, "es")) &&
       (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
