@@ -311,6 +311,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"mispakt", ",mIs.'pAkt"},
       {"overspannenheid", ",o:.v@r.'spA.n@n.,hEit"}, // the participle's derivation
       {"onvoorziene", ",On.,vo:r.'zi.n@"},
+      {"omwonenden", ",Om.'wo:.n@n.d@"},
   };
   ExpectSaid(cases);
 }
@@ -515,6 +516,12 @@ TEST(PronunciationRules, SuffixIgInVerbsWithPrefixes) {
       {"verheiliging", "v@r.'hEi.l@.GIN"},
       {"afgevaardigden", "'Af.x@.,va:r.d@G.d@"},
       {"verontschuldigen", "v@r.Ont.'sxYl.d@.G@"},
+      // ver- before a stem of one closed syllable that begins with a vowel
+      {"veracht", "v@r.'Axt"},
+      {"verarmd", "v@r.'Armt"},
+      // wel before a participle: an adjective stressed on it
+      {"welgemoed", ",wEl.G@.'mut"},
+      {"welgevormd", ",wEl.G@.'vOrmt"},
   };
   ExpectSaid(cases);
 }

@@ -320,7 +320,11 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     if (prefix == "ver" && (rest.substr(0, 4) == "over" || rest.substr(0, 5) == "onder"))
       return true;
     const size_t consonants = 1 + ConsonantsBefore(rest, 1);
-    bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, her|ordend
+    // (also a stem of one closed syllable alone: ver|acht, ver|arm|d; not the suffix of
+    // achter|ver|ing)
+    bool closedFirst =
+        consonants >= 3 &&
+        (consonants < rest.size() || (consonants == rest.size() && rest.substr(0, 2) != "in"));
     // oe, ou, au, ui make no vowel with the prefix's letters, so they need no diaeresis
     // (ge|oefend, ver|ouderd, ge|uit).
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
@@ -433,10 +437,10 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                 "lap",    "stelp",  "troef", "denk",  "dacht",  "vleugel", "winter", "schaduw",
                 "koepel", "bluf",   "laad",  "stem",  "span",   "dek",     "donder", "meester",
                 "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd"}},
-      {"om",
-       {"arm",   "helz", "hels",     "ring",    "singel", "zeil",  "vat",   "cirkel", "lijst",
-        "boord", "hein", "schrijf",  "schreef", "schrev", "sluit", "sloot", "slot",   "geef",
-        "gaf",   "gav",  "strengel", "vadem",   "krans",  "klem",  "zoom",  "span",   "muur"}},
+      {"om", {"arm",    "helz",  "hels",  "ring", "singel",  "zeil",    "vat",
+              "cirkel", "lijst", "boord", "hein", "schrijf", "schreef", "schrev",
+              "sluit",  "sloot", "slot",  "geef", "gaf",     "gav",     "strengel",
+              "vadem",  "krans", "klem",  "zoom", "span",    "muur",    "woon"}},
       {"door", {"grond", "kruis", "zie",   "zag",    "sta",    "stond", "drenk", "weef",
                 "boor",  "klief", "spek",  "vlecht", "zoek",   "zocht", "dacht", "wrocht",
                 "drong", "week",  "kneed", "zeef",   "schouw", "staa",  "leef",  "waad"}},

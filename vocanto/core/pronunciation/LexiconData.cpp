@@ -1443,6 +1443,8 @@ constexpr LexiconEntry Entries[] = {
     {"teweeg", "t@.'we:x"},
     {"teniet", "t@.'nit"},
     {"teloor", "t@.'lo:r"},
+    // the adverb of "tot uit den treure", stressed on its noun
+    {"uitentreuren", ",9y.t@n.'tr2:.r@"},
     // Stress where the spelling does not show it, and places
     {"automaat", "Au.to:.'ma:t"},
     {"automaten", "Au.to:.'ma:.t@"},

@@ -505,6 +505,11 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (adjective && stems[adjectiveStem].spelling.substr(0, 6) != "achtig" &&
       stems[adjectiveStem].syllable >= 0)
     return adjectiveStem;
+  // wel before a participle makes an adjective stressed on it (wel|be|kend, wel|ge|steld)
+  if (count - first == 2 && stems[first].spelling == "wel" &&
+      stems[first + 1].spelling.data() != stems[first].spelling.data() + 3 &&
+      stems[first + 1].syllable >= 0)
+    return first + 1;
   size_t primary = StressAfterOn(stems, first, count, word) ? first + 1 : first;
   // A verb of a particle it does not separate from (onder|werpen, om|zeilend, ver|onder|stellen,
   // on|aan|vaardbaar): no ge- between.
