@@ -312,6 +312,9 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overspannenheid", ",o:.v@r.'spA.n@n.,hEit"}, // the participle's derivation
       {"onvoorziene", ",On.,vo:r.'zi.n@"},
       {"omwonenden", ",Om.'wo:.n@n.d@"},
+      {"overbevolkt", ",o:.v@r.b@.'vOlkt"}, // over- and onder- before be- as well
+      {"onderbetaald", ",On.d@r.b@.'ta:lt"},
+      {"overbezorgd", "'o:.v@r.b@.,zOrxt"}, // but the over- of "too" before an adjective
   };
   ExpectSaid(cases);
 }

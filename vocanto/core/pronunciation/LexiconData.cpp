@@ -1443,6 +1443,21 @@ constexpr LexiconEntry Entries[] = {
     {"teweeg", "t@.'we:x"},
     {"teniet", "t@.'nit"},
     {"teloor", "t@.'lo:r"},
+    // vol- of inseparable verbs and their participles, stressed on the stem (vol is no stem of
+    // the splitter: volgen, volk)
+    {"voldaan", "vOl.'da:n"},
+    {"voltooid", "vOl.'to:jt"},
+    {"voltooide", "vOl.'to:j.d@"},
+    {"voltooien", "vOl.'to:.j@"},
+    {"voltooiing", "vOl.'to:.jIN"},
+    {"volbracht", "vOl.'brAxt"},
+    {"volbrengen", "vOl.'brE.N@"},
+    {"voltrokken", "vOl.'trO.k@"},
+    {"voltrekken", "vOl.'trE.k@"},
+    {"volkomen", "vOl.'ko:.m@"},
+    {"volslagen", "vOl.'sla:.G@"},
+    {"volstrekt", "vOl.'strEkt"},
+    {"volop", "vOl.'Op"},
     // the adverb of "tot uit den treure", stressed on its noun
     {"uitentreuren", ",9y.t@n.'tr2:.r@"},
     // Stress where the spelling does not show it, and places

@@ -518,6 +518,15 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       stems[primary + 1].spelling.data() == particle.data() + particle.size() &&
       InseparableVerb(particle, word.substr(particle.data() + particle.size() - word.data())))
     return primary + 1;
+  // over- and onder- before be- make a verb stressed on its stem too (over|be|last, onder|be|
+  // licht, over|be|volkt), not over- of "too" before an adjective of its own ('over|be|leefd)
+  const size_t afterParticle = static_cast<size_t>(particle.data() - word.data()) + particle.size();
+  static constexpr std::string_view beAdjectives[] = {"leefd", "zorgd", "kend", "schaafd", "gaafd"};
+  if ((particle == "over" || particle == "onder") && primary + 1 < count &&
+      stems[primary + 1].syllable >= 0 && word.substr(afterParticle, 2) == "be" &&
+      stems[primary + 1].spelling.data() == word.data() + afterParticle + 2 &&
+      !IsOneOf(stems[primary + 1].spelling, beAdjectives))
+    return primary + 1;
   return primary;
 }
 
