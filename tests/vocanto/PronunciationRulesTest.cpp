@@ -210,6 +210,7 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"tegemoettreden", "t@.G@.'mu.,tre:.d@"},
       {"heenreis", "'he:n.,rEis"},
       {"vaneenscheuren", "vAn.'e:n.,sx2:.r@"},
+      {"opschrokken", "'Op.,sxrO.k@"}, // no part ends in sch but -isch: no ops|rokken
   };
   ExpectSaid(cases);
 }

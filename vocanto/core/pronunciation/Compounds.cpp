@@ -543,6 +543,9 @@ bool PlausibleCoda(std::string_view part) {
   char last = part[n - 1], before = part[n - 2];
   if (last == 'v' || last == 'z')
     return false;
+  // sch ends a word only in -isch: te|rug|sch|rokken is terug|schrokken
+  if (n >= 4 && part.substr(n - 3) == "sch" && part[n - 4] != 'i')
+    return false;
   if (IsVowelLetter(before))
     return true;
   if (last == 'b')
