@@ -211,6 +211,7 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"heenreis", "'he:n.,rEis"},
       {"vaneenscheuren", "vAn.'e:n.,sx2:.r@"},
       {"opschrokken", "'Op.,sxrO.k@"}, // no part ends in sch but -isch: no ops|rokken
+      {"aanspannen", "'a:n.,spA.n@"},  // nor a first part in a particle and one consonant
   };
   ExpectSaid(cases);
 }

@@ -1189,6 +1189,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                 (b < n && !PlausibleCoda(word.substr(a, b - a))) ||
                 (b < n && StealsOnset(word.substr(a, b - a), word.substr(b - 1))))
               continue;
+            // A first part of a particle and one consonant is the particle before a part that
+            // begins with it (aan|spannend, not aans|pannend)
+            if (a == 0 && b < n && b >= 3 && !IsVowelLetter(word[b - 1]) &&
+                IsParticle(word.substr(0, b - 1)))
+              continue;
             Step step = StepTo(
                 here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a), i, a, b);
             step.unknown = true;
