@@ -251,6 +251,8 @@ TEST(PronunciationRules, StressOfOn) {
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
       {"onbreekbare", ",On.'bre:g.,ba:.r@"},
       {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
+      {"ondiepste", ",On.'dip.st@"},               // a superlative is an adjective's
+      {"oningewijd", ",On.'In.G@.,wEit"},          // a particle between on- and ge-
   };
   ExpectSaid(cases);
 }

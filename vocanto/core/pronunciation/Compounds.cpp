@@ -475,8 +475,8 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     // the nouns 'onderscheid, 'onderhoud; so is a bare past in any letter (onderbrak, overwoog),
     // and a bare stem that makes no noun with its particle (ik mispak, overstem)
     static constexpr std::string_view nouns[] = {"scheid", "houd"};
-    static constexpr std::string_view verbsOnly[] = {"pak",     "stem", "tunnel", "donder",
-                                                     "meester", "klem", "krans",  "drenk"};
+    static constexpr std::string_view verbsOnly[] = {"pak",  "stem",  "tunnel", "donder", "meester",
+                                                     "klem", "krans", "drenk",  "hoor"};
     static constexpr std::string_view pasts[] = {"brak",  "nam",   "schreef", "wees",  "woog",
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};
@@ -982,8 +982,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view igTail = word.substr(b);
           bool phraseAdjective = form->beforeVowel && longStem == false && here.knownLong &&
                                  (igTail == "ig" || igTail == "ige");
+          // (and in between on- and ge-: on|in|ge|vuld)
+          bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
+                           word.substr(here.coreBegin, i - here.coreBegin) == "on";
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
-              !IsParticle(word.substr(a, b - a)) && !phraseAdjective)
+              !IsParticle(word.substr(a, b - a)) && !phraseAdjective && !inAfterOn)
             continue;
           // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
           // that begins with a vowel (platte|land|ers, not platt|eland|ers)

@@ -1458,6 +1458,7 @@ constexpr LexiconEntry Entries[] = {
     {"volslagen", "vOl.'sla:.G@"},
     {"volstrekt", "vOl.'strEkt"},
     {"volop", "vOl.'Op"},
+    {"ommestaande", ",O.m@.'sta:n.d@"},
     // the adverb of "tot uit den treure", stressed on its noun
     {"uitentreuren", ",9y.t@n.'tr2:.r@"},
     // Stress where the spelling does not show it, and places

@@ -391,6 +391,9 @@ bool AdverbOfTwo(std::string_view first, std::string_view second) {
 // leaves the stress on it, and so does a stem that may be cut from ont- (on|teigen is
 // ont|eigen).
 bool NounAfterOn(std::string_view stem, bool afterPrefix) {
+  // a superlative is an adjective's (on|rein|ste)
+  if (stem.size() > 4 && stem.substr(stem.size() - 3) == "ste")
+    return false;
   bool afterT = stem.size() > 1 && stem[0] == 't' && IsVowelLetter(stem[1]);
   static constexpr std::string_view inflections[] = {"e", "s", "en"};
   for (std::string_view end : inflections)
@@ -427,9 +430,10 @@ bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_vi
   bool linked = member.size() > 3 && member.back() == 's';
   if (linked)
     member.remove_suffix(1);
-  // (vol is an adjective here: on|vol|dragen; a member in a vowel a piece of one: on|be|vei|ligd)
-  return IsSeparableParticle(member) || member == "vol" || IsVowelLetter(member.back()) ||
-         !NounAfterOn(member, prefixAfter && !linked);
+  // (vol is an adjective here: on|vol|dragen; a member in a vowel a piece of one: on|be|vei|ligd;
+  // in the particle of on|in|ge|vuld)
+  return IsSeparableParticle(member) || member == "vol" || member == "in" ||
+         IsVowelLetter(member.back()) || !NounAfterOn(member, prefixAfter && !linked);
 }
 
 // Which stem of a compound carries the word's stress: the first, but the one after on-
