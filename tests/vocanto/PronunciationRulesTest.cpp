@@ -253,6 +253,8 @@ TEST(PronunciationRules, StressOfOn) {
       {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
       {"ondiepste", ",On.'dip.st@"},               // a superlative is an adjective's
       {"oningewijd", ",On.'In.G@.,wEit"},          // a particle between on- and ge-
+      {"oneenvoudig", ",On.,e:n.'vAu.d@x"},        // an adjective of a number or particle after it
+      {"onvolledig", ",On.,vO.'le:.d@x"},
   };
   ExpectSaid(cases);
 }

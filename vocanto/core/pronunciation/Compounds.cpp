@@ -1228,6 +1228,19 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                         ? 0
                         : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
+    // A last part the stems lack may be a derivation of a particle or number (on|vol|ledig,
+    // on|na|tuurlijker), cut as a word alone would be.
+    Part derivation[MaxParts];
+    if (at == n && step.unknown && step.coreBegin == step.from && step.from > 0 &&
+        SplitDerivation(word.substr(step.from, at - step.from), derivation) == 2) {
+      const uint8_t cut = static_cast<uint8_t>(step.from + derivation[1].begin);
+      reversed[count++] =
+          Part{cut, static_cast<uint8_t>(at), PartKind::Stem, static_cast<uint8_t>(at), {}};
+      reversed[count++] = Part{static_cast<uint8_t>(step.from), cut, PartKind::Stem, cut, {}};
+      u = 0;
+      at = step.from;
+      continue;
+    }
     reversed[count++] =
         Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd, step.base};
     if (prefix > 0)
