@@ -210,6 +210,7 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"tegemoettreden", "t@.G@.'mu.,tre:.d@"},
       {"heenreis", "'he:n.,rEis"},
       {"vaneenscheuren", "vAn.'e:n.,sx2:.r@"},
+      {"ommezwaai", "'O.m@.,zwa:j"},   // omme, the form of om before a noun
       {"opschrokken", "'Op.,sxrO.k@"}, // no part ends in sch but -isch: no ops|rokken
       {"aanspannen", "'a:n.,spA.n@"},  // nor a first part in a particle and one consonant
   };

@@ -19,7 +19,9 @@ namespace {
 // (op|vallen, uit|geven), though they are short.
 constexpr std::string_view Particles[] = {
     "aan", "af", "uit", "op", "door", "mee", "toe", "voor", "over", "onder", "weg", "samen",
-    "achter", "neer", "mis", "om", "on", "open", "voort", "los",
+    "achter", "neer", "mis", "om", "on", "open", "voort", "los", "tegen",
+    // omme, the form of om before a noun (omme|keer, omme|zijde)
+    "omme",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
     "achteraf", "overeen", "achterna", "omver", "heen", "vaneen",

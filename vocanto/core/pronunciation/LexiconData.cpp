@@ -1459,6 +1459,7 @@ constexpr LexiconEntry Entries[] = {
     {"volstrekt", "vOl.'strEkt"},
     {"volop", "vOl.'Op"},
     {"ommestaande", ",O.m@.'sta:n.d@"},
+    {"omme", "'O.m@"},
     // the adverb of "tot uit den treure", stressed on its noun
     {"uitentreuren", ",9y.t@n.'tr2:.r@"},
     // Stress where the spelling does not show it, and places
