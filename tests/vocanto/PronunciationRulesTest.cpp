@@ -532,6 +532,8 @@ TEST(PronunciationRules, SuffixIgInVerbsWithPrefixes) {
       // wel before a participle: an adjective stressed on it
       {"welgemoed", ",wEl.G@.'mut"},
       {"welgevormd", ",wEl.G@.'vOrmt"},
+      {"welverdiend", ",wEl.v@r.'dint"},    // cut so also where the stems would not
+      {"welgeschapen", ",wEl.G@.'sxa:.p@"}, // and before a strong participle
   };
   ExpectSaid(cases);
 }

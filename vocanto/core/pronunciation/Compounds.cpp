@@ -781,6 +781,17 @@ size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
   return 0;
 }
 
+// Whether what follows wel is a participle: be-, ge- or ver- and a stem in d or t (bekend,
+// gesteld, verdiend), or ge- and a strong one in -en (geboren, geschapen).
+bool WelBeforeParticiple(std::string_view rest) {
+  static constexpr std::string_view prefixes[] = {"be", "ge", "ver"};
+  for (std::string_view p : prefixes)
+    if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
+      return ParticipleEnd(rest) ||
+             (p == "ge" && rest.size() > 5 && rest.substr(rest.size() - 2) == "en");
+  return false;
+}
+
 // The parts of `rest`, split again, after a first part of `cut` letters; 1 when too many.
 size_t PartsAfter(std::string_view word, size_t cut, Part (&parts)[MaxParts]) {
   Part restParts[MaxParts];
@@ -889,6 +900,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   parts[0] = Part{0, whole, PartKind::Stem, whole, {}};
   if (n < 5 || n > MaxCompoundLetters)
     return 1;
+  // wel before a participle (wel|ge|steld, wel|be|kend, wel|ge|boren) is a part of its own
+  if (n > 7 && word.substr(0, 3) == "wel" && WelBeforeParticiple(word.substr(3)))
+    return PartsAfter(word, 3, parts);
 
   // A first part the stems lack may be three letters when they make a closed syllable
   // (bid|prentjes, eet|tentjes; not cyc|loon) or a consonant and a diphthong (hei|grond,
