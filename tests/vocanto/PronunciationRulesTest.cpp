@@ -131,6 +131,8 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       // -kleurig and -vormig after a noun are adjectives of their own, stressed as compounds
       {"zilverkleurig", "'zIl.v@r.,kl2:.r@x"},
       {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
+      {"tweeogig", ",twe:.'o:.G@x"},      // a noun of one syllable that begins with a vowel
+      {"eenarmig", ",e:n.'Ar.m@x"},
   };
   ExpectSaid(cases);
 }

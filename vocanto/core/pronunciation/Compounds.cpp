@@ -771,10 +771,16 @@ size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
     return 0;
   for (std::string_view member : firstMembers) {
     size_t cut = member.size();
-    if (n < cut + suffix + 3 || word.substr(0, cut) != member)
+    if (n < cut + suffix + 2 || word.substr(0, cut) != member)
       continue;
     std::string_view stem = word.substr(cut, n - suffix - cut);
-    if (IsVowelLetter(word[cut]) || !BeginsWithOnset(word.substr(cut)) || VowelGroups(stem) == 0)
+    // (a stem of one syllable may begin with a vowel: twee|og|ig, een|arm|ig; not an
+    // unstressed syllable: uiter|lijk)
+    static constexpr std::string_view weak[] = {"er", "el", "en", "em"};
+    bool vowelStem = IsVowelLetter(word[cut]) && stem.size() >= 2 && VowelGroups(stem) == 1 &&
+                     !IsVowelLetter(stem.back()) && !IsOneOf(stem.substr(0, 2), weak);
+    if ((IsVowelLetter(word[cut]) && !vowelStem) || !BeginsWithOnset(word.substr(cut)) ||
+        VowelGroups(stem) == 0)
       continue;
     return TwoStems(cut, n, parts);
   }
