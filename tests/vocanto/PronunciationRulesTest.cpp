@@ -536,6 +536,8 @@ TEST(PronunciationRules, SuffixIgInVerbsWithPrefixes) {
       {"welgevormd", ",wEl.G@.'vOrmt"},
       {"welverdiend", ",wEl.v@r.'dint"},    // cut so also where the stems would not
       {"welgeschapen", ",wEl.G@.'sxa:.p@"}, // and before a strong participle
+      // be- and ge- after a short stem before the rest of a participle the stems lack
+      {"vetbesmeurd", "'vEd.b@.,sm2:rt"},
   };
   ExpectSaid(cases);
 }

@@ -1174,8 +1174,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         }
         // One part not in the lexicon, next to known ones of some length.
         if (u == 0 && unknownAfterPrefix && !vowelAfterShort) {
-          bool leftOk = i == 0 || here.particle || here.knownLong ||
-                        (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
+          // (a short stem before be- or ge- and the last part of a participle: zon|be|schenen,
+          // pas|ge|boren)
+          std::string_view end = word.substr(n - 3);
+          bool participle = (p < 2) && !afterUnknown && end != "ste" && end.substr(1) != "st" &&
+                            (ParticipleEnd(word.substr(a)) || end.substr(1) == "en");
+          bool leftOk =
+              i == 0 || here.particle || here.knownLong ||
+              (p < std::size(Prefixes) && (here.beforePrefix || here.linked || participle));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
           bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
           // ... or after a particle that begins the word, before what looks like a Dutch stem
