@@ -124,6 +124,15 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"zeevisserij", "'ze:.vI.s@.,rEi"},
       {"dorpsbakkerij", "'dOrps.bA.k@.,rEi"},
       {"krantendrukkerij", "'krAn.t@n.drY.k@.,rEi"},
+      // -ig and -lijk with an -s, -er and -e, -heid and -ster after them
+      {"eenvoudigs", ",e:n.'vAu.d@xs"},
+      {"hoogmoedigheid", ",ho:x.'mu.d@x.hEit"},
+      {"vrijwilligster", ",vrEi.'wI.l@x.st@r"},
+      // -kleurig and -vormig after a noun are adjectives of their own, stressed as compounds
+      {"zilverkleurig", "'zIl.v@r.,kl2:.r@x"},
+      {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
+      {"tweeogig", ",twe:.'o:.G@x"},      // a noun of one syllable that begins with a vowel
+      {"eenarmig", ",e:n.'Ar.m@x"},
   };
   ExpectSaid(cases);
 }
@@ -217,6 +226,14 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"dooreenschudden", "do:r.'e:n.,sxY.d@"},
       {"omhooggooien", ",Om.'ho:.,xo:.j@"}, // om|hoog, om|laag as these
       {"omlaagtrekken", ",Om.'la:x.,trE.k@"},
+      {"omverduwen", "Om.'vEr.,dy.w@"},       // omver, not om|ver|duwen
+      {"terugbetalen", "t@.'rYG.b@.,ta:.l@"}, // the particles made with te- keep their schwa
+      {"tegemoettreden", "t@.G@.'mu.,tre:.d@"},
+      {"heenreis", "'he:n.,rEis"},
+      {"vaneenscheuren", "vAn.'e:n.,sx2:.r@"},
+      {"ommezwaai", "'O.m@.,zwa:j"},   // omme, the form of om before a noun
+      {"opschrokken", "'Op.,sxrO.k@"}, // no part ends in sch but -isch: no ops|rokken
+      {"aanspannen", "'a:n.,spA.n@"},  // nor a first part in a particle and one consonant
   };
   ExpectSaid(cases);
 }
@@ -231,6 +248,7 @@ TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
       {"overdaad", "'o:.v@r.,da:t"},     {"waarnaar", ",wa:r.'na:r"},
       {"hierachter", ",hir.'Ax.t@r"},    {"ertegen", "Er.'te:.G@"},
       {"tegenover", ",te:.G@n.'o:.v@r"}, {"waarborg", "'wa:r.,bOrx"},
+      {"erdoorheen", "Er.,do:r.'he:n"},  {"eromheen", "Er.,Om.'he:n"}, // er before such an adverb
   };
   ExpectSaid(cases);
 }
@@ -247,12 +265,18 @@ TEST(PronunciationRules, StressOfOn) {
       {"onrust", "'On.,rYst"},
       {"veronachtzamen", "v@r.'On.,Axt.sa:.m@"},
       {"onzeker", ",On.'ze:.k@r"},
-      {"onre\xEB" "el", ",On.re:.'e:l"}, // two syllables: the diaeresis begins one
+      {"onre\xEB"
+       "el",
+       ",On.re:.'e:l"}, // two syllables: the diaeresis begins one
       {"ondankbaar", ",On.'dANg.,ba:r"},
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
       {"onbreekbare", ",On.'bre:g.,ba:.r@"},
       {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
+      {"ondiepste", ",On.'dip.st@"},               // a superlative is an adjective's
+      {"oningewijd", ",On.'In.G@.,wEit"},          // a particle between on- and ge-
+      {"oneenvoudig", ",On.,e:n.'vAu.d@x"},        // an adjective of a number or particle after it
+      {"onvolledig", ",On.,vO.'le:.d@x"},
   };
   ExpectSaid(cases);
 }
@@ -305,6 +329,20 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overwoog", ",o:.v@r.'wo:x"}, // a bare past is the verb's
       {"onderbrak", ",On.d@r.'brAk"},
       {"voorspiegeling", "'vo:r.,spi.G@.lIN"}, // separable: hij spiegelde het voor
+      {"ondertitelde", ",On.d@r.'ti.t@l.d@"},
+      {"overdekte", ",o:.v@r.'dEk.t@"},
+      {"omkranst", ",Om.'krAnst"},
+      {"doorweekt", ",do:r.'we:kt"},
+      {"mishandelen", ",mIs.'hAn.d@.l@"},
+      {"weerleggen", ",we:r.'lE.G@"}, // weer- as these particles
+      {"weerspiegeling", ",we:r.'spi.G@.lIN"},
+      {"mispakt", ",mIs.'pAkt"},
+      {"overspannenheid", ",o:.v@r.'spA.n@n.,hEit"}, // the participle's derivation
+      {"onvoorziene", ",On.,vo:r.'zi.n@"},
+      {"omwonenden", ",Om.'wo:.n@n.d@"},
+      {"overbevolkt", ",o:.v@r.b@.'vOlkt"}, // over- and onder- before be- as well
+      {"onderbetaald", ",On.d@r.b@.'ta:lt"},
+      {"overbezorgd", "'o:.v@r.b@.,zOrxt"}, // but the over- of "too" before an adjective
   };
   ExpectSaid(cases);
 }
@@ -486,6 +524,58 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
       {"belediging", "b@.'le:.d@.GIN"},       {"vereniging", "v@r.'e:.n@.GIN"},
       {"bevestiging", "b@.'vE.st@.GIN"},      {"verdedigend", "v@r.'de:.d@.G@nt"},
       {"bevredigende", "b@.'vre:.d@.G@n.d@"}, {"zuiging", "'z9y.GIN"}, // no -ig: the stem zuig
+  };
+  ExpectSaid(cases);
+}
+
+// -erig is a suffix of its own, with a schwa, not a member: sla|per|ig and plak|kerig are no
+// cuts; it is made on a word, so a compound before it keeps its stress.
+TEST(PronunciationRules, SuffixErig) {
+  const Case cases[] = {
+      {"slaperig", "'sla:.p@.r@x"},
+      {"plakkerigheid", "'plA.k@.r@x.hEit"},
+      {"opschepperig", "'Op.,sxE.p@.r@x"},
+  };
+  ExpectSaid(cases);
+}
+
+// So is -ig with the forms of a verb made on it, after a vowel (be|veilig|d, no vei|lig|d) or
+// any consonant (af|ge|vaardig|den); and ont- after ver- is a prefix too.
+TEST(PronunciationRules, SuffixIgInVerbsWithPrefixes) {
+  const Case cases[] = {
+      {"beveiligd", "b@.'vEi.l@xt"},
+      {"verheiliging", "v@r.'hEi.l@.GIN"},
+      {"afgevaardigden", "'Af.x@.,va:r.d@G.d@"},
+      {"verontschuldigen", "v@r.Ont.'sxYl.d@.G@"},
+      // ver- before a stem of one closed syllable that begins with a vowel
+      {"veracht", "v@r.'Axt"},
+      {"verarmd", "v@r.'Armt"},
+      // wel before a participle: an adjective stressed on it
+      {"welgemoed", ",wEl.G@.'mut"},
+      {"welgevormd", ",wEl.G@.'vOrmt"},
+      {"welverdiend", ",wEl.v@r.'dint"},    // cut so also where the stems would not
+      {"welgeschapen", ",wEl.G@.'sxa:.p@"}, // and before a strong participle
+      // be- and ge- after a short stem before the rest of a participle the stems lack
+      {"vetbesmeurd", "'vEd.b@.,sm2:rt"},
+  };
+  ExpectSaid(cases);
+}
+
+// A t before the suffix -heid, -heden is said as t, its h as h: no th.
+TEST(PronunciationRules, TBeforeHeid) {
+  const Case cases[] = {
+      {"zachtheid", "'zAxt.hEit"},
+      {"vastheden", "'vAst.he:.d@"},
+  };
+  ExpectSaid(cases);
+}
+
+// her- before a stem in r (her|roepen, her|rijzen) is the prefix; herrie is one word.
+TEST(PronunciationRules, PrefixHerBeforeR) {
+  const Case cases[] = {
+      {"herroepen", "hE.'ru.p@"},
+      {"herriep", "hE.'rip"},
+      {"herrie", "'hE.ri"},
   };
   ExpectSaid(cases);
 }

@@ -19,10 +19,14 @@ namespace {
 // (op|vallen, uit|geven), though they are short.
 constexpr std::string_view Particles[] = {
     "aan", "af", "uit", "op", "door", "mee", "toe", "voor", "over", "onder", "weg", "samen",
-    "achter", "neer", "mis", "om", "on", "open", "voort", "los",
+    "achter", "neer", "mis", "om", "on", "open", "voort", "los", "tegen",
+    // omme, the form of om before a noun (omme|keer, omme|zijde)
+    "omme",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
-    "achteraf",
+    "achteraf", "overeen", "achterna", "omver", "heen", "vaneen",
+    // particles made with te- (terug|komen, tegemoet|treden)
+    "terug", "tegemoet", "teweeg", "teniet", "teloor",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
     "bezig", "opper", "voorbij", "tentoon"};
 // Nouns of the sky and of fame after which -ster is the noun ster, a member with its own vowel
@@ -290,10 +294,21 @@ bool ParticipleEnd(std::string_view rest) {
 bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownStem = false) {
   if (rest.size() < 3 || VowelGroups(rest) == 0)
     return false;
-  // er before a particle: the adverb er|onder, er|toe
-  if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v')
-    return IsParticle(rest) || rest == "tegen";
-  if (prefix == "her" && rest[0] == 'r') // herrie
+  // er before a particle: the adverb er|onder, er|toe, also before an adverb of a particle or
+  // tegen and one more (er|tegen|aan, er|door|heen, er|om|heen)
+  if (prefix == "er" && rest[0] != 'k' && rest[0] != 'v') {
+    if (IsParticle(rest) || rest == "tegen")
+      return true;
+    static constexpr std::string_view seconds[] = {"aan", "heen", "in", "op", "uit", "af", "langs"};
+    for (std::string_view s : seconds)
+      if (rest.size() > s.size() && rest.substr(rest.size() - s.size()) == s) {
+        std::string_view first = rest.substr(0, rest.size() - s.size());
+        return first == "tegen" || (IsParticle(first) && first != "on");
+      }
+    return false;
+  }
+  // herrie; but her|rijzen, her|roepen, her|riep
+  if (prefix == "her" && rest.substr(0, 3) == "rie" && (rest.size() == 3 || rest[3] != 'p'))
     return false;
   // An adjective in -isch and a noun in -ese are learned words, never made with be- or ge-
   // (genotypisch, genese): Dutch spells the s of its own participles z (genezen)
@@ -332,7 +347,11 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     if (prefix == "ver" && (rest.substr(0, 4) == "over" || rest.substr(0, 5) == "onder"))
       return true;
     const size_t consonants = 1 + ConsonantsBefore(rest, 1);
-    bool closedFirst = consonants >= 3 && consonants < rest.size(); // ver|effen, her|ordend
+    // (also a stem of one closed syllable alone: ver|acht, ver|arm|d; not the suffix of
+    // achter|ver|ing)
+    bool closedFirst =
+        consonants >= 3 &&
+        (consonants < rest.size() || (consonants == rest.size() && rest.substr(0, 2) != "in"));
     // oe, ou, au, ui make no vowel with the prefix's letters, so they need no diaeresis
     // (ge|oefend, ver|ouderd, ge|uit).
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
@@ -436,34 +455,39 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                  "scheid", "schat", "steun", "streep", "schrijf", "schreef", "schrev", "teken",
                  "werp",   "worp",  "wijs",  "wees",   "wez",     "zoek",    "zocht",  "vind",
                  "vond",   "vraag", "druk",  "mijn",   "richt",   "strep",   "nem",    "brek",
-                 "houd",   "hield", "bouw",  "vang",   "ving",    "graaf",   "groef",  "stel"}},
-      {"over",
-       {"leef",  "lijd",    "leed",   "led",     "tuig",   "weeg",    "woog",  "wog",    "win",
-        "won",   "zie",     "zag",    "tref",    "trof",   "treed",   "trad",  "tred",   "brug",
-        "drijf", "dreef",   "heers",  "handig",  "weldig", "schrijd", "peins", "rompel", "val",
-        "schat", "stroom",  "spoel",  "nacht",   "hoor",   "lap",     "stelp", "troef",  "denk",
-        "dacht", "vleugel", "winter", "schaduw", "koepel", "bluf",    "laad"}},
-      {"om", {"arm",   "helz",  "hels", "ring",    "singel",   "zeil",   "vat",   "cirkel",
-              "lijst", "boord", "hein", "schrijf", "schreef",  "schrev", "sluit", "sloot",
-              "slot",  "geef",  "gaf",  "gav",     "strengel", "vadem"}},
-      {"door",
-       {"grond", "kruis", "zie", "zag", "sta", "stond", "drenk", "weef", "boor", "klief", "spek",
-        "vlecht", "zoek", "zocht"}},
+                 "houd",   "hield", "bouw",  "vang",   "ving",    "graaf",   "groef",  "stel",
+                 "tunnel", "titel", "schep", "voed",   "koel",    "schik"}},
+      {"over", {"leef",   "lijd",   "leed",  "led",   "tuig",   "weeg",    "woog",   "wog",
+                "win",    "won",    "zie",   "zag",   "tref",   "trof",    "treed",  "trad",
+                "tred",   "brug",   "drijf", "dreef", "heers",  "handig",  "weldig", "schrijd",
+                "peins",  "rompel", "val",   "schat", "stroom", "spoel",   "nacht",  "hoor",
+                "lap",    "stelp",  "troef", "denk",  "dacht",  "vleugel", "winter", "schaduw",
+                "koepel", "bluf",   "laad",  "stem",  "span",   "dek",     "donder", "meester",
+                "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd"}},
+      {"om", {"arm",    "helz",  "hels",  "ring", "singel",  "zeil",    "vat",
+              "cirkel", "lijst", "boord", "hein", "schrijf", "schreef", "schrev",
+              "sluit",  "sloot", "slot",  "geef", "gaf",     "gav",     "strengel",
+              "vadem",  "krans", "klem",  "zoom", "span",    "muur",    "woon"}},
+      {"door", {"grond", "kruis", "zie",   "zag",    "sta",    "stond", "drenk", "weef",
+                "boor",  "klief", "spek",  "vlecht", "zoek",   "zocht", "dacht", "wrocht",
+                "drong", "week",  "kneed", "zeef",   "schouw", "staa",  "leef",  "waad"}},
       {"mis",
-       {"bruik", "leid", "draag", "droeg", "luk", "vorm", "gun", "prijs", "zeg", "zei", "deel",
-        "kend", "ken", "baar"}},
+       {"bruik", "leid", "draag", "droeg", "luk", "vorm",   "gun",  "prijs", "zeg",  "zei",
+        "deel",  "kend", "ken",   "baar",  "pak", "handel", "haag", "reken", "duid", "raad"}},
       {"achter", {"haal", "hal", "volg"}},
+      {"weer", {"leg", "houd", "hield", "spreek", "sprak", "sta", "staa", "stond", "spiegel"}},
       {"aan", {"vaard", "bid", "schouw"}},
       {"voor", {"spel", "zie", "zag"}},
       {"vol",
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
-        "voer", "sta", "stond", "groei"}},
+        "voer", "sta", "stond", "groei", "leer", "staa", "was"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",  "t",    "d",     "de",   "den",   "te",   "ten",      "end", "ende", "enden",
-      "ene", "ing",  "ingen", "baar", "bare",  "er",   "ers",      "e",   "lijk", "lijke",
-      "aar", "aars", "ares",  "ster", "sters", "heid", "baarheid", "n"};
+      "en",   "t",     "d",    "de",    "den",    "te",       "ten",   "end",
+      "ende", "enden", "ene",  "enen",  "enheid", "ne",       "ing",   "ingen",
+      "baar", "bare",  "er",   "ers",   "e",      "lijk",     "lijke", "aar",
+      "aars", "ares",  "ster", "sters", "heid",   "baarheid", "n"};
   // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
   auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
     if (rest.substr(0, form.size()) != form)
@@ -475,8 +499,11 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     if (beforeVowel && (tail.empty() || !IsVowelLetter(tail[0])))
       return false;
     // a bare stem in a vowel, d or t is a form of the verb too (ik overzie, misleid, omvat), but
-    // the nouns 'onderscheid, 'onderhoud; so is a bare past in any letter (onderbrak, overwoog)
+    // the nouns 'onderscheid, 'onderhoud; so is a bare past in any letter (onderbrak, overwoog),
+    // and a bare stem that makes no noun with its particle (ik mispak, overstem)
     static constexpr std::string_view nouns[] = {"scheid", "houd"};
+    static constexpr std::string_view verbsOnly[] = {"pak",  "stem",  "tunnel", "donder", "meester",
+                                                     "klem", "krans", "drenk",  "hoor"};
     static constexpr std::string_view pasts[] = {"brak",  "nam",   "schreef", "wees",  "woog",
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};
@@ -484,7 +511,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     return IsOneOf(tail, endings) ||
            (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
             !IsOneOf(form, nouns)) ||
-           (tail.empty() && IsOneOf(form, pasts));
+           (tail.empty() && (IsOneOf(form, pasts) || IsOneOf(form, verbsOnly)));
   };
   for (const Verbs &v : verbs) {
     if (v.particle != particle)
@@ -542,6 +569,9 @@ bool PlausibleCoda(std::string_view part) {
     return true;
   char last = part[n - 1], before = part[n - 2];
   if (last == 'v' || last == 'z')
+    return false;
+  // sch ends a word only in -isch: te|rug|sch|rokken is terug|schrokken
+  if (n >= 4 && part.substr(n - 3) == "sch" && part[n - 4] != 'i')
     return false;
   if (IsVowelLetter(before))
     return true;
@@ -672,13 +702,17 @@ bool BeginsWithSuffix(std::string_view rest) {
 }
 
 // A last part that is a consonant and -ig, -ige, -iger ... is the -erig, -elig of the word
-// before (drom|e|rige is dromerig|e). After a stem that is no particle, one and a schwa
+// before (drom|e|rige is dromerig|e), and so is one of a consonant and -erig (sla|perig is
+// slaperig, plak|kerig plakkerig). After a stem that is no particle, one and a schwa
 // syllable is the last syllable of a participle, comparative, past, plural or derivation
 // (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
 // tweedens, werp|sels werpsels, werp|selen); after a particle it may be a verb's (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
-  static constexpr std::string_view suffixes[] = {"ig",    "ige",    "iger",   "igst",
-                                                  "igste", "igheid", "igheden"};
+  static constexpr std::string_view suffixes[] = {
+      "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
+      "erigheid", "erigheden",
+      // the verb's forms (af|ge|vaar|digde)
+      "igd", "igde", "igden", "igt", "igen", "iging", "igingen"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "end", "ere",  "erde",  "erden",  "er",    "ers",   "en",
       "ens",  "el",    "els", "elen", "elend", "elende", "erend", "erende"};
@@ -762,14 +796,31 @@ size_t SplitDerivation(std::string_view word, Part (&parts)[MaxParts]) {
     return 0;
   for (std::string_view member : firstMembers) {
     size_t cut = member.size();
-    if (n < cut + suffix + 3 || word.substr(0, cut) != member)
+    if (n < cut + suffix + 2 || word.substr(0, cut) != member)
       continue;
     std::string_view stem = word.substr(cut, n - suffix - cut);
-    if (IsVowelLetter(word[cut]) || !BeginsWithOnset(word.substr(cut)) || VowelGroups(stem) == 0)
+    // (a stem of one syllable may begin with a vowel: twee|og|ig, een|arm|ig; not an
+    // unstressed syllable: uiter|lijk)
+    static constexpr std::string_view weak[] = {"er", "el", "en", "em"};
+    bool vowelStem = IsVowelLetter(word[cut]) && stem.size() >= 2 && VowelGroups(stem) == 1 &&
+                     !IsVowelLetter(stem.back()) && !IsOneOf(stem.substr(0, 2), weak);
+    if ((IsVowelLetter(word[cut]) && !vowelStem) || !BeginsWithOnset(word.substr(cut)) ||
+        VowelGroups(stem) == 0)
       continue;
     return TwoStems(cut, n, parts);
   }
   return 0;
+}
+
+// Whether what follows wel is a participle: be-, ge- or ver- and a stem in d or t (bekend,
+// gesteld, verdiend), or ge- and a strong one in -en (geboren, geschapen).
+bool WelBeforeParticiple(std::string_view rest) {
+  static constexpr std::string_view prefixes[] = {"be", "ge", "ver"};
+  for (std::string_view p : prefixes)
+    if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
+      return ParticipleEnd(rest) ||
+             (p == "ge" && rest.size() > 5 && rest.substr(rest.size() - 2) == "en");
+  return false;
 }
 
 // The parts of `rest`, split again, after a first part of `cut` letters; 1 when too many.
@@ -880,6 +931,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   parts[0] = Part{0, whole, PartKind::Stem, whole, {}};
   if (n < 5 || n > MaxCompoundLetters)
     return 1;
+  // wel before a participle (wel|ge|steld, wel|be|kend, wel|ge|boren) is a part of its own
+  if (n > 7 && word.substr(0, 3) == "wel" && WelBeforeParticiple(word.substr(3)))
+    return PartsAfter(word, 3, parts);
 
   // A first part the stems lack may be three letters when they make a closed syllable
   // (bid|prentjes, eet|tentjes; not cyc|loon) or a consonant and a diphthong (hei|grond,
@@ -957,8 +1011,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (!form)
             continue;
           // on before der is the particle onder (onder|lijken, not on|derlijken), and before th
-          // the prefix ont- (ver|ont|heiligd: th begins no Dutch stem)
-          if (b - a == 2 && (word.substr(a, 5) == "onder" || word.substr(a, 4) == "onth"))
+          // the prefix ont- (ver|ont|heiligd: th begins no Dutch stem); om before ver is omver
+          // (omver|halen, not om|verhalen)
+          if (b - a == 2 && (word.substr(a, 5) == "onder" || word.substr(a, 4) == "onth" ||
+                             word.substr(a, 5) == "omver"))
             continue;
           bool longStem = b - a >= 4;
           if (vowelAfterShort && !longStem)
@@ -984,8 +1040,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           static constexpr std::string_view shortVowelMembers[] = {"arm", "ijs", "eik"};
           bool shortVowelMember =
               here.knownLong && !here.linked && IsOneOf(word.substr(a, b - a), shortVowelMembers);
+          // (and in between on- and ge-: on|in|ge|vuld)
+          bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
+                           word.substr(here.coreBegin, i - here.coreBegin) == "on";
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
-              !IsParticle(word.substr(a, b - a)) && !phraseAdjective && !shortVowelMember)
+              !IsParticle(word.substr(a, b - a)) && !phraseAdjective && !shortVowelMember &&
+              !inAfterOn)
             continue;
           // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
           // that begins with a vowel (platte|land|ers, not platt|eland|ers)
@@ -1081,6 +1141,16 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (final && (tail == "ster" || tail == "sters") && form->base.empty() &&
                 IsOneOf(word.substr(a, b - a), StarNouns))
               return;
+            // A stem of a consonant and -er before -ig after another part is the suffix -erig
+            // (slaperig, not sla|per|ig)
+            if (final && i > 0 && a == i && b - a == 3 && word.substr(b - 2, 2) == "er" &&
+                tail.substr(0, 2) == "ig")
+              return;
+            // ... and a consonant and -ig after a vowel the -ig of the word before (be|veilig|
+            // ing, ont|heilig|de: no vei|lig|ing, hei|lig|de)
+            if (final && i > 0 && a == i && b - a == 3 && word.substr(a + 1, 2) == "ig" &&
+                IsVowelLetter(word[a - 1]) && !IsVowelLetter(word[a]))
+              return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
             if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken")
@@ -1152,8 +1222,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         }
         // One part not in the lexicon, next to known ones of some length.
         if (u == 0 && unknownAfterPrefix && !vowelAfterShort) {
-          bool leftOk = i == 0 || here.particle || here.knownLong ||
-                        (p < std::size(Prefixes) && (here.beforePrefix || here.linked));
+          // (a short stem before be- or ge- and the last part of a participle: zon|be|schenen,
+          // pas|ge|boren)
+          std::string_view end = word.substr(n - 3);
+          bool participle = (p < 2) && !afterUnknown && end != "ste" && end.substr(1) != "st" &&
+                            (ParticipleEnd(word.substr(a)) || end.substr(1) == "en");
+          bool leftOk =
+              i == 0 || here.particle || here.knownLong ||
+              (p < std::size(Prefixes) && (here.beforePrefix || here.linked || participle));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
           bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
           // ... or after a particle that begins the word, before what looks like a Dutch stem
@@ -1192,8 +1268,15 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
+                (i > 0 && b < n &&
+                 IsSuffixSyllable(word.substr(a, b - a), true)) || // zit|terig|heid
                 (b < n && !PlausibleCoda(word.substr(a, b - a))) ||
                 (b < n && StealsOnset(word.substr(a, b - a), word.substr(b - 1))))
+              continue;
+            // A first part of a particle and one consonant is the particle before a part that
+            // begins with it (aan|spannend, not aans|pannend)
+            if (a == 0 && b < n && b >= 3 && !IsVowelLetter(word[b - 1]) &&
+                IsParticle(word.substr(0, b - 1)))
               continue;
             Step step = StepTo(
                 here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a), i, a, b);
@@ -1218,11 +1301,27 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     // A known stem made with a prefix keeps it unstressed (be|roep|s|leven, ver|lies|cijfer),
     // and so does a part after her- (her|ver|kiezing, her|be|vestigend).
     bool afterHer = step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "her";
+    // ... and ont- after ver- (ver|ont|schuldiging, ver|ont|rusten)
+    afterHer = afterHer || (step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver" &&
+                            word.substr(step.coreBegin, 3) == "ont");
     // (a particle has none: bezig|houden)
     size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0
                         : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
+    // A last part the stems lack may be a derivation of a particle or number (on|vol|ledig,
+    // on|na|tuurlijker), cut as a word alone would be.
+    Part derivation[MaxParts];
+    if (at == n && step.unknown && step.coreBegin == step.from && step.from > 0 &&
+        SplitDerivation(word.substr(step.from, at - step.from), derivation) == 2) {
+      const uint8_t cut = static_cast<uint8_t>(step.from + derivation[1].begin);
+      reversed[count++] =
+          Part{cut, static_cast<uint8_t>(at), PartKind::Stem, static_cast<uint8_t>(at), {}};
+      reversed[count++] = Part{static_cast<uint8_t>(step.from), cut, PartKind::Stem, cut, {}};
+      u = 0;
+      at = step.from;
+      continue;
+    }
     reversed[count++] =
         Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd, step.base};
     if (prefix > 0)

@@ -293,6 +293,9 @@ constexpr LexiconEntry Entries[] = {
     // the interjection is no ver- before a stem: stressed on its middle syllable
     {"verdorie", "v@r.'do:.ri"},
     {"potverdorie", ",pOt.f@r.'do:.ri"},
+    {"getverderrie", ",GEt.f@r.'dE.ri"},
+    {"getverdemme", ",GEt.f@r.'dE.m@"},
+    {"potverdomme", ",pOt.f@r.'dO.m@"},
     // kle- of kledij is the schwa of a prefix syllable, its -ij the stressed ending
     {"kledij", "kl@.'dEi"},
     // the e before the stressed syllable of plezier is a schwa
@@ -1433,6 +1436,33 @@ constexpr LexiconEntry Entries[] = {
     {"verderaf", "vEr.d@r.'Af"},
     {"bovenop", "bo:.v@n.'Op"},
     {"onderaan", "On.d@r.'a:n"},
+    {"overeen", "o:.v@r.'e:n"},
+    {"achterna", "Ax.t@r.'na:"},
+    {"omver", "Om.'vEr"},
+    // and the particles made with te-, stressed on their stem (te'rug|komen, tege'moet|komen)
+    {"tegemoet", "t@.G@.'mut"},
+    {"teweeg", "t@.'we:x"},
+    {"teniet", "t@.'nit"},
+    {"teloor", "t@.'lo:r"},
+    // vol- of inseparable verbs and their participles, stressed on the stem (vol is no stem of
+    // the splitter: volgen, volk)
+    {"voldaan", "vOl.'da:n"},
+    {"voltooid", "vOl.'to:jt"},
+    {"voltooide", "vOl.'to:j.d@"},
+    {"voltooien", "vOl.'to:.j@"},
+    {"voltooiing", "vOl.'to:.jIN"},
+    {"volbracht", "vOl.'brAxt"},
+    {"volbrengen", "vOl.'brE.N@"},
+    {"voltrokken", "vOl.'trO.k@"},
+    {"voltrekken", "vOl.'trE.k@"},
+    {"volkomen", "vOl.'ko:.m@"},
+    {"volslagen", "vOl.'sla:.G@"},
+    {"volstrekt", "vOl.'strEkt"},
+    {"volop", "vOl.'Op"},
+    {"ommestaande", ",O.m@.'sta:n.d@"},
+    {"omme", "'O.m@"},
+    // the adverb of "tot uit den treure", stressed on its noun
+    {"uitentreuren", ",9y.t@n.'tr2:.r@"},
     // Stress where the spelling does not show it, and places
     {"automaat", "Au.to:.'ma:t"},
     {"automaten", "Au.to:.'ma:.t@"},

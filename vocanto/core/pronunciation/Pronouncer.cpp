@@ -252,7 +252,8 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   bool foreignEnd = (end == 'g' && (lastPhoneme == Ph::K || lastPhoneme == Ph::Ng)) ||
                     spelling.substr(spelling.size() - 2) == "zz" ||
                     !IsObstruent(lastPhoneme); // a silent last letter (record r@.'kO:r)
-  if (!last && devoicedAlone && !ending && !foreignEnd)
+  // (a particle's entry keeps its schwa and stress before the next part: te'rug|weg)
+  if (!last && devoicedAlone && !ending && !foreignEnd && !IsSeparableParticle(spelling))
     return -2;
   // -en said as a schwa (binnen), not a full vowel and its n (citroen).
   bool nDropped = spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en" &&
@@ -392,6 +393,9 @@ bool AdverbOfTwo(std::string_view first, std::string_view second) {
 // leaves the stress on it, and so does a stem that may be cut from ont- (on|teigen is
 // ont|eigen).
 bool NounAfterOn(std::string_view stem, bool afterPrefix) {
+  // a superlative is an adjective's (on|rein|ste)
+  if (stem.size() > 4 && stem.substr(stem.size() - 3) == "ste")
+    return false;
   bool afterT = stem.size() > 1 && stem[0] == 't' && IsVowelLetter(stem[1]);
   static constexpr std::string_view inflections[] = {"e", "s", "en"};
   for (std::string_view end : inflections)
@@ -428,9 +432,10 @@ bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_vi
   bool linked = member.size() > 3 && member.back() == 's';
   if (linked)
     member.remove_suffix(1);
-  // (vol is an adjective here: on|vol|dragen; a member in a vowel a piece of one: on|be|vei|ligd)
-  return IsSeparableParticle(member) || member == "vol" || IsVowelLetter(member.back()) ||
-         !NounAfterOn(member, prefixAfter && !linked);
+  // (vol is an adjective here: on|vol|dragen; a member in a vowel a piece of one: on|be|vei|ligd;
+  // in the particle of on|in|ge|vuld)
+  return IsSeparableParticle(member) || member == "vol" || member == "in" ||
+         IsVowelLetter(member.back()) || !NounAfterOn(member, prefixAfter && !linked);
 }
 
 // Which stem of a compound carries the word's stress: the first, but the one after on-
@@ -453,13 +458,17 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (first == 0 && count > 2 && stems[0].spelling == "om" &&
       AdverbOfTwo(stems[0].spelling, stems[1].spelling) && stems[1].syllable >= 0)
     return 1;
-  // -ig and -lijk, not -achtig (slak|achtig keeps it on slak).
-  static constexpr std::string_view adjectives[] = {"ig",   "ige",   "iger",   "igst",   "igste",
-                                                    "lijk", "lijke", "lijker", "lijkst", "lijkste"};
+  // -ig and -lijk, not -achtig (slak|achtig keeps it on slak); with the -s of iets vrij|willigs
+  // and of an adverb (tien|jaarlijks).
+  static constexpr std::string_view adjectives[] = {
+      "ig", "ige", "iger", "igere", "igst", "igste", "igs", "igers", "lijk", "lijke", "lijker",
+      "lijkst", "lijkste", "lijkere", "lijks",
+      // and the nouns in -heid made of them (lank|moedig|heid), the -ster of vrij|willig|ster
+      "igheid", "igheden", "lijkheid", "lijkheden", "igster", "igsters"};
   bool adjective = false;
   char lastLetter = word.back();
   if (lastLetter == 'g' || lastLetter == 'e' || lastLetter == 'r' || lastLetter == 't' ||
-      lastLetter == 'k')
+      lastLetter == 'k' || lastLetter == 's' || lastLetter == 'd' || lastLetter == 'n')
     for (std::string_view end : adjectives) {
       size_t at = word.size() - end.size();
       // -ig after a consonant: vlieg|tuig and stof|zuig have no -ig
@@ -476,8 +485,37 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
                               word.substr(at) == end && !IsVowelLetter(word[at - 1]));
   }
-  if (adjective && last.spelling.substr(0, 6) != "achtig" && last.syllable >= 0)
-    return count - 1;
+  // -erig is made on a word, not a phrase (aansteller|ig, zeur|der|ig): its stress stays.
+  static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
+                                              "erigst", "erigste", "erigs"};
+  for (std::string_view end : erig)
+    if (word.size() > end.size() + 2 && word.substr(word.size() - end.size()) == end &&
+        !IsVowelLetter(word[word.size() - end.size() - 1])) // (not gier|ig)
+      adjective = false;
+  // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
+  // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
+  // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
+  if (adjective && count - first == 2 &&
+      (last.spelling.substr(0, 7) == "kleurig" || last.spelling.substr(0, 6) == "vormig")) {
+    static constexpr std::string_view phrase[] = {
+        "een",  "twee", "drie", "vier",  "vijf",   "zes",  "zeven", "acht", "negen",
+        "tien", "veel", "meer", "licht", "donker", "bont", "fel",   "lijk", "eigen"};
+    adjective = IsOneOf(stems[first].spelling, phrase);
+  }
+  // (-heid cut as a part of its own leaves it on the adjective: vrij|willig|heid, eenvoudig|heid)
+  size_t adjectiveStem = count - 1;
+  if (last.spelling == "heid" || last.spelling == "heden") {
+    adjectiveStem = count - 2;
+    adjective = adjective && count - first >= 3;
+  }
+  if (adjective && stems[adjectiveStem].spelling.substr(0, 6) != "achtig" &&
+      stems[adjectiveStem].syllable >= 0)
+    return adjectiveStem;
+  // wel before a participle makes an adjective stressed on it (wel|be|kend, wel|ge|steld)
+  if (count - first == 2 && stems[first].spelling == "wel" &&
+      stems[first + 1].spelling.data() != stems[first].spelling.data() + 3 &&
+      stems[first + 1].syllable >= 0)
+    return first + 1;
   size_t primary = StressAfterOn(stems, first, count, word) ? first + 1 : first;
   // A verb of a particle it does not separate from (onder|werpen, om|zeilend, ver|onder|stellen,
   // on|aan|vaardbaar): no ge- between.
@@ -485,6 +523,15 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (primary + 1 < count && stems[primary + 1].syllable >= 0 &&
       stems[primary + 1].spelling.data() == particle.data() + particle.size() &&
       InseparableVerb(particle, word.substr(particle.data() + particle.size() - word.data())))
+    return primary + 1;
+  // over- and onder- before be- make a verb stressed on its stem too (over|be|last, onder|be|
+  // licht, over|be|volkt), not over- of "too" before an adjective of its own ('over|be|leefd)
+  const size_t afterParticle = static_cast<size_t>(particle.data() - word.data()) + particle.size();
+  static constexpr std::string_view beAdjectives[] = {"leefd", "zorgd", "kend", "schaafd", "gaafd"};
+  if ((particle == "over" || particle == "onder") && primary + 1 < count &&
+      stems[primary + 1].syllable >= 0 && word.substr(afterParticle, 2) == "be" &&
+      stems[primary + 1].spelling.data() == word.data() + afterParticle + 2 &&
+      !IsOneOf(stems[primary + 1].spelling, beAdjectives))
     return primary + 1;
   return primary;
 }

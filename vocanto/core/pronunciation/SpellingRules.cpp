@@ -350,6 +350,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 2;
     }
   }
+  // A t before the suffix -heid, -heden is no th (juist|heden, echt|heid).
+  if (Is(i, "th") && i > 0 && (text_.substr(i + 1) == "heid" || text_.substr(i + 1) == "heden")) {
+    AddConsonant(i, i + 1, Ph::T);
+    return i + 1;
+  }
   // The diminutive -sje keeps its s and j (huisje, meisje); sj elsewhere is one sound (sjaal).
   if (Is(i, "sj") && i > 0 && (Is(i + 2, "e") || Is(i + 2, "es")) &&
       (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
@@ -630,10 +635,11 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     bool finalG = false;
     if (u + 1 < count_ && units_[u + 1].single && units_[u + 1].phonemes[0] == Ph::Gh) {
       static constexpr std::string_view after[] = {
-          "",      "e",     "en",    "er", "ere", "ers", "st", "ste", "sten", "heid",
+          "",      "e",     "en",    "er", "ere", "ers", "st", "ste", "sten", "heid", "s",
           "heden", "lijk",  "lijke", "d",  "de",  "den", "t",  "te",  "ten", // be|schadigd
-          "ing",   "ingen",           // the noun of a verb in -igen: belediging
-          "end",   "ende",  "enden"}; // its present participle: be|machtig|end
+          "ing",   "ingen",          // the noun of a verb in -igen: belediging
+          "end",   "ende",  "enden", // its present participle: be|machtig|end
+          "ster",  "sters"};         // the woman of a noun in -iger: reizig|ster
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;
