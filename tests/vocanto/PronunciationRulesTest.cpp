@@ -228,7 +228,9 @@ TEST(PronunciationRules, StressOfOn) {
       {"onrust", "'On.,rYst"},
       {"veronachtzamen", "v@r.'On.,Axt.sa:.m@"},
       {"onzeker", ",On.'ze:.k@r"},
-      {"onre\xEB" "el", ",On.re:.'e:l"}, // two syllables: the diaeresis begins one
+      {"onre\xEB"
+       "el",
+       ",On.re:.'e:l"}, // two syllables: the diaeresis begins one
       {"ondankbaar", ",On.'dANg.,ba:r"},
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
@@ -448,14 +450,16 @@ TEST(PronunciationRules, OpenSyllablesOfGreekSpellings) {
   ExpectSaid(cases);
 }
 
-// Unstressed before an obstruent and a liquid, i, u and y stay tense: they have no short vowel in
-// an open syllable.
-TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
+// An obstruent and a liquid begin a syllable: the single vowel before them is long (i, u, y
+// tense) also when unstressed, and an e there is full, no suffix's schwa; not the b of the Latin
+// prefix ob-.
+TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
   const Case cases[] = {
-      {"hydroxide", "hi.drOk.'si.d@"},
-      {"microfoon", "mi.kro:.'fo:n"},
-      {"litrage", "li.'tra:.Z@"},
-      {"citroen", "si.'trun"},
+      {"hydroxide", "hi.drOk.'si.d@"},  {"microfoon", "mi.kro:.'fo:n"},
+      {"litrage", "li.'tra:.Z@"},       {"citroen", "si.'trun"},
+      {"matroos", "ma:.'tro:s"},        {"sacrament", "sa:.kra:.'mEnt"},
+      {"geometrie", "Ge:.o:.me:.'tri"}, {"decreet", "de:.'kre:t"},
+      {"obligaat", "O.bli.'Ga:t"},
   };
   ExpectSaid(cases);
 }

@@ -91,7 +91,8 @@ private:
   void Split();
   size_t SplitVowel(size_t i);
   size_t SplitConsonant(size_t i);
-  bool Closed(size_t nucleus, bool likelyStressed) const;
+  bool Closed(size_t nucleus) const;
+  bool BeforeObstruentLiquid(size_t nucleus) const;
   Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed,
              bool beforeLatinVerb, bool afterStress) const;
   bool SchwaCoda(size_t unit) const;
@@ -102,7 +103,7 @@ private:
     size_t k = nucleus + 1;
     while (k < count_ && units_[k].kind == Unit::Consonant)
       ++k;
-    return k < count_ && Closed(nucleus, true);
+    return k < count_ && Closed(nucleus);
   }
 
   std::string_view text_;
@@ -492,7 +493,7 @@ size_t Morpheme::SplitConsonant(size_t i) {
 }
 
 // Whether the vowel of unit `nucleus` stands in a closed syllable (so a single letter is short).
-bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
+bool Morpheme::Closed(size_t nucleus) const {
   size_t k = nucleus + 1;
   int phonemes = 0;
   bool closes = false;
@@ -511,20 +512,23 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   if (phonemes == 2 && k - first == 2 &&
       (Is(units_[first].begin, "sfee") || Is(units_[first].begin, "sfer")))
     return false;
-  // An obstruent and a liquid of one letter each open a stressed syllable before them
-  // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie), but for
-  // i, u and y, which have no short vowel in an open syllable (hy.drox, du.bloen).
-  char letter = units_[nucleus].letter;
-  bool tense = letter == 'i' || letter == 'u' || letter == 'y';
-  if ((likelyStressed || tense) && phonemes == 2 && k - first == 2 && units_[first].single &&
-      units_[first + 1].single) {
-    Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
-    // (not s before l: Os.lo:, Is.la:m, mOs.lIm; nor before the suffix -lijk: zeg.lijk)
-    if (IsObstruent(pair[0]) && pair[0] != Ph::S && (pair[1] == Ph::L || pair[1] == Ph::R) &&
-        IsOnset(pair, 2) && !Is(units_[first + 1].begin, "lijk"))
-      return false;
-  }
-  return true;
+  // An obstruent and a liquid of one letter each open the syllable before them, stressed or
+  // not (ze.bra, A.fri.ka, fa:.briek, pa:.troon, sym.me:.trie).
+  return !BeforeObstruentLiquid(nucleus);
+}
+
+// Whether the vowel of unit `nucleus` stands before an obstruent and a liquid of one letter each
+// and another vowel: an onset of the next syllable (not s before l: Os.lo:, Is.la:m, mOs.lIm;
+// nor the l of the suffix -lijk: zeg.lijk; nor the b of the Latin prefix ob-: Ob.li.gaat).
+bool Morpheme::BeforeObstruentLiquid(size_t nucleus) const {
+  size_t first = nucleus + 1;
+  if (first + 2 >= count_ || units_[first].kind != Unit::Consonant ||
+      units_[first + 1].kind != Unit::Consonant || units_[first + 2].kind != Unit::Vowel ||
+      !units_[first].single || !units_[first + 1].single)
+    return false;
+  Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
+  return IsObstruent(pair[0]) && pair[0] != Ph::S && (pair[1] == Ph::L || pair[1] == Ph::R) &&
+         IsOnset(pair, 2) && !Is(units_[first + 1].begin, "lijk") && !Is(0, "obli");
 }
 
 // A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd, -ert ...
@@ -635,6 +639,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "ns" || coda == "rs")
       return Ph::Ee;
   }
+  // An open e before an obstruent and a liquid is full: a suffix's schwa stands before one
+  // consonant (symme:trie, integrator, secre:taris).
+  if (!closed && !last && BeforeObstruentLiquid(u))
+    return Ph::Ee;
   if (!closed)
     return Ph::Schwa;
   // The -etje of a diminutive after a doubled consonant or ng (trommetje, ringetje),
@@ -713,7 +721,7 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
   SyllableShape shapes[MaxUnits];
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];
-    bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
+    bool closed = Closed(u);
     // Just before a stressed ending a closed e is full as before a Latin verb's (reservist,
     // persoon, serpentine), but for the prefix ver- of a word not split and the place name
     // before -dammer (Amsterdammer).
