@@ -413,6 +413,24 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"hectometer", "'hEk.to:.me:.t@r"},
       {"cherubieten", "xe:.ry.'bi.t@"},
       {"suikerbieten", "'s9y.k@r.,bi.t@"},
+      // endings learned only after some stems: -loog and -agoog, -form after i, -act after two
+      // consonants or x, -aan after i; not platform, nor the Dutch -aar of kunstenaar
+      {"demagoog", "de:.ma:.'Go:x"},
+      {"multiforme", "mYl.ti.'fOr.m@"},
+      {"platformen", "'plAt.,fOr.m@"},
+      {"compacte", "kOm.'pAk.t@"},
+      {"intact", "In.'tAkt"},
+      {"indianen", "In.di.'a:.n@"},
+      {"kunstenaar", "'kYn.st@.,na:r"},
+      // -ia on the syllable before it; the Latin -orie after t, s, m on its o, the Greek one
+      // on its ie; the plural of -ior on its o
+      {"utopia", "y.'to:.pi.a:"},
+      {"magnolia", "mAx.'no:.li.a:"},
+      {"memorie", "me:.'mo:.ri"},
+      {"categorie", ",ka:.t@.Go:.'ri"},
+      {"junioren", "jy.ni.'o:.r@"},
+      // a verb of a Dutch noun in -er is no Latin verb in -eren
+      {"mokerde", "'mo:.k@r.d@"},
   };
   ExpectSaid(cases);
 }
@@ -459,7 +477,8 @@ TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
       {"litrage", "li.'tra:.Z@"},       {"citroen", "si.'trun"},
       {"matroos", "ma:.'tro:s"},        {"sacrament", "sa:.kra:.'mEnt"},
       {"geometrie", "Ge:.o:.me:.'tri"}, {"decreet", "de:.'kre:t"},
-      {"obligaat", "O.bli.'Ga:t"},
+      {"obligaat", "O.bli.'Ga:t"},      {"equator", "e:.'kwa:.tOr"}, // qu is an onset kw
+      {"antistof", "'An.ti.,stOf"}, // the prefix anti- keeps its i before any consonants
   };
   ExpectSaid(cases);
 }

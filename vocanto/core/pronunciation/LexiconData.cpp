@@ -2041,6 +2041,16 @@ constexpr LexiconEntry Entries[] = {
     {"aquarel", ",a:.kwa:.'rEl"},
     {"morel", "mo:.'rEl"},
     {"pimpernel", ",pIm.p@r.'nEl"},
+    // Learned words whose stress the endings do not show: contact on its first syllable, unlike
+    // exact and compact; Latin and Greek stems stressed before an ending of no stress of its own
+    {"contact", "'kOn.tAkt"},
+    {"contacten", "'kOn.tAk.t@"},
+    {"assisen", "A.'si.z@"},
+    {"mandoer", "mAn.'dur"},
+    {"gamander", "Ga:.'mAn.d@r"},
+    {"fanfare", "fAn.'fa:.r@"},
+    {"anti", "'An.ti"},
+    {"glorie", "'Glo:.ri"},
 };
 
 } // namespace

@@ -504,6 +504,9 @@ bool Morpheme::Closed(size_t nucleus) const {
   }
   if (k == count_) // the morpheme's last vowel: closed by any consonant after it
     return phonemes > 0;
+  // qu is the onset kw of the next syllable (a:.qua.rel, e:.qua.tor, an.ti.quaar).
+  if (k - first == 1 && Is(units_[first].begin, "qu"))
+    return false;
   if (closes)
     return true;
   if (phonemes < 2)
@@ -585,6 +588,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     if (syllable > 0 && !stressed && finalG)
       return Ph::Schwa;
     if (u + 1 < count_ && Is(units_[u + 1].begin, "sch") && units_[u + 1].count == 1)
+      return Ph::Ii;
+    // The prefix anti- keeps its tense i before any consonants (anti|stof, anti|spam).
+    if (unit.begin == 3 && Is(0, "anti") && text_.size() > 6 && u + 1 < count_ &&
+        units_[u + 1].kind == Unit::Consonant)
       return Ph::Ii;
     return closed ? Ph::I : Ph::Ii;
   }

@@ -70,7 +70,7 @@ constexpr Ending Endings[] = {
     {"ees", false, true},
     {"ese", false, true},
     {"ijn", false, true},
-    {"iaan", false, true},
+    {"aan", false, true}, // only after i: see AfterLearnedStem
     {"ane", false, true},
     {"eem", false, true},
     {"iet", false, true},
@@ -115,7 +115,39 @@ constexpr Ending Endings[] = {
     {"et", false, true},
     // -meter after a learned combining form in -o on its e (thermometer, barometer); the units
     // kilo- and hecto- keep their own stress (see the check below).
-    {"meter", false, true}};
+    {"meter", false, true},
+    // Endings that are learned after the stems AfterLearnedStem names: the Greek -loog and
+    // -agoog (psycholoog, demagoog), -aar of antiquaar and exemplaar, -form after i (uniform,
+    // multiform), -act (exact, compact, intact), and the -aan of -iaan (Indiaan, Victoriaans).
+    {"oog", false, true},
+    {"aar", false, true},
+    {"form", false, true},
+    {"act", false, true},
+    // -ia of Latin and Greek nouns on the syllable before it (utopia, begonia, tilapia).
+    {"ia", true, false}};
+
+// Whether an ending that is learned only after some stems may follow `before` (the word up to
+// the ending); the same endings after other stems are Dutch words or members (rentmeester|
+// oog, kunstenaar, platform, vooraan).
+bool AfterLearnedStem(std::string_view ending, std::string_view before) {
+  auto endsWith = [&](std::string_view end) {
+    return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
+  };
+  if (ending == "oog")
+    return endsWith("ol") || endsWith("ag");
+  if (ending == "aar")
+    return endsWith("qu") || endsWith("empl");
+  if (ending == "form")
+    return before.back() == 'i';
+  if (ending == "aan")
+    return before.back() == 'i';
+  if (ending == "act")
+    return before.back() == 'x' || (before.size() >= 2 && !IsVowelLetter(before.back()) &&
+                                    !IsVowelLetter(before[before.size() - 2]));
+  if (ending == "ia") // not the Italian -eria (pizzeria) on its i
+    return !IsVowelLetter(before.back()) && !endsWith("er");
+  return true;
+}
 
 // The plurals of the learned nouns in -oom, -oog, -aaf, -oof and -or: the stress moves onto the
 // long vowel of the plural (atoom atomen; bioloog biologen; motor motoren, doctor doctoren). Only
@@ -133,8 +165,10 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
   if (ending != "omen" && ending != "oren")
     return false;
   // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
-  // ezels|oren)
+  // ezels|oren; and the comparatives in -ior: senioren, junioren)
   char last = before.back(), beforeLast = before.size() >= 2 ? before[before.size() - 2] : 'x';
+  if (ending == "oren" && last == 'i' && before.size() >= 3 && !IsVowelLetter(beforeLast))
+    return true;
   return last == 't' || (last == 's' && (beforeLast == 's' || beforeLast == 'n' ||
                                          IsVowelLetter(beforeLast) || ending == "omen"));
 }
@@ -208,11 +242,11 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
     // So do those of a doubled consonant inside a compound not split (slacht|offeren,
     // zuig|lammeren, dicht|timmeren), those of ng (slingeren, jongeren; not fungeren) and
-    // vorderen (of voort, as verder of ver).
+    // vorderen (of voort, as verder of ver), mokeren and belommeren (of moker, lommer).
     static constexpr std::string_view dutchStems[] = {
-        "gad",     "mag",   "ham",  "sob",  "wat",   "schat", "lout",
-        "schoud",  "off",   "lamm", "timm", "sputt", "hebb",  "rubb",
-        "klabett", "sling", "hong", "ving", "zwang", "jong",  "vord"};
+        "gad",  "mag",  "ham",   "sob",   "wat",  "schat", "lout",    "schoud",
+        "off",  "lamm", "timm",  "sputt", "hebb", "rubb",  "klabett", "sling",
+        "hong", "ving", "zwang", "jong",  "vord", "mok",   "lomm"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
@@ -384,6 +418,8 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       if (ending.spelling == "et" && !OpenBeforeEt(before))
         continue;
+      if (!AfterLearnedStem(ending.spelling, before))
+        continue;
       if (ending.spelling == "meter" &&
           (last != 'o' || EndsWith(before, "kilo") || EndsWith(before, "hecto")))
         continue;
@@ -399,9 +435,11 @@ StressedEnding FindEnding(std::string_view spelling) {
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
+      // So does the -eus of an adjective (desastreus, monstrueus: an obstruent and r).
       bool verbOnset =
-          (ending.spelling == "eer" || ending.spelling == "air") && (last == 'r' || last == 'l') &&
-          before.size() >= 2 &&
+          (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
+           ending.spelling == "euz") &&
+          (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
       bool digraph =
@@ -499,6 +537,11 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (IsVowelLetter(c1) || c1 == 'l' || c1 == c2 || !HasVowel(before))
         continue;
       best.position = static_cast<int>(before.size());
+      // The Latin -orie after t, s or m keeps the stress of -oria on its o (historie, memorie,
+      // victorie); the Greek one after g or e takes it (categorie, theorie), and so calorie.
+      if (c1 == 'r' && c2 == 'o' && before.size() >= 4 &&
+          std::string_view("tsm").find(before[before.size() - 3]) != std::string_view::npos)
+        best.position = static_cast<int>(before.size()) - 2;
       break;
     }
   }
