@@ -431,6 +431,10 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"junioren", "jy.ni.'o:.r@"},
       // a verb of a Dutch noun in -er is no Latin verb in -eren
       {"mokerde", "'mo:.k@r.d@"},
+      // the Greek -scoop and -troop, also before an ending; -ine after an obstruent and r
+      {"telescopen", "te:.lE.'sko:.p@"},
+      {"misantrope", "mi.zAn.'tro:.p@"},
+      {"doctrine", "dOk.'tri.n@"},
   };
   ExpectSaid(cases);
 }
@@ -478,7 +482,8 @@ TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
       {"matroos", "ma:.'tro:s"},        {"sacrament", "sa:.kra:.'mEnt"},
       {"geometrie", "Ge:.o:.me:.'tri"}, {"decreet", "de:.'kre:t"},
       {"obligaat", "O.bli.'Ga:t"},      {"equator", "e:.'kwa:.tOr"}, // qu is an onset kw
-      {"antistof", "'An.ti.,stOf"}, // the prefix anti- keeps its i before any consonants
+      {"antistof", "'An.ti.,stOf"},  // the prefix anti- keeps its i before any consonants
+      {"fetisjist", "fe:.ti.'SIst"}, // i before sj and a stressed -ist stays tense
   };
   ExpectSaid(cases);
 }

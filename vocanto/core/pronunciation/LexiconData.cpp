@@ -2051,6 +2051,9 @@ constexpr LexiconEntry Entries[] = {
     {"fanfare", "fAn.'fa:.r@"},
     {"anti", "'An.ti"},
     {"glorie", "'Glo:.ri"},
+    {"optie", "'Op.si"},
+    {"opties", "'Op.sis"},
+    {"ayurveda", "a:.jYr.'ve:.da:"},
 };
 
 } // namespace

@@ -507,6 +507,12 @@ bool Morpheme::Closed(size_t nucleus) const {
   // qu is the onset kw of the next syllable (a:.qua.rel, e:.qua.tor, an.ti.quaar).
   if (k - first == 1 && Is(units_[first].begin, "qu"))
     return false;
+  // ... and sj before the stressed -ist, -isme after i, u or y, which have no short vowel in an
+  // open syllable (fe:.ti.sjist; but der.'wi.sjen keeps its stem's stress and short vowel).
+  char letter = units_[nucleus].letter;
+  if (k - first == 1 && Is(units_[first].begin, "sj") && Is(units_[first].end, "is") &&
+      (letter == 'i' || letter == 'u' || letter == 'y'))
+    return false;
   if (closes)
     return true;
   if (phonemes < 2)

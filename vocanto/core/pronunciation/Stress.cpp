@@ -123,6 +123,13 @@ constexpr Ending Endings[] = {
     {"aar", false, true},
     {"form", false, true},
     {"act", false, true},
+    // the Greek -scoop and -troop, also spelled for an ending (microscopen, misantrope)
+    {"scoop", false, true},
+    {"troop", false, true},
+    {"scope", false, false},
+    {"scopen", false, false},
+    {"trope", false, false},
+    {"tropen", false, false},
     // -ia of Latin and Greek nouns on the syllable before it (utopia, begonia, tilapia).
     {"ia", true, false}};
 
@@ -242,11 +249,12 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
     // So do those of a doubled consonant inside a compound not split (slacht|offeren,
     // zuig|lammeren, dicht|timmeren), those of ng (slingeren, jongeren; not fungeren) and
-    // vorderen (of voort, as verder of ver), mokeren and belommeren (of moker, lommer).
+    // vorderen (of voort, as verder of ver), mokeren and belommeren (of moker, lommer), and the
+    // plural volkeren.
     static constexpr std::string_view dutchStems[] = {
         "gad",  "mag",  "ham",   "sob",   "wat",  "schat", "lout",    "schoud",
         "off",  "lamm", "timm",  "sputt", "hebb", "rubb",  "klabett", "sling",
-        "hong", "ving", "zwang", "jong",  "vord", "mok",   "lomm"};
+        "hong", "ving", "zwang", "jong",  "vord", "mok",   "lomm",    "volk"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
@@ -435,10 +443,10 @@ StressedEnding FindEnding(std::string_view spelling) {
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
-      // So does the -eus of an adjective (desastreus, monstrueus: an obstruent and r).
+      // So do the -eus of an adjective and the -ine of a noun (desastreus, doctrine).
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
-           ending.spelling == "euz") &&
+           ending.spelling == "euz" || ending.spelling == "ine") &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
