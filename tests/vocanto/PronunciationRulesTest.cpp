@@ -435,6 +435,14 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"telescopen", "te:.lE.'sko:.p@"},
       {"misantrope", "mi.zAn.'tro:.p@"},
       {"doctrine", "dOk.'tri.n@"},
+      // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
+      // -nteren after one syllable Dutch, after more Latin
+      {"provincie", "pro:.'vIn.si"},
+      {"novicen", "no:.'vi.s@"},
+      {"domicilie", "do:.mi.'si.li"},
+      {"hemofilie", "he:.mo:.fi.'li"},
+      {"slenteren", "'slEn.t@.r@"},
+      {"presenteren", "pre:.zEn.'te:.r@"},
   };
   ExpectSaid(cases);
 }

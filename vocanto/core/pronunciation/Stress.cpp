@@ -52,6 +52,7 @@ constexpr Ending Endings[] = {
     {"ure", false, true},
     {"tie", true, true},
     {"sie", true, true},
+    {"cie", true, true}, // provincie, specie
     {"isch", true, true},
     {"ium", true, true},
     {"ie", true, false},
@@ -105,7 +106,7 @@ constexpr Ending Endings[] = {
     {"icus", true, false},
     {"ici", true, false},
     {"issimo", false, false},
-    {"ice", false, false},
+    {"ice", false, true},
     {"dammer", false, true},
     // Latin agent nouns in -ator on its a (emulator, moderator, operator); only the plural -s
     // keeps it there: -atoren moves it on (see LearnedPluralO).
@@ -278,6 +279,11 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
         HasVowel(stem.substr(0, stem.size() - 3)) && !IsVowelLetter(stem[stem.size() - 4]);
     if ((c1 == c2 && c1 != 's' && c1 != 'l' && !doubledAfterSyllable) ||
         (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
+      return -1;
+    // nt and nk after a stem of one syllable are Dutch (slenteren, flonkeren), after more Latin
+    // (presenteren, commenteren).
+    if (c2 == 'n' && (c1 == 't' || c1 == 'k') && stem.size() >= 3 &&
+        IsVowelLetter(stem[stem.size() - 3]) && !HasVowel(stem.substr(0, stem.size() - 3)))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
     // short one Latin (protesteren, investeren).
@@ -542,6 +548,15 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - end.size());
       char c1 = before.back(), c2 = before[before.size() - 2];
+      // (but -ilie on the i before it: domicilie, like familie; not the Greek -filie, on its
+      // ie: pedofilie)
+      if (c1 == 'l' && c2 == 'i' && before.size() >= 4 &&
+          !IsVowelLetter(before[before.size() - 3]) &&
+          HasVowel(before.substr(0, before.size() - 3))) {
+        bool greek = before[before.size() - 3] == 'f';
+        best.position = static_cast<int>(before.size()) - (greek ? 0 : 2);
+        break;
+      }
       if (IsVowelLetter(c1) || c1 == 'l' || c1 == c2 || !HasVowel(before))
         continue;
       best.position = static_cast<int>(before.size());
