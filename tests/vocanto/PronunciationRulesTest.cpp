@@ -443,6 +443,11 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"hemofilie", "he:.mo:.fi.'li"},
       {"slenteren", "'slEn.t@.r@"},
       {"presenteren", "pre:.zEn.'te:.r@"},
+      // -aris on its a, -ctor and -ssor on the syllable before them, -ueren on its e
+      {"notarissen", "no:.'ta:.rI.s@"},
+      {"inspectors", "In.'spEk.tOrs"},
+      {"compressor", "kOm.'prE.sOr"},
+      {"evalueren", "e:.va:.ly.'e:.r@"},
   };
   ExpectSaid(cases);
 }

@@ -2054,6 +2054,9 @@ constexpr LexiconEntry Entries[] = {
     {"optie", "'Op.si"},
     {"opties", "'Op.sis"},
     {"ayurveda", "a:.jYr.'ve:.da:"},
+    {"tuberkel", "ty.'bEr.k@l"},
+    {"tuberkels", "ty.'bEr.k@ls"},
+    {"kapittel", "ka:.'pI.t@l"},
 };
 
 } // namespace

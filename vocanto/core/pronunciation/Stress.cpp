@@ -105,12 +105,21 @@ constexpr Ending Endings[] = {
     // the -dammer of a place in -dam (Amsterdammer).
     {"icus", true, false},
     {"ici", true, false},
+    {"icum", true, false},
     {"issimo", false, false},
+    {"issimum", false, false},
+    // The Latin -aris on its a (notaris, mandataris), also in its plural.
+    {"aris", false, false},
+    {"arissen", false, false},
     {"ice", false, true},
     {"dammer", false, true},
     // Latin agent nouns in -ator on its a (emulator, moderator, operator); only the plural -s
     // keeps it there: -atoren moves it on (see LearnedPluralO).
     {"ator", false, true},
+    // ... and those in -ctor and -ssor on the closed syllable before it (inspector, compressor);
+    // their plural -oren moves it on too.
+    {"ctor", true, true},
+    {"ssor", true, true},
     // The French -et of learned nouns after an open syllable (klarinet, raket, omelet); see
     // OpenBeforeEt.
     {"et", false, true},
@@ -238,6 +247,10 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     if (!EndsWith(word, form))
       continue;
     std::string_view stem = word.substr(0, word.size() - form.size());
+    // -ueren after a consonant: a Latin verb (situeren, evalueren)
+    if (stem.size() >= 3 && stem.back() == 'u' && !IsVowelLetter(stem[stem.size() - 2]) &&
+        HasVowel(stem.substr(0, stem.size() - 1)))
+      return static_cast<int>(stem.size());
     // -iëren after a stem in i: the diaeresis shows the joint (variëren, financiëren)
     if (stem.size() >= 3 && stem.back() == 'i' && HasDiaeresis(marked[stem.size()]))
       return HasVowel(stem.substr(0, stem.size() - 1)) ? static_cast<int>(stem.size()) : -1;
@@ -388,7 +401,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
       // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
-      if (ending.spelling == "ator" && !inflection.empty() && inflection != "s")
+      if ((ending.spelling == "ator" || ending.spelling == "ctor" || ending.spelling == "ssor") &&
+          !inflection.empty() && inflection != "s")
         continue;
       if (ending.spelling == "et" &&
           !(inflection.empty() || inflection == "s" || inflection == "je" || inflection == "jes"))
