@@ -121,6 +121,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"apenstaartje", "a:p@nsta:rtj@", 0},
       {"carrousel", "kArusEl", 2}, // a learned -el stressed, as the plural -ellen shows
       {"contact", "kOntAkt", 0},   // unlike exact and compact
+      {"dominee", "do:mine:", 0},  // no stressed -ee
       {"croissant", "krwAsAn", 1}, // a loan as Dutch speakers say it
       {"smoothie", "smudi", 0},
       {"jam", "ZEm", 0},

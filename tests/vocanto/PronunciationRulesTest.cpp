@@ -432,7 +432,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // a verb of a Dutch noun in -er is no Latin verb in -eren
       {"mokerde", "'mo:.k@r.d@"},
       // the Greek -scoop and -troop, also before an ending; -ine after an obstruent and r
-      {"telescopen", "te:.lE.'sko:.p@"},
+      {"telescopen", "te:.l@.'sko:.p@"},
       {"misantrope", "mi.zAn.'tro:.p@"},
       {"doctrine", "dOk.'tri.n@"},
       // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
@@ -448,6 +448,11 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"inspectors", "In.'spEk.tOrs"},
       {"compressor", "kOm.'prE.sOr"},
       {"evalueren", "e:.va:.ly.'e:.r@"},
+      // no -sie before a -ten: the -iet of marmosiet; ng and g both said before a stressed
+      // ending, but for the -in of koningin
+      {"marmosieten", "mAr.mo:.'zi.t@"},
+      {"contingent", "kOn.tIN.'GEnt"},
+      {"koningin", "ko:.nIN.'In"},
   };
   ExpectSaid(cases);
 }
@@ -490,13 +495,16 @@ TEST(PronunciationRules, OpenSyllablesOfGreekSpellings) {
 // prefix ob-.
 TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
   const Case cases[] = {
-      {"hydroxide", "hi.drOk.'si.d@"},  {"microfoon", "mi.kro:.'fo:n"},
-      {"litrage", "li.'tra:.Z@"},       {"citroen", "si.'trun"},
-      {"matroos", "ma:.'tro:s"},        {"sacrament", "sa:.kra:.'mEnt"},
-      {"geometrie", "Ge:.o:.me:.'tri"}, {"decreet", "de:.'kre:t"},
-      {"obligaat", "O.bli.'Ga:t"},      {"equator", "e:.'kwa:.tOr"}, // qu is an onset kw
-      {"antistof", "'An.ti.,stOf"},  // the prefix anti- keeps its i before any consonants
-      {"fetisjist", "fe:.ti.'SIst"}, // i before sj and a stressed -ist stays tense
+      {"hydroxide", "hi.drOk.'si.d@"},     {"microfoon", "mi.kro:.'fo:n"},
+      {"litrage", "li.'tra:.Z@"},          {"citroen", "si.'trun"},
+      {"matroos", "ma:.'tro:s"},           {"sacrament", "sa:.kra:.'mEnt"},
+      {"geometrie", "Ge:.o:.me:.'tri"},    {"decreet", "de:.'kre:t"},
+      {"obligaat", "O.bli.'Ga:t"},         {"equator", "e:.'kwa:.tOr"}, // qu is an onset kw
+      {"antistof", "'An.ti.,stOf"},        // the prefix anti- keeps its i before any consonants
+      {"fetisjist", "fe:.ti.'SIst"},       // i before sj and a stressed -ist stays tense
+      {"horoscopie", "ho:.ro:.sko:.'pi"},  // the sc of -scoop begins a syllable
+      {"imperiaal", "Im.pe:.ri.'a:l"},     // an e before a consonant and an i in hiatus is full
+      {"congregatie", "kON.Gr@.'Ga:.tsi"}, // ng before r is n and g
   };
   ExpectSaid(cases);
 }

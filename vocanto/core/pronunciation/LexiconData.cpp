@@ -2057,6 +2057,8 @@ constexpr LexiconEntry Entries[] = {
     {"tuberkel", "ty.'bEr.k@l"},
     {"tuberkels", "ty.'bEr.k@ls"},
     {"kapittel", "ka:.'pI.t@l"},
+    {"dominee", "'do:.mi.ne:"},
+    {"dominees", "'do:.mi.ne:s"},
 };
 
 } // namespace

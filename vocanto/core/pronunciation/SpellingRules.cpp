@@ -296,6 +296,14 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 2;
     }
   }
+  // ng before r or l inside a morpheme is n and g, both said (ingrediënt, gangreen, jongleur):
+  // a Dutch ng stands before a vowel or ends a syllable. Not the -ing of a member before the
+  // next (pakking|ring).
+  if (Is(i, "ng") && i > 0 && (At(i + 2) == 'r' || At(i + 2) == 'l') && VowelAt(i + 3) &&
+      (i == 1 || At(i - 1) != 'i')) {
+    AddConsonant(i, i + 2, Ph::Ng, Ph::Gh, true);
+    return i + 2;
+  }
   // The diminutive -sje keeps its s and j (huisje, meisje); sj elsewhere is one sound (sjaal).
   if (Is(i, "sj") && i > 0 && (Is(i + 2, "e") || Is(i + 2, "es")) &&
       (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
@@ -517,9 +525,11 @@ bool Morpheme::Closed(size_t nucleus) const {
     return true;
   if (phonemes < 2)
     return false;
-  // The Greek sf of -sfeer begins a syllable (atmo.sfeer, io.no.sfe.risch).
+  // The Greek sf of -sfeer begins a syllable (atmo.sfeer, io.no.sfe.risch), and so does the sc
+  // of -scoop (micro.scoop, gyro.scopen, horo.scopie).
   if (phonemes == 2 && k - first == 2 &&
-      (Is(units_[first].begin, "sfee") || Is(units_[first].begin, "sfer")))
+      (Is(units_[first].begin, "sfee") || Is(units_[first].begin, "sfer") ||
+       Is(units_[first].begin, "scoo") || Is(units_[first].begin, "scop")))
     return false;
   // An obstruent and a liquid of one letter each open the syllable before them, stressed or
   // not (ze.bra, A.fri.ka, fa:.briek, pa:.troon, sym.me:.trie).
@@ -656,6 +666,11 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   // consonant (symme:trie, integrator, secre:taris).
   if (!closed && !last && BeforeObstruentLiquid(u))
     return Ph::Ee;
+  // ... and so is one before a consonant and an i in hiatus, a learned word's (imperiaal,
+  // ingrediënt, jeremiade): a suffix's schwa has no full vowel in the syllable after it.
+  if (!closed && u + 3 < count_ && units_[u + 1].kind == Unit::Consonant &&
+      units_[u + 1].count == 1 && units_[u + 2].letter == 'i' && units_[u + 3].kind == Unit::Vowel)
+    return Ph::Ee;
   if (!closed)
     return Ph::Schwa;
   // The -etje of a diminutive after a doubled consonant or ng (trommetje, ringetje),
@@ -731,6 +746,17 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
         units_[u].phonemes[1] = At(units_[u].begin - 1) == 'a' ? Ph::Zh : Ph::Gh;
         units_[u].count = 2;
       }
+  // So is an ng between vowels just before the stressed ending of a learned word (tangent): a
+  // Dutch ng ends a stressed syllable or stands before a schwa, but for the -in of koningin.
+  if (stressedSyllable > 0 && ending.position >= 0) {
+    size_t n = nuclei[stressedSyllable];
+    Unit &before = units_[n - 1];
+    if (n >= 2 && before.kind == Unit::Consonant && before.phonemes[0] == Ph::Ng &&
+        before.count == 1 && units_[n - 2].kind == Unit::Vowel && At(units_[n].begin) != 'i') {
+      before.phonemes[1] = Ph::Gh;
+      before.count = 2;
+    }
+  }
   SyllableShape shapes[MaxUnits];
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];

@@ -413,6 +413,12 @@ StressedEnding FindEnding(std::string_view spelling) {
       if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
           !(inflection == "d" && ending.spelling == "eer"))
         continue;
+      // -tie, -sie and -cie take no inflection of t or d but a diminutive (parasie|ten is -iet;
+      // natie|tje).
+      if (ending.beforeEnding && ending.spelling.size() == 3 && ending.spelling.substr(1) == "ie" &&
+          (inflection == "t" || inflection == "te" || inflection == "ten" || inflection == "d" ||
+           inflection == "de" || inflection == "den"))
+        continue;
       if (ending.spelling == "ij" && !inflection.empty() && inflection != "en" &&
           inflection != "s" && inflection != "tje" && inflection != "tjes")
         continue;
