@@ -453,6 +453,11 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"marmosieten", "mAr.mo:.'zi.t@"},
       {"contingent", "kOn.tIN.'GEnt"},
       {"koningin", "ko:.nIN.'In"},
+      // a Latin -us on a heavy penult, else on the antepenult; the Greek -iater on its a
+      {"sarcofagus", "sAr.'ko:.fa:.GYs"},
+      {"hibiscus", "hi.'bI.skYs"},
+      {"dinosaurus", "di.no:.'zAu.rYs"},
+      {"pediater", "pe:.di.'a:.t@r"},
   };
   ExpectSaid(cases);
 }

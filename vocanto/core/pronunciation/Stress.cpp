@@ -141,7 +141,9 @@ constexpr Ending Endings[] = {
     {"trope", false, false},
     {"tropen", false, false},
     // -ia of Latin and Greek nouns on the syllable before it (utopia, begonia, tilapia).
-    {"ia", true, false}};
+    {"ia", true, false},
+    // the Greek -iater and theater on their a (psychiater, pediater)
+    {"ater", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -161,6 +163,8 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
   if (ending == "act")
     return before.back() == 'x' || (before.size() >= 2 && !IsVowelLetter(before.back()) &&
                                     !IsVowelLetter(before[before.size() - 2]));
+  if (ending == "ater") // not water, kater, later
+    return before.back() == 'i' || endsWith("the");
   if (ending == "ia") // not the Italian -eria (pizzeria) on its i
     return !IsVowelLetter(before.back()) && !endsWith("er");
   return true;
@@ -517,6 +521,28 @@ StressedEnding FindEnding(std::string_view spelling) {
         best.position = static_cast<int>(size - ending.size() + 1);
         bestLength = ending.size() - 1;
       }
+  // A Latin noun in -us follows the Latin rule: the stress on a heavy penult (hibiscus,
+  // eucalyptus), else on the antepenult (catalogus, sarcofagus); not -bus (pendel|bus).
+  if (bestLength == 0 && size >= 6 && EndsWith(morpheme, "us") &&
+      !IsVowelLetter(morpheme[size - 3]) && morpheme[size - 3] != 'b') {
+    size_t groups[MaxMorphemeLetters];
+    size_t count = 0;
+    for (size_t i = 0; i < size; ++i)
+      if (IsVowelLetter(morpheme[i]) && (i == 0 || !IsVowelLetter(morpheme[i - 1])))
+        groups[count++] = i;
+    if (count >= 3) {
+      size_t penult = groups[count - 2], last = groups[count - 1];
+      // (a vowel of two letters is as heavy: thesaurus, dinosaurus; an obstruent and a liquid
+      // begin the last syllable: cy.clus)
+      bool onset = last - penult == 3 && (morpheme[last - 1] == 'r' || morpheme[last - 1] == 'l') &&
+                   std::string_view("bcdfgkpt").find(morpheme[last - 2]) != std::string_view::npos;
+      bool closed = last - penult >= 3 && !onset;
+      if (closed || count >= 4) {
+        best.position = static_cast<int>(closed ? penult : groups[count - 3]);
+        bestLength = size - static_cast<size_t>(best.position);
+      }
+    }
+  }
   // A learned word of open syllables before a short vowel and a doubled consonant, then a
   // schwa syllable, is stressed on that short vowel (barokke, giraffe, kolommen, kapotte): the
   // doubling shows the stressed closed syllable of the stem (barok, kolom).
