@@ -458,6 +458,16 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"hibiscus", "hi.'bI.skYs"},
       {"dinosaurus", "di.no:.'zAu.rYs"},
       {"pediater", "pe:.di.'a:.t@r"},
+      // -loog after il, -oniem, the plural -emen of -eem after bl, the -eel of -onele, -inele;
+      // not a member loog after a consonant
+      {"epiloog", "e:.pi.'lo:x"},
+      {"synoniemen", "si.no:.'ni.m@"},
+      {"emblemen", "Em.'ble:.m@"},
+      {"hormonele", "hOr.mo:.'ne:.l@"},
+      {"natronloog", "'na:.trOn.lo:x"},
+      // an e before a vowel with a diaeresis is full, and e|ï is no -ein
+      {"prote\xEFne", "pro:.te:.'i.n@"},
+      {"athe\xEFsme", "a:.te:.'I.sm@"},
   };
   ExpectSaid(cases);
 }

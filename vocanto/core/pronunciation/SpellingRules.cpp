@@ -640,6 +640,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   if (!closed && u + 1 < count_ && units_[u + 1].kind == Unit::Vowel &&
       (At(unit.end) == 'a' || At(unit.end) == 'o') && Plain(unit.end) && !ClosedInside(u + 1))
     return Ph::Ee;
+  // ... and so is one before a vowel with a diaeresis (athe:ïst, cafe:ïne, prote:ïne).
+  if (!closed && u + 1 < count_ && units_[u + 1].kind == Unit::Vowel &&
+      HasDiaeresis(text_[unit.end]))
+    return Ph::Ee;
   std::string_view rest = text_.substr(unit.end);
   if (!closed && u > 0 && rest == "den" && At(unit.begin - 1) == 'h') // -heden: he:.d@
     return Ph::Ee;

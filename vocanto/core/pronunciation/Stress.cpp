@@ -127,9 +127,11 @@ constexpr Ending Endings[] = {
     // kilo- and hecto- keep their own stress (see the check below).
     {"meter", false, true},
     // Endings that are learned after the stems AfterLearnedStem names: the Greek -loog and
-    // -agoog (psycholoog, demagoog), -aar of antiquaar and exemplaar, -form after i (uniform,
-    // multiform), -act (exact, compact, intact), and the -aan of -iaan (Indiaan, Victoriaans).
+    // -agoog (psycholoog, epiloog, demagoog), -oniem (synoniem), -aar of antiquaar and exemplaar,
+    // -form after i (uniform, multiform), -act (exact, compact, intact), and the -aan of -iaan
+    // (Indiaan, Victoriaans).
     {"oog", false, true},
+    {"iem", false, true},
     {"aar", false, true},
     {"form", false, true},
     {"act", false, true},
@@ -152,8 +154,10 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
   auto endsWith = [&](std::string_view end) {
     return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
   };
-  if (ending == "oog")
-    return endsWith("ol") || endsWith("ag");
+  if (ending == "oog") // (not a member loog after a consonant: natron|loog)
+    return endsWith("ol") || endsWith("il") || endsWith("al") || endsWith("ag");
+  if (ending == "iem") // synoniem, acroniem; not a member riem (roei|riem)
+    return endsWith("on");
   if (ending == "aar")
     return endsWith("qu") || endsWith("empl");
   if (ending == "form")
@@ -181,6 +185,8 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
   };
   if (ending == "ogen")
     return endsWith("ol") || endsWith("ag");
+  if (ending == "emen") // ... and of -eem after bl and st (emblemen, systemen)
+    return endsWith("bl") || endsWith("st");
   if (ending == "afen" || ending == "ofen")
     return endsWith(ending == "afen" ? "gr" : "s");
   if (ending != "omen" && ending != "oren")
@@ -446,6 +452,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool marked = HasDiaeresis(spelling[before.size()]);
       if (ending.spelling == "oen" && HasDiaeresis(spelling[before.size() + 1]))
         continue; // kano|ën, judo|ën: no -oen
+      if (ending.spelling == "ein" && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // cafe|ïne: the -ine below, no -ein
       if (ending.spelling == "ier" && latin >= 0 && HasDiaeresis(spelling[before.size() + 1]))
         continue; // vari|ëren: no -ier
       if (ending.spelling == "iel" && HasDiaeresis(spelling[before.size() + 1]))
@@ -505,7 +513,7 @@ StressedEnding FindEnding(std::string_view spelling) {
   if (bestLength == 0 && size >= 6)
     for (std::string_view ending :
          {std::string_view("omen"), std::string_view("oren"), std::string_view("ogen"),
-          std::string_view("afen"), std::string_view("ofen")})
+          std::string_view("emen"), std::string_view("afen"), std::string_view("ofen")})
       if (EndsWith(morpheme, ending)) {
         std::string_view before = morpheme.substr(0, size - ending.size());
         if (LearnedPluralO(before, ending) && HasVowel(before)) {
@@ -567,7 +575,7 @@ StressedEnding FindEnding(std::string_view spelling) {
     }
   }
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
-  // traditionele): after -ion, -ur and a u after a consonant.
+  // traditionele, hormonele, criminele): after -on, -in, -ur and a u after a consonant.
   if (bestLength == 0) {
     static constexpr std::string_view forms[] = {"ele", "elen", "eler", "elere", "elst", "elste"};
     for (std::string_view form : forms) {
@@ -575,7 +583,7 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
       // (and after i with its e marked: materiële, commerciële)
-      bool adjective = EndsWith(before, "ion") || EndsWith(before, "ur") ||
+      bool adjective = EndsWith(before, "on") || EndsWith(before, "in") || EndsWith(before, "ur") ||
                        (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2])) ||
                        (before.back() == 'i' && HasDiaeresis(spelling[before.size()]));
       if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
