@@ -122,6 +122,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"carrousel", "kArusEl", 2}, // a learned -el stressed, as the plural -ellen shows
       {"contact", "kOntAkt", 0},   // unlike exact and compact
       {"dominee", "do:mine:", 0},  // no stressed -ee
+      {"enzym", "Enzim", 1},
       {"croissant", "krwAsAn", 1}, // a loan as Dutch speakers say it
       {"smoothie", "smudi", 0},
       {"jam", "ZEm", 0},

@@ -468,6 +468,10 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // an e before a vowel with a diaeresis is full, and e|ï is no -ein
       {"prote\xEFne", "pro:.te:.'i.n@"},
       {"athe\xEFsme", "a:.te:.'I.sm@"},
+      // -toop and -type after o, not a member type after a word
+      {"isotopen", "i.zo:.'to:.p@"},
+      {"prototype", "pro:.to:.'ti.p@"},
+      {"bloedtype", "'blu.,ti.p@"},
   };
   ExpectSaid(cases);
 }

@@ -2059,6 +2059,15 @@ constexpr LexiconEntry Entries[] = {
     {"kapittel", "ka:.'pI.t@l"},
     {"dominee", "'do:.mi.ne:"},
     {"dominees", "'do:.mi.ne:s"},
+    {"octaaf", "Ok.'ta:f"},
+    {"octaven", "Ok.'ta:.v@"},
+    {"licet", "'li.sEt"},
+    {"enzym", "En.'zim"},
+    {"enzymen", "En.'zi.m@"},
+    {"bacterie", "bAk.'te:.ri"},
+    {"genoom", "Ge:.'no:m"},
+    {"stereotiep", "ste:.re:.o:.'tip"},
+    {"cholesterol", "xo:.lEs.t@.'rOl"},
 };
 
 } // namespace

@@ -142,6 +142,12 @@ constexpr Ending Endings[] = {
     {"scopen", false, false},
     {"trope", false, false},
     {"tropen", false, false},
+    // ... and after o the Greek -toop and -type (isotoop, biotopen, prototype, genotypes)
+    {"toop", false, true},
+    {"tope", false, false},
+    {"topen", false, false},
+    {"type", false, false},
+    {"types", false, false},
     // -ia of Latin and Greek nouns on the syllable before it (utopia, begonia, tilapia).
     {"ia", true, false},
     // the Greek -iater and theater on their a (psychiater, pediater)
@@ -167,6 +173,9 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
   if (ending == "act")
     return before.back() == 'x' || (before.size() >= 2 && !IsVowelLetter(before.back()) &&
                                     !IsVowelLetter(before[before.size() - 2]));
+  if (ending == "toop" || ending == "tope" || ending == "topen" || ending == "type" ||
+      ending == "types") // not a member type after a word (mensen|type)
+    return before.back() == 'o';
   if (ending == "ater") // not water, kater, later
     return before.back() == 'i' || endsWith("the");
   if (ending == "ia") // not the Italian -eria (pizzeria) on its i
