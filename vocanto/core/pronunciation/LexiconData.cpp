@@ -2068,6 +2068,9 @@ constexpr LexiconEntry Entries[] = {
     {"genoom", "Ge:.'no:m"},
     {"stereotiep", "ste:.re:.o:.'tip"},
     {"cholesterol", "xo:.lEs.t@.'rOl"},
+    {"trapezium", "tra:.'pe:.zi.jYm"},
+    {"trapezo\357de", "tra:.pe:.zo:.'i.d@"}, // \357 is the i with a diaeresis (a hex escape
+                                             // would take the d and e as its digits)
 };
 
 } // namespace
