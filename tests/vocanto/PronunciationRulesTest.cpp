@@ -514,16 +514,22 @@ TEST(PronunciationRules, OpenSyllablesOfGreekSpellings) {
 // prefix ob-.
 TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
   const Case cases[] = {
-      {"hydroxide", "hi.drOk.'si.d@"},     {"microfoon", "mi.kro:.'fo:n"},
-      {"litrage", "li.'tra:.Z@"},          {"citroen", "si.'trun"},
-      {"matroos", "ma:.'tro:s"},           {"sacrament", "sa:.kra:.'mEnt"},
-      {"geometrie", "Ge:.o:.me:.'tri"},    {"decreet", "de:.'kre:t"},
-      {"obligaat", "O.bli.'Ga:t"},         {"equator", "e:.'kwa:.tOr"}, // qu is an onset kw
-      {"antistof", "'An.ti.,stOf"},        // the prefix anti- keeps its i before any consonants
-      {"fetisjist", "fe:.ti.'SIst"},       // i before sj and a stressed -ist stays tense
-      {"horoscopie", "ho:.ro:.sko:.'pi"},  // the sc of -scoop begins a syllable
-      {"imperiaal", "Im.pe:.ri.'a:l"},     // an e before a consonant and an i in hiatus is full
-      {"congregatie", "kON.Gr@.'Ga:.tsi"}, // ng before r is n and g
+      {"hydroxide", "hi.drOk.'si.d@"},
+      {"microfoon", "mi.kro:.'fo:n"},
+      {"litrage", "li.'tra:.Z@"},
+      {"citroen", "si.'trun"},
+      {"matroos", "ma:.'tro:s"},
+      {"sacrament", "sa:.kra:.'mEnt"},
+      {"geometrie", "Ge:.o:.me:.'tri"},
+      {"decreet", "de:.'kre:t"},
+      {"obligaat", "O.bli.'Ga:t"},
+      {"equator", "e:.'kwa:.tOr"},             // qu is an onset kw
+      {"observatoire", "Op.s@r.va:.'twa:.r@"}, // ... and t before the w of a French oi
+      {"antistof", "'An.ti.,stOf"},            // the prefix anti- keeps its i before any consonants
+      {"fetisjist", "fe:.ti.'SIst"},           // i before sj and a stressed -ist stays tense
+      {"horoscopie", "ho:.ro:.sko:.'pi"},      // the sc of -scoop begins a syllable
+      {"imperiaal", "Im.pe:.ri.'a:l"},         // an e before a consonant and an i in hiatus is full
+      {"congregatie", "kON.Gr@.'Ga:.tsi"},     // ng before r is n and g
   };
   ExpectSaid(cases);
 }

@@ -512,8 +512,12 @@ bool Morpheme::Closed(size_t nucleus) const {
   }
   if (k == count_) // the morpheme's last vowel: closed by any consonant after it
     return phonemes > 0;
-  // qu is the onset kw of the next syllable (a:.qua.rel, e:.qua.tor, an.ti.quaar).
+  // qu is the onset kw of the next syllable (a:.qua.rel, e:.qua.tor, an.ti.quaar), and so is a
+  // consonant before the w of a French oi (observa:.toire, purga:.toire).
   if (k - first == 1 && Is(units_[first].begin, "qu"))
+    return false;
+  if (k - first == 2 && units_[first].single && !units_[first].closes &&
+      Is(units_[first + 1].begin, "oi"))
     return false;
   // ... and sj before the stressed -ist, -isme after i, u or y, which have no short vowel in an
   // open syllable (fe:.ti.sjist; but der.'wi.sjen keeps its stem's stress and short vowel).
