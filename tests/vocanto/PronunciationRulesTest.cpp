@@ -435,6 +435,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"telescopen", "te:.l@.'sko:.p@"},
       {"misantrope", "mi.zAn.'tro:.p@"},
       {"doctrine", "dOk.'tri.n@"},
+      {"spectrale", "spEk.'tra:.l@"}, // and -aal after a consonant other than s
       // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
       // -nteren after one syllable Dutch, after more Latin
       {"provincie", "pro:.'vIn.si"},

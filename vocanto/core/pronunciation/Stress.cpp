@@ -490,10 +490,13 @@ StressedEnding FindEnding(std::string_view spelling) {
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
-      // So do the -eus of an adjective and the -ine of a noun (desastreus, doctrine).
+      // So do the -eus of an adjective, the -ine of a noun and the -aal of an adjective after a
+      // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal).
+      bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
+                          before.size() >= 3 && before[before.size() - 3] != 's';
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
-           ending.spelling == "euz" || ending.spelling == "ine") &&
+           ending.spelling == "euz" || ending.spelling == "ine" || adjectiveAal) &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
