@@ -436,6 +436,12 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"misantrope", "mi.zAn.'tro:.p@"},
       {"doctrine", "dOk.'tri.n@"},
       {"spectrale", "spEk.'tra:.l@"}, // and -aal after a consonant other than s
+      {"concrete", "kON.'kre:.t@"},   // ... and -eet, -ete after n, m or s
+      {"compleet", "kOm.'ple:t"},
+      // -uut after at most two syllables; -kaan and its -aanse; -ele after rm
+      {"attribuut", "A.tri.'byt"},
+      {"mexicaanse", "mEk.si.'ka:n.s@"},
+      {"informele", "In.fOr.'me:.l@"},
       // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
       // -nteren after one syllable Dutch, after more Latin
       {"provincie", "pro:.'vIn.si"},

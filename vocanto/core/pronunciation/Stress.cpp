@@ -151,7 +151,12 @@ constexpr Ending Endings[] = {
     // -ia of Latin and Greek nouns on the syllable before it (utopia, begonia, tilapia).
     {"ia", true, false},
     // the Greek -iater and theater on their a (psychiater, pediater)
-    {"ater", false, true}};
+    {"ater", false, true},
+    // the Latin -uut (absoluut, attribuut) and -eet after a cluster (concreet, compleet; see
+    // the onsets below)
+    {"uut", false, true},
+    {"ute", false, true},
+    {"eet", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -168,14 +173,23 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
     return endsWith("qu") || endsWith("empl");
   if (ending == "form")
     return before.back() == 'i';
-  if (ending == "aan")
-    return before.back() == 'i';
+  if (ending == "aan") // and the -kaan of Amerikaan, Mexicaan (and their -aanse)
+    return before.back() == 'i' || before.back() == 'k' || before.back() == 'c';
   if (ending == "act")
     return before.back() == 'x' || (before.size() >= 2 && !IsVowelLetter(before.back()) &&
                                     !IsVowelLetter(before[before.size() - 2]));
   if (ending == "toop" || ending == "tope" || ending == "topen" || ending == "type" ||
       ending == "types") // not a member type after a word (mensen|type)
     return before.back() == 'o';
+  if (ending == "uut" || ending == "ute") { // after at most two syllables: no thriller|debuut
+    int groups = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+      groups += IsVowelLetter(before[i]) && (i == 0 || !IsVowelLetter(before[i - 1]));
+    return groups <= 2;
+  }
+  if (ending == "eet") // after n, m or s and an obstruent with r or l: not kreet after a word
+    return before.size() >= 4 && (before.back() == 'r' || before.back() == 'l') &&
+           std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos;
   if (ending == "ater") // not water, kater, later
     return before.back() == 'i' || endsWith("the");
   if (ending == "ia") // not the Italian -eria (pizzeria) on its i
@@ -227,9 +241,11 @@ bool OpenBeforeEt(std::string_view before) {
 
 // What may follow a stressed ending: the inflections and diminutives, the comparative's -der
 // after r (populairder), and the unstressed suffix -eling (artistiekeling).
-constexpr std::string_view Inflections[] = {
-    "",    "s", "e",  "en",  "n",  "es",  "er",  "ere",  "st",  "ste",  "t",     "te",
-    "ten", "d", "de", "den", "je", "jes", "tje", "tjes", "der", "dere", "eling", "elingen"};
+constexpr std::string_view Inflections[] =
+    {
+        "",    "s",    "e",   "en",   "n",     "es",      "er",  "ere", "st",
+        "ste", "t",    "te",  "ten",  "d",     "de",      "den", "je",  "jes",
+        "tje", "tjes", "der", "dere", "eling", "elingen", "se"}; // only after -aan: Amerikaanse
 
 // Compared from the back: most tries fail on the last letter, with no call to memcmp.
 bool EndsWith(std::string_view s, std::string_view end) {
@@ -420,6 +436,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
       // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
+      if (inflection == "se" && ending.spelling != "aan") // the adjective in -aanse
+        continue;
       if ((ending.spelling == "ator" || ending.spelling == "ctor" || ending.spelling == "ssor") &&
           !inflection.empty() && inflection != "s")
         continue;
@@ -494,6 +512,11 @@ StressedEnding FindEnding(std::string_view spelling) {
       // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal).
       bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
                           before.size() >= 3 && before[before.size() - 3] != 's';
+      // (and -eet, -ete after n, m, s: concreet, complete, discreet)
+      adjectiveAal =
+          adjectiveAal ||
+          ((ending.spelling == "eet" || ending.spelling == "ete") && before.size() >= 3 &&
+           std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos);
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
            ending.spelling == "euz" || ending.spelling == "ine" || adjectiveAal) &&
@@ -596,6 +619,7 @@ StressedEnding FindEnding(std::string_view spelling) {
       std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
       // (and after i with its e marked: materiële, commerciële)
       bool adjective = EndsWith(before, "on") || EndsWith(before, "in") || EndsWith(before, "ur") ||
+                       EndsWith(before, "rm") ||
                        (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2])) ||
                        (before.back() == 'i' && HasDiaeresis(spelling[before.size()]));
       if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
