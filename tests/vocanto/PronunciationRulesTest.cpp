@@ -442,6 +442,10 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"attribuut", "A.tri.'byt"},
       {"mexicaanse", "mEk.si.'ka:n.s@"},
       {"informele", "In.fOr.'me:.l@"},
+      // the plural -olen of -ool after mb, st, id, i; -soof; not the Dutch plural scholen
+      {"pistolen", "pI.'sto:.l@"},
+      {"theosoof", "te:.o:.'so:f"},
+      {"scholen", "'sxo:.l@"},
       // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
       // -nteren after one syllable Dutch, after more Latin
       {"provincie", "pro:.'vIn.si"},

@@ -137,6 +137,7 @@ constexpr Ending Endings[] = {
     {"act", false, true},
     // the Greek -scoop and -troop, also spelled for an ending (microscopen, misantrope)
     {"scoop", false, true},
+    {"soof", false, true}, // filosoof, theosoof
     {"troop", false, true},
     {"scope", false, false},
     {"scopen", false, false},
@@ -210,6 +211,8 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
     return endsWith("ol") || endsWith("ag");
   if (ending == "emen") // ... and of -eem after bl and st (emblemen, systemen)
     return endsWith("bl") || endsWith("st");
+  if (ending == "olen") // ... and of -ool after mb, st, id, i (symbolen, pistolen, violen)
+    return endsWith("mb") || endsWith("st") || endsWith("id") || before.back() == 'i';
   if (ending == "afen" || ending == "ofen")
     return endsWith(ending == "afen" ? "gr" : "s");
   if (ending != "omen" && ending != "oren")
@@ -548,7 +551,8 @@ StressedEnding FindEnding(std::string_view spelling) {
   if (bestLength == 0 && size >= 6)
     for (std::string_view ending :
          {std::string_view("omen"), std::string_view("oren"), std::string_view("ogen"),
-          std::string_view("emen"), std::string_view("afen"), std::string_view("ofen")})
+          std::string_view("emen"), std::string_view("olen"), std::string_view("afen"),
+          std::string_view("ofen")})
       if (EndsWith(morpheme, ending)) {
         std::string_view before = morpheme.substr(0, size - ending.size());
         if (LearnedPluralO(before, ending) && HasVowel(before)) {
