@@ -120,6 +120,9 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"iks", "Iks", 0},
       {"apenstaartje", "a:p@nsta:rtj@", 0},
       {"carrousel", "kArusEl", 2}, // a learned -el stressed, as the plural -ellen shows
+      {"contact", "kOntAkt", 1},   // stressed on its last syllable, as exact and compact
+      {"dominee", "do:mine:", 0},  // no stressed -ee
+      {"enzym", "Enzim", 1},
       {"croissant", "krwAsAn", 1}, // a loan as Dutch speakers say it
       {"smoothie", "smudi", 0},
       {"jam", "ZEm", 0},

@@ -109,8 +109,8 @@ TEST(Pronouncer, SpellingRules) {
       {"krabt", "'krApt"},
       // schwa suffixes: -en (its n dropped), -e, -el, -er, -lijk, -ig
       {"wandelen", "'wAn.d@.l@"},
-      {"oerkreten", "'ur.kre:.t@"},     // after the stress an e after kr, dr, sl is a stem's
-      {"secretarie", "sE.kr@.ta:.'ri"}, // ... before it a schwa
+      {"oerkreten", "'ur.kre:.t@"},      // after the stress an e after kr, dr, sl is a stem's
+      {"secretarie", "se:.kr@.ta:.'ri"}, // ... before it a schwa
       // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
       {"pezerepen", "'pe:.z@.re:.p@"},
       {"vlierwezen", "'vlir.we:.z@"},
@@ -189,8 +189,8 @@ TEST(Pronouncer, SpellingRules) {
       {"telefoneer", "te:.l@.fo:.'ne:r"}, // no -one before an inflection of an e
       {"registreer", "re:.GI.'stre:r"},   // -eer after an obstruent and r
       {"actrices", "Ak.'tri.s@s"},
-      {"fotograaf", "fo:.tO.'Gra:f"}, // -aaf; foto|graaf is no compound
-      {"fotografie", "fo:.tO.Gra:.'fi"},
+      {"fotograaf", "fo:.to:.'Gra:f"}, // -aaf; foto|graaf is no compound
+      {"fotografie", "fo:.to:.Gra:.'fi"},
       {"parool", "pa:.'ro:l"}, // -ool, -ee, -ete (not after a vowel: schieten)
       {"corvee", "kOr.'ve:"},
       {"atleten", "At.'le:.t@"},
@@ -269,7 +269,7 @@ TEST(Pronouncer, SpellingRules) {
       {"lakstraat", "'lAk.,stra:t"},
       {"blokletters", "'blOk.,lE.t@rs"},
       {"blokschrift", "'blOk.,sxrIft"},
-      {"koerspatroon", "'kurs.pA.,tro:n"},
+      {"koerspatroon", "'kurs.pa:.,tro:n"},
       {"vetranden", "'vEt.,rAn.d@"},
       {"dierenraadsels", "'di.r@n.,ra:t.s@ls"},
       {"stoeltjeslift", "'stul.tj@s.,lIft"}, // a diminutive's plural before another part
@@ -412,7 +412,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       // members of more syllables the table has, in front or behind, with their own vowels
       {"klappertanden", "'klA.p@r.,tAn.d@"},
       {"straatbende", "'stra:d.,bEn.d@"},
-      {"spaaroptie", "'spa:r.,O.psi"},
+      {"spaaroptie", "'spa:r.,Op.si"},
       {"skischoen", "'ski.,sxun"},
       {"doorzenden", "'do:r.,zEn.d@"},
       {"hamlappen", "'hAm.,lA.p@"},

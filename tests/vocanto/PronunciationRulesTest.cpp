@@ -468,6 +468,76 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"hectometer", "'hEk.to:.me:.t@r"},
       {"cherubieten", "xe:.ry.'bi.t@"},
       {"suikerbieten", "'s9y.k@r.,bi.t@"},
+      // endings learned only after some stems: -loog and -agoog, -form after i, -act after two
+      // consonants or x, -aan after i; not platform, nor the Dutch -aar of kunstenaar
+      {"demagoog", "de:.ma:.'Go:x"},
+      {"multiforme", "mYl.ti.'fOr.m@"},
+      {"platformen", "'plAt.,fOr.m@"},
+      {"compacte", "kOm.'pAk.t@"},
+      {"intact", "In.'tAkt"},
+      {"indianen", "In.di.'a:.n@"},
+      {"kunstenaar", "'kYn.st@.,na:r"},
+      // -ia on the syllable before it; the Latin -orie after t, s, m on its o, the Greek one
+      // on its ie; the plural of -ior on its o
+      {"utopia", "y.'to:.pi.a:"},
+      {"magnolia", "mAx.'no:.li.a:"},
+      {"memorie", "me:.'mo:.ri"},
+      {"categorie", ",ka:.t@.Go:.'ri"},
+      {"junioren", "jy.ni.'o:.r@"},
+      // a verb of a Dutch noun in -er is no Latin verb in -eren
+      {"mokerde", "'mo:.k@r.d@"},
+      // the Greek -scoop and -troop, also before an ending; -ine after an obstruent and r
+      {"telescopen", "te:.l@.'sko:.p@"},
+      {"misantrope", "mi.zAn.'tro:.p@"},
+      {"doctrine", "dOk.'tri.n@"},
+      {"spectrale", "spEk.'tra:.l@"}, // and -aal after a consonant other than s
+      {"concrete", "kON.'kre:.t@"},   // ... and -eet, -ete after n, m or s
+      {"compleet", "kOm.'ple:t"},
+      // -uut after at most two syllables; -kaan and its -aanse; -ele after rm
+      {"attribuut", "A.tri.'byt"},
+      {"mexicaanse", "mEk.si.'ka:n.s@"},
+      {"informele", "In.fOr.'me:.l@"},
+      // the plural -olen of -ool after mb, st, id, i; -soof; not the Dutch plural scholen
+      {"pistolen", "pI.'sto:.l@"},
+      {"theosoof", "te:.o:.'so:f"},
+      {"scholen", "'sxo:.l@"},
+      // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
+      // -nteren after one syllable Dutch, after more Latin
+      {"provincie", "pro:.'vIn.si"},
+      {"novicen", "no:.'vi.s@"},
+      {"domicilie", "do:.mi.'si.li"},
+      {"hemofilie", "he:.mo:.fi.'li"},
+      {"slenteren", "'slEn.t@.r@"},
+      {"presenteren", "pre:.zEn.'te:.r@"},
+      // -aris on its a, -ctor and -ssor on the syllable before them, -ueren on its e
+      {"notarissen", "no:.'ta:.rI.s@"},
+      {"inspectors", "In.'spEk.tOrs"},
+      {"compressor", "kOm.'prE.sOr"},
+      {"evalueren", "e:.va:.ly.'e:.r@"},
+      // no -sie before a -ten: the -iet of marmosiet; ng and g both said before a stressed
+      // ending, but for the -in of koningin
+      {"marmosieten", "mAr.mo:.'zi.t@"},
+      {"contingent", "kOn.tIN.'GEnt"},
+      {"koningin", "ko:.nIN.'In"},
+      // a Latin -us on a heavy penult, else on the antepenult; the Greek -iater on its a
+      {"sarcofagus", "sAr.'ko:.fa:.GYs"},
+      {"hibiscus", "hi.'bI.skYs"},
+      {"dinosaurus", "di.no:.'zAu.rYs"},
+      {"pediater", "pe:.di.'a:.t@r"},
+      // -loog after il, -oniem, the plural -emen of -eem after bl, the -eel of -onele, -inele;
+      // not a member loog after a consonant
+      {"epiloog", "e:.pi.'lo:x"},
+      {"synoniemen", "si.no:.'ni.m@"},
+      {"emblemen", "Em.'ble:.m@"},
+      {"hormonele", "hOr.mo:.'ne:.l@"},
+      {"natronloog", "'na:.trOn.lo:x"},
+      // an e before a vowel with a diaeresis is full, and e|ï is no -ein
+      {"prote\xEFne", "pro:.te:.'i.n@"},
+      {"athe\xEFsme", "a:.te:.'I.sm@"},
+      // -toop and -type after o, not a member type after a word
+      {"isotopen", "i.zo:.'to:.p@"},
+      {"prototype", "pro:.to:.'ti.p@"},
+      {"bloedtype", "'blu.,ti.p@"},
   };
   ExpectSaid(cases);
 }
@@ -505,14 +575,27 @@ TEST(PronunciationRules, OpenSyllablesOfGreekSpellings) {
   ExpectSaid(cases);
 }
 
-// Unstressed before an obstruent and a liquid, i, u and y stay tense: they have no short vowel in
-// an open syllable.
-TEST(PronunciationRules, TenseVowelsBeforeObstruentAndLiquid) {
+// An obstruent and a liquid begin a syllable: the single vowel before them is long (i, u, y
+// tense) also when unstressed, and an e there is full, no suffix's schwa; not the b of the Latin
+// prefix ob-.
+TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
   const Case cases[] = {
       {"hydroxide", "hi.drOk.'si.d@"},
       {"microfoon", "mi.kro:.'fo:n"},
       {"litrage", "li.'tra:.Z@"},
       {"citroen", "si.'trun"},
+      {"matroos", "ma:.'tro:s"},
+      {"sacrament", "sa:.kra:.'mEnt"},
+      {"geometrie", "Ge:.o:.me:.'tri"},
+      {"decreet", "de:.'kre:t"},
+      {"obligaat", "O.bli.'Ga:t"},
+      {"equator", "e:.'kwa:.tOr"},             // qu is an onset kw
+      {"observatoire", "Op.s@r.va:.'twa:.r@"}, // ... and t before the w of a French oi
+      {"antistof", "'An.ti.,stOf"},            // the prefix anti- keeps its i before any consonants
+      {"fetisjist", "fe:.ti.'SIst"},           // i before sj and a stressed -ist stays tense
+      {"horoscopie", "ho:.ro:.sko:.'pi"},      // the sc of -scoop begins a syllable
+      {"imperiaal", "Im.pe:.ri.'a:l"},         // an e before a consonant and an i in hiatus is full
+      {"congregatie", "kON.Gr@.'Ga:.tsi"},     // ng before r is n and g
   };
   ExpectSaid(cases);
 }

@@ -2347,6 +2347,31 @@ constexpr LexiconEntry Entries[] = {
     {"symptoom", "sImp.'to:m"},
     {"symptomen", "sImp.'to:.m@"},
     {"specie", "'spe:.si"},
+    // Learned words whose stress the endings do not show: Latin and Greek stems stressed before
+    // an ending of no stress of its own
+    {"assisen", "A.'si.z@"},
+    {"mandoer", "mAn.'dur"},
+    {"gamander", "Ga:.'mAn.d@r"},
+    {"anti", "'An.ti"},
+    {"glorie", "'Glo:.ri"},
+    {"optie", "'Op.si"},
+    {"opties", "'Op.sis"},
+    {"tuberkel", "ty.'bEr.k@l"},
+    {"tuberkels", "ty.'bEr.k@ls"},
+    {"kapittel", "ka:.'pI.t@l"},
+    {"dominee", "'do:.mi.ne:"},
+    {"dominees", "'do:.mi.ne:s"},
+    {"octaaf", "Ok.'ta:f"},
+    {"octaven", "Ok.'ta:.v@"},
+    {"enzym", "En.'zim"},
+    {"enzymen", "En.'zi.m@"},
+    {"bacterie", "bAk.'te:.ri"},
+    {"genoom", "Ge:.'no:m"},
+    {"stereotiep", "ste:.re:.o:.'tip"},
+    {"cholesterol", "xo:.lEs.t@.'rOl"},
+    {"trapezium", "tra:.'pe:.zi.jYm"},
+    {"trapezo\357de", "tra:.pe:.zo:.'i.d@"}, // \357 is the i with a diaeresis (a hex escape
+                                             // would take the d and e as its digits)
 };
 
 } // namespace

@@ -91,7 +91,8 @@ private:
   void Split();
   size_t SplitVowel(size_t i);
   size_t SplitConsonant(size_t i);
-  bool Closed(size_t nucleus, bool likelyStressed) const;
+  bool Closed(size_t nucleus) const;
+  bool BeforeObstruentLiquid(size_t nucleus) const;
   Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed,
              bool beforeLatinVerb, bool afterStress) const;
   bool SchwaCoda(size_t unit) const;
@@ -102,7 +103,7 @@ private:
     size_t k = nucleus + 1;
     while (k < count_ && units_[k].kind == Unit::Consonant)
       ++k;
-    return k < count_ && Closed(nucleus, true);
+    return k < count_ && Closed(nucleus);
   }
 
   std::string_view text_;
@@ -355,6 +356,14 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i, i + 1, Ph::T);
     return i + 1;
   }
+  // ng before r or l inside a morpheme is n and g, both said (ingrediënt, gangreen, jongleur):
+  // a Dutch ng stands before a vowel or ends a syllable. Not the -ing of a member before the
+  // next (pakking|ring).
+  if (Is(i, "ng") && i > 0 && (At(i + 2) == 'r' || At(i + 2) == 'l') && VowelAt(i + 3) &&
+      (i == 1 || At(i - 1) != 'i')) {
+    AddConsonant(i, i + 2, Ph::Ng, Ph::Gh, true);
+    return i + 2;
+  }
   // The diminutive -sje keeps its s and j (huisje, meisje); sj elsewhere is one sound (sjaal).
   if (Is(i, "sj") && i > 0 && (Is(i + 2, "e") || Is(i + 2, "es")) &&
       (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
@@ -557,7 +566,7 @@ size_t Morpheme::SplitConsonant(size_t i) {
 }
 
 // Whether the vowel of unit `nucleus` stands in a closed syllable (so a single letter is short).
-bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
+bool Morpheme::Closed(size_t nucleus) const {
   size_t k = nucleus + 1;
   int phonemes = 0;
   bool closes = false;
@@ -568,28 +577,46 @@ bool Morpheme::Closed(size_t nucleus, bool likelyStressed) const {
   }
   if (k == count_) // the morpheme's last vowel: closed by any consonant after it
     return phonemes > 0;
+  // qu is the onset kw of the next syllable (a:.qua.rel, e:.qua.tor, an.ti.quaar), and so is a
+  // consonant before the w of a French oi (observa:.toire, purga:.toire).
+  if (k - first == 1 && Is(units_[first].begin, "qu"))
+    return false;
+  if (k - first == 2 && units_[first].single && !units_[first].closes &&
+      Is(units_[first + 1].begin, "oi"))
+    return false;
+  // ... and sj before the stressed -ist, -isme after i, u or y, which have no short vowel in an
+  // open syllable (fe:.ti.sjist; but der.'wi.sjen keeps its stem's stress and short vowel).
+  char letter = units_[nucleus].letter;
+  if (k - first == 1 && Is(units_[first].begin, "sj") && Is(units_[first].end, "is") &&
+      (letter == 'i' || letter == 'u' || letter == 'y'))
+    return false;
   if (closes)
     return true;
   if (phonemes < 2)
     return false;
-  // The Greek sf of -sfeer begins a syllable (atmo.sfeer, io.no.sfe.risch).
+  // The Greek sf of -sfeer begins a syllable (atmo.sfeer, io.no.sfe.risch), and so does the sc
+  // of -scoop (micro.scoop, gyro.scopen, horo.scopie).
   if (phonemes == 2 && k - first == 2 &&
-      (Is(units_[first].begin, "sfee") || Is(units_[first].begin, "sfer")))
+      (Is(units_[first].begin, "sfee") || Is(units_[first].begin, "sfer") ||
+       Is(units_[first].begin, "scoo") || Is(units_[first].begin, "scop")))
     return false;
-  // An obstruent and a liquid of one letter each open a stressed syllable before them
-  // (ze.bra, A.fri.ka); an unstressed vowel before them is short (fA.briek, sEcretarie), but for
-  // i, u and y, which have no short vowel in an open syllable (hy.drox, du.bloen).
-  char letter = units_[nucleus].letter;
-  bool tense = letter == 'i' || letter == 'u' || letter == 'y';
-  if ((likelyStressed || tense) && phonemes == 2 && k - first == 2 && units_[first].single &&
-      units_[first + 1].single) {
-    Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
-    // (not s before l: Os.lo:, Is.la:m, mOs.lIm; nor before the suffix -lijk: zeg.lijk)
-    if (IsObstruent(pair[0]) && pair[0] != Ph::S && (pair[1] == Ph::L || pair[1] == Ph::R) &&
-        IsOnset(pair, 2) && !Is(units_[first + 1].begin, "lijk"))
-      return false;
-  }
-  return true;
+  // An obstruent and a liquid of one letter each open the syllable before them, stressed or
+  // not (ze.bra, A.fri.ka, fa:.briek, pa:.troon, sym.me:.trie).
+  return !BeforeObstruentLiquid(nucleus);
+}
+
+// Whether the vowel of unit `nucleus` stands before an obstruent and a liquid of one letter each
+// and another vowel: an onset of the next syllable (not s before l: Os.lo:, Is.la:m, mOs.lIm;
+// nor the l of the suffix -lijk: zeg.lijk; nor the b of the Latin prefix ob-: Ob.li.gaat).
+bool Morpheme::BeforeObstruentLiquid(size_t nucleus) const {
+  size_t first = nucleus + 1;
+  if (first + 2 >= count_ || units_[first].kind != Unit::Consonant ||
+      units_[first + 1].kind != Unit::Consonant || units_[first + 2].kind != Unit::Vowel ||
+      !units_[first].single || !units_[first + 1].single)
+    return false;
+  Ph pair[2] = {units_[first].phonemes[0], units_[first + 1].phonemes[0]};
+  return IsObstruent(pair[0]) && pair[0] != Ph::S && (pair[1] == Ph::L || pair[1] == Ph::R) &&
+         IsOnset(pair, 2) && !Is(units_[first + 1].begin, "lijk") && !Is(0, "obli");
 }
 
 // A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd, -ert ...
@@ -648,6 +675,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
       return Ph::Schwa;
     if (u + 1 < count_ && Is(units_[u + 1].begin, "sch") && units_[u + 1].count == 1)
       return Ph::Ii;
+    // The prefix anti- keeps its tense i before any consonants (anti|stof, anti|spam).
+    if (unit.begin == 3 && Is(0, "anti") && text_.size() > 6 && u + 1 < count_ &&
+        units_[u + 1].kind == Unit::Consonant)
+      return Ph::Ii;
     return closed ? Ph::I : Ph::Ii;
   }
   case 'e':
@@ -679,6 +710,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   if (!closed && u + 1 < count_ && units_[u + 1].kind == Unit::Vowel &&
       (At(unit.end) == 'a' || At(unit.end) == 'o') && Plain(unit.end) && !ClosedInside(u + 1))
     return Ph::Ee;
+  // ... and so is one before a vowel with a diaeresis (athe:ïst, cafe:ïne, prote:ïne).
+  if (!closed && u + 1 < count_ && units_[u + 1].kind == Unit::Vowel &&
+      HasDiaeresis(text_[unit.end]))
+    return Ph::Ee;
   std::string_view rest = text_.substr(unit.end);
   if (!closed && u > 0 && rest == "den" && At(unit.begin - 1) == 'h') // -heden: he:.d@
     return Ph::Ee;
@@ -701,6 +736,15 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "ns" || coda == "rs")
       return Ph::Ee;
   }
+  // An open e before an obstruent and a liquid is full: a suffix's schwa stands before one
+  // consonant (symme:trie, integrator, secre:taris).
+  if (!closed && !last && BeforeObstruentLiquid(u))
+    return Ph::Ee;
+  // ... and so is one before a consonant and an i in hiatus, a learned word's (imperiaal,
+  // ingrediënt, jeremiade): a suffix's schwa has no full vowel in the syllable after it.
+  if (!closed && u + 3 < count_ && units_[u + 1].kind == Unit::Consonant &&
+      units_[u + 1].count == 1 && units_[u + 2].letter == 'i' && units_[u + 3].kind == Unit::Vowel)
+    return Ph::Ee;
   if (!closed)
     return Ph::Schwa;
   // The -etje of a diminutive after a doubled consonant or ng (trommetje, ringetje),
@@ -776,10 +820,21 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
         units_[u].phonemes[1] = At(units_[u].begin - 1) == 'a' ? Ph::Zh : Ph::Gh;
         units_[u].count = 2;
       }
+  // So is an ng between vowels just before the stressed ending of a learned word (tangent): a
+  // Dutch ng ends a stressed syllable or stands before a schwa, but for the -in of koningin.
+  if (stressedSyllable > 0 && ending.position >= 0) {
+    size_t n = nuclei[stressedSyllable];
+    Unit &before = units_[n - 1];
+    if (n >= 2 && before.kind == Unit::Consonant && before.phonemes[0] == Ph::Ng &&
+        before.count == 1 && units_[n - 2].kind == Unit::Vowel && At(units_[n].begin) != 'i') {
+      before.phonemes[1] = Ph::Gh;
+      before.count = 2;
+    }
+  }
   SyllableShape shapes[MaxUnits];
   for (int s = 0; s < syllables; ++s) {
     size_t u = nuclei[s];
-    bool closed = Closed(u, stressedSyllable >= 0 ? s == stressedSyllable : s == 0);
+    bool closed = Closed(u);
     // Just before a stressed ending a closed e is full as before a Latin verb's (reservist,
     // persoon, serpentine), but for the prefix ver- of a word not split and the place name
     // before -dammer (Amsterdammer).

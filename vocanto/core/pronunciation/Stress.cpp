@@ -52,6 +52,7 @@ constexpr Ending Endings[] = {
     {"ure", false, true},
     {"tie", true, true},
     {"sie", true, true},
+    {"cie", true, true}, // provincie, specie
     {"isch", true, true},
     {"ium", true, true},
     {"ie", true, false},
@@ -70,7 +71,7 @@ constexpr Ending Endings[] = {
     {"ees", false, true},
     {"ese", false, true},
     {"ijn", false, true},
-    {"iaan", false, true},
+    {"aan", false, true}, // only after i: see AfterLearnedStem
     {"ane", false, true},
     {"eem", false, true},
     {"iet", false, true},
@@ -104,18 +105,98 @@ constexpr Ending Endings[] = {
     // the -dammer of a place in -dam (Amsterdammer).
     {"icus", true, false},
     {"ici", true, false},
+    {"icum", true, false},
     {"issimo", false, false},
-    {"ice", false, false},
+    {"issimum", false, false},
+    // The Latin -aris on its a (notaris, mandataris), also in its plural.
+    {"aris", false, false},
+    {"arissen", false, false},
+    {"ice", false, true},
     {"dammer", false, true},
     // Latin agent nouns in -ator on its a (emulator, moderator, operator); only the plural -s
     // keeps it there: -atoren moves it on (see LearnedPluralO).
     {"ator", false, true},
+    // ... and those in -ctor and -ssor on the closed syllable before it (inspector, compressor);
+    // their plural -oren moves it on too.
+    {"ctor", true, true},
+    {"ssor", true, true},
     // The French -et of learned nouns after an open syllable (klarinet, raket, omelet); see
     // OpenBeforeEt.
     {"et", false, true},
     // -meter after a learned combining form in -o on its e (thermometer, barometer); the units
     // kilo- and hecto- keep their own stress (see the check below).
-    {"meter", false, true}};
+    {"meter", false, true},
+    // Endings that are learned after the stems AfterLearnedStem names: the Greek -loog and
+    // -agoog (psycholoog, epiloog, demagoog), -oniem (synoniem), -aar of antiquaar and exemplaar,
+    // -form after i (uniform, multiform), -act (exact, compact, intact), and the -aan of -iaan
+    // (Indiaan, Victoriaans).
+    {"oog", false, true},
+    {"iem", false, true},
+    {"aar", false, true},
+    {"form", false, true},
+    {"act", false, true},
+    // the Greek -scoop and -troop, also spelled for an ending (microscopen, misantrope)
+    {"scoop", false, true},
+    {"soof", false, true}, // filosoof, theosoof
+    {"troop", false, true},
+    {"scope", false, false},
+    {"scopen", false, false},
+    {"trope", false, false},
+    {"tropen", false, false},
+    // ... and after o the Greek -toop and -type (isotoop, biotopen, prototype, genotypes)
+    {"toop", false, true},
+    {"tope", false, false},
+    {"topen", false, false},
+    {"type", false, false},
+    {"types", false, false},
+    // -ia of Latin and Greek nouns on the syllable before it (utopia, begonia, tilapia).
+    {"ia", true, false},
+    // the Greek -iater and theater on their a (psychiater, pediater)
+    {"ater", false, true},
+    // the Latin -uut (absoluut, attribuut) and -eet after a cluster (concreet, compleet; see
+    // the onsets below)
+    {"uut", false, true},
+    {"ute", false, true},
+    {"eet", false, true}};
+
+// Whether an ending that is learned only after some stems may follow `before` (the word up to
+// the ending); the same endings after other stems are Dutch words or members (rentmeester|
+// oog, kunstenaar, platform, vooraan).
+bool AfterLearnedStem(std::string_view ending, std::string_view before) {
+  auto endsWith = [&](std::string_view end) {
+    return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
+  };
+  if (ending == "oog") // (not a member loog after a consonant: natron|loog)
+    return endsWith("ol") || endsWith("il") || endsWith("al") || endsWith("ag");
+  if (ending == "iem") // synoniem, acroniem; not a member riem (roei|riem)
+    return endsWith("on");
+  if (ending == "aar")
+    return endsWith("qu") || endsWith("empl");
+  if (ending == "form")
+    return before.back() == 'i';
+  if (ending == "aan") // and the -kaan of Amerikaan, Mexicaan (and their -aanse)
+    return before.back() == 'i' || before.back() == 'k' || before.back() == 'c';
+  if (ending == "act")
+    return before.back() == 'x' || (before.size() >= 2 && !IsVowelLetter(before.back()) &&
+                                    !IsVowelLetter(before[before.size() - 2]));
+  if (ending == "toop" || ending == "tope" || ending == "topen" || ending == "type" ||
+      ending == "types") // not a member type after a word (mensen|type)
+    return before.back() == 'o';
+  if (ending == "uut" || ending == "ute") { // after at most two syllables: no thriller|debuut
+    int groups = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+      groups += IsVowelLetter(before[i]) && (i == 0 || !IsVowelLetter(before[i - 1]));
+    return groups <= 2;
+  }
+  if (ending == "eet") // after n, m or s and an obstruent with r or l: not kreet after a word
+    return before.size() >= 4 && (before.back() == 'r' || before.back() == 'l') &&
+           std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos;
+  if (ending == "ater") // not water, kater, later
+    return before.back() == 'i' || endsWith("the");
+  if (ending == "ia") // not the Italian -eria (pizzeria) on its i
+    return !IsVowelLetter(before.back()) && !endsWith("er");
+  return true;
+}
 
 // The plurals of the learned nouns in -oom, -oog, -aaf, -oof and -or: the stress moves onto the
 // long vowel of the plural (atoom atomen; bioloog biologen; motor motoren, doctor doctoren). Only
@@ -128,13 +209,19 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
   };
   if (ending == "ogen")
     return endsWith("ol") || endsWith("ag");
+  if (ending == "emen") // ... and of -eem after bl and st (emblemen, systemen)
+    return endsWith("bl") || endsWith("st");
+  if (ending == "olen") // ... and of -ool after mb, st, id, i (symbolen, pistolen, violen)
+    return endsWith("mb") || endsWith("st") || endsWith("id") || before.back() == 'i';
   if (ending == "afen" || ending == "ofen")
     return endsWith(ending == "afen" ? "gr" : "s");
   if (ending != "omen" && ending != "oren")
     return false;
   // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
-  // ezels|oren)
+  // ezels|oren; and the comparatives in -ior: senioren, junioren)
   char last = before.back(), beforeLast = before.size() >= 2 ? before[before.size() - 2] : 'x';
+  if (ending == "oren" && last == 'i' && before.size() >= 3 && !IsVowelLetter(beforeLast))
+    return true;
   return last == 't' || (last == 's' && (beforeLast == 's' || beforeLast == 'n' ||
                                          IsVowelLetter(beforeLast) || ending == "omen"));
 }
@@ -157,9 +244,11 @@ bool OpenBeforeEt(std::string_view before) {
 
 // What may follow a stressed ending: the inflections and diminutives, the comparative's -der
 // after r (populairder), and the unstressed suffix -eling (artistiekeling).
-constexpr std::string_view Inflections[] = {
-    "",    "s", "e",  "en",  "n",  "es",  "er",  "ere",  "st",  "ste",  "t",     "te",
-    "ten", "d", "de", "den", "je", "jes", "tje", "tjes", "der", "dere", "eling", "elingen"};
+constexpr std::string_view Inflections[] =
+    {
+        "",    "s",    "e",   "en",   "n",     "es",      "er",  "ere", "st",
+        "ste", "t",    "te",  "ten",  "d",     "de",      "den", "je",  "jes",
+        "tje", "tjes", "der", "dere", "eling", "elingen", "se"}; // only after -aan: Amerikaanse
 
 // Compared from the back: most tries fail on the last letter, with no call to memcmp.
 bool EndsWith(std::string_view s, std::string_view end) {
@@ -196,6 +285,10 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     if (!EndsWith(word, form))
       continue;
     std::string_view stem = word.substr(0, word.size() - form.size());
+    // -ueren after a consonant: a Latin verb (situeren, evalueren)
+    if (stem.size() >= 3 && stem.back() == 'u' && !IsVowelLetter(stem[stem.size() - 2]) &&
+        HasVowel(stem.substr(0, stem.size() - 1)))
+      return static_cast<int>(stem.size());
     // -iëren after a stem in i: the diaeresis shows the joint (variëren, financiëren)
     if (stem.size() >= 3 && stem.back() == 'i' && HasDiaeresis(marked[stem.size()]))
       return HasVowel(stem.substr(0, stem.size() - 1)) ? static_cast<int>(stem.size()) : -1;
@@ -208,11 +301,12 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
     // So do those of a doubled consonant inside a compound not split (slacht|offeren,
     // zuig|lammeren, dicht|timmeren), those of ng (slingeren, jongeren; not fungeren) and
-    // vorderen (of voort, as verder of ver).
+    // vorderen (of voort, as verder of ver), mokeren and belommeren (of moker, lommer), and the
+    // plural volkeren.
     static constexpr std::string_view dutchStems[] = {
-        "gad",     "mag",   "ham",  "sob",  "wat",   "schat", "lout",
-        "schoud",  "off",   "lamm", "timm", "sputt", "hebb",  "rubb",
-        "klabett", "sling", "hong", "ving", "zwang", "jong",  "vord"};
+        "gad",  "mag",  "ham",   "sob",   "wat",  "schat", "lout",    "schoud",
+        "off",  "lamm", "timm",  "sputt", "hebb", "rubb",  "klabett", "sling",
+        "hong", "ving", "zwang", "jong",  "vord", "mok",   "lomm",    "volk"};
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
@@ -236,6 +330,11 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
         HasVowel(stem.substr(0, stem.size() - 3)) && !IsVowelLetter(stem[stem.size() - 4]);
     if ((c1 == c2 && c1 != 's' && c1 != 'l' && !doubledAfterSyllable) ||
         (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
+      return -1;
+    // nt and nk after a stem of one syllable are Dutch (slenteren, flonkeren), after more Latin
+    // (presenteren, commenteren).
+    if (c2 == 'n' && (c1 == 't' || c1 == 'k') && stem.size() >= 3 &&
+        IsVowelLetter(stem[stem.size() - 3]) && !HasVowel(stem.substr(0, stem.size() - 3)))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
     // short one Latin (protesteren, investeren).
@@ -340,7 +439,10 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
       // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
-      if (ending.spelling == "ator" && !inflection.empty() && inflection != "s")
+      if (inflection == "se" && ending.spelling != "aan") // the adjective in -aanse
+        continue;
+      if ((ending.spelling == "ator" || ending.spelling == "ctor" || ending.spelling == "ssor") &&
+          !inflection.empty() && inflection != "s")
         continue;
       if (ending.spelling == "et" &&
           !(inflection.empty() || inflection == "s" || inflection == "je" || inflection == "jes"))
@@ -350,6 +452,12 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
           !(inflection == "d" && ending.spelling == "eer"))
+        continue;
+      // -tie, -sie and -cie take no inflection of t or d but a diminutive (parasie|ten is -iet;
+      // natie|tje).
+      if (ending.beforeEnding && ending.spelling.size() == 3 && ending.spelling.substr(1) == "ie" &&
+          (inflection == "t" || inflection == "te" || inflection == "ten" || inflection == "d" ||
+           inflection == "de" || inflection == "den"))
         continue;
       if (ending.spelling == "ij" && !inflection.empty() && inflection != "en" &&
           inflection != "s" && inflection != "tje" && inflection != "tjes")
@@ -374,6 +482,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool marked = HasDiaeresis(spelling[before.size()]);
       if (ending.spelling == "oen" && HasDiaeresis(spelling[before.size() + 1]))
         continue; // kano|ën, judo|ën: no -oen
+      if (ending.spelling == "ein" && HasDiaeresis(spelling[before.size() + 1]))
+        continue; // cafe|ïne: the -ine below, no -ein
       if (ending.spelling == "ier" && latin >= 0 && HasDiaeresis(spelling[before.size() + 1]))
         continue; // vari|ëren: no -ier
       if (ending.spelling == "iel" && HasDiaeresis(spelling[before.size() + 1]))
@@ -383,6 +493,8 @@ StressedEnding FindEnding(std::string_view spelling) {
           !IsVowelLetter(ending.spelling[ending.spelling.size() - 2]))
         continue;
       if (ending.spelling == "et" && !OpenBeforeEt(before))
+        continue;
+      if (!AfterLearnedStem(ending.spelling, before))
         continue;
       if (ending.spelling == "meter" &&
           (last != 'o' || EndsWith(before, "kilo") || EndsWith(before, "hecto")))
@@ -399,9 +511,19 @@ StressedEnding FindEnding(std::string_view spelling) {
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
+      // So do the -eus of an adjective, the -ine of a noun and the -aal of an adjective after a
+      // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal).
+      bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
+                          before.size() >= 3 && before[before.size() - 3] != 's';
+      // (and -eet, -ete after n, m, s: concreet, complete, discreet)
+      adjectiveAal =
+          adjectiveAal ||
+          ((ending.spelling == "eet" || ending.spelling == "ete") && before.size() >= 3 &&
+           std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos);
       bool verbOnset =
-          (ending.spelling == "eer" || ending.spelling == "air") && (last == 'r' || last == 'l') &&
-          before.size() >= 2 &&
+          (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
+           ending.spelling == "euz" || ending.spelling == "ine" || adjectiveAal) &&
+          (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
       bool digraph =
@@ -429,7 +551,8 @@ StressedEnding FindEnding(std::string_view spelling) {
   if (bestLength == 0 && size >= 6)
     for (std::string_view ending :
          {std::string_view("omen"), std::string_view("oren"), std::string_view("ogen"),
-          std::string_view("afen"), std::string_view("ofen")})
+          std::string_view("emen"), std::string_view("olen"), std::string_view("afen"),
+          std::string_view("ofen")})
       if (EndsWith(morpheme, ending)) {
         std::string_view before = morpheme.substr(0, size - ending.size());
         if (LearnedPluralO(before, ending) && HasVowel(before)) {
@@ -445,6 +568,28 @@ StressedEnding FindEnding(std::string_view spelling) {
         best.position = static_cast<int>(size - ending.size() + 1);
         bestLength = ending.size() - 1;
       }
+  // A Latin noun in -us follows the Latin rule: the stress on a heavy penult (hibiscus,
+  // eucalyptus), else on the antepenult (catalogus, sarcofagus); not -bus (pendel|bus).
+  if (bestLength == 0 && size >= 6 && EndsWith(morpheme, "us") &&
+      !IsVowelLetter(morpheme[size - 3]) && morpheme[size - 3] != 'b') {
+    size_t groups[MaxMorphemeLetters];
+    size_t count = 0;
+    for (size_t i = 0; i < size; ++i)
+      if (IsVowelLetter(morpheme[i]) && (i == 0 || !IsVowelLetter(morpheme[i - 1])))
+        groups[count++] = i;
+    if (count >= 3) {
+      size_t penult = groups[count - 2], last = groups[count - 1];
+      // (a vowel of two letters is as heavy: thesaurus, dinosaurus; an obstruent and a liquid
+      // begin the last syllable: cy.clus)
+      bool onset = last - penult == 3 && (morpheme[last - 1] == 'r' || morpheme[last - 1] == 'l') &&
+                   std::string_view("bcdfgkpt").find(morpheme[last - 2]) != std::string_view::npos;
+      bool closed = last - penult >= 3 && !onset;
+      if (closed || count >= 4) {
+        best.position = static_cast<int>(closed ? penult : groups[count - 3]);
+        bestLength = size - static_cast<size_t>(best.position);
+      }
+    }
+  }
   // A learned word of open syllables before a short vowel and a doubled consonant, then a
   // schwa syllable, is stressed on that short vowel (barokke, giraffe, kolommen, kapotte): the
   // doubling shows the stressed closed syllable of the stem (barok, kolom).
@@ -472,7 +617,7 @@ StressedEnding FindEnding(std::string_view spelling) {
     }
   }
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
-  // traditionele): after -ion, -ur and a u after a consonant.
+  // traditionele, hormonele, criminele): after -on, -in, -ur and a u after a consonant.
   if (bestLength == 0) {
     static constexpr std::string_view forms[] = {"ele", "elen", "eler", "elere", "elst", "elste"};
     for (std::string_view form : forms) {
@@ -480,7 +625,8 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
       // (and after i with its e marked: materiële, commerciële)
-      bool adjective = EndsWith(before, "ion") || EndsWith(before, "ur") ||
+      bool adjective = EndsWith(before, "on") || EndsWith(before, "in") || EndsWith(before, "ur") ||
+                       EndsWith(before, "rm") ||
                        (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2])) ||
                        (before.back() == 'i' && HasDiaeresis(spelling[before.size()]));
       if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
@@ -499,9 +645,23 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - end.size());
       char c1 = before.back(), c2 = before[before.size() - 2];
+      // (but -ilie on the i before it: domicilie, like familie; not the Greek -filie, on its
+      // ie: pedofilie)
+      if (c1 == 'l' && c2 == 'i' && before.size() >= 4 &&
+          !IsVowelLetter(before[before.size() - 3]) &&
+          HasVowel(before.substr(0, before.size() - 3))) {
+        bool greek = before[before.size() - 3] == 'f';
+        best.position = static_cast<int>(before.size()) - (greek ? 0 : 2);
+        break;
+      }
       if (IsVowelLetter(c1) || c1 == 'l' || c1 == c2 || !HasVowel(before))
         continue;
       best.position = static_cast<int>(before.size());
+      // The Latin -orie after t, s or m keeps the stress of -oria on its o (historie, memorie,
+      // victorie); the Greek one after g or e takes it (categorie, theorie), and so calorie.
+      if (c1 == 'r' && c2 == 'o' && before.size() >= 4 &&
+          std::string_view("tsm").find(before[before.size() - 3]) != std::string_view::npos)
+        best.position = static_cast<int>(before.size()) - 2;
       break;
     }
   }
