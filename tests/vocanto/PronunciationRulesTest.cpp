@@ -209,6 +209,12 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"catcher", "'kE.tS@r"},
       {"tweaks", "'twiks"}, // ea before a morpheme's last consonants, not before a syllable
       {"theater", "te:.'a:.t@r"},
+      // the French ou before r and before et, er is u; the Dutch ou stays before other letters
+      {"amoureus", "a:.mu.'r2:s"},
+      {"rigoureuze", "ri.Gu.'r2:.z@"},
+      {"tourneeleider", "tur.'ne:.,lEi.d@r"},
+      {"jouen", "'jAu.@"},
+      {"kousen", "'kAu.s@"},
   };
   ExpectSaid(cases);
 }

@@ -278,6 +278,14 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddConsonant(i + 1, i + 2, Ph::J);
     return i + 2;
   }
+  // The ou of French loans before r and before et, er is u (tour, rigoureus, gourmet, pirouette,
+  // silhouet, desavoueren): Dutch spells its own ou before neither (koud, hout, kous, jouen;
+  // trouwen has ouw).
+  if (Is(i, "ou") && Plain(i + 1) &&
+      (At(i + 2) == 'r' || (At(i + 2) == 'e' && (At(i + 3) == 't' || At(i + 3) == 'r')))) {
+    AddVowel(Ph::Uu, i, i + 2);
+    return i + 2;
+  }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
     AddLetterVowel('i', i);
     return i + 1;
