@@ -214,6 +214,9 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"rigoureuze", "ri.Gu.'r2:.z@"},
       {"tourneeleider", "tur.'ne:.,lEi.d@r"},
       {"jouen", "'jAu.@"},
+      // the English wh of an onset is w (whist, the card game)
+      {"whisten", "'wI.st@"},
+      {"whiskeyfles", "'wI.ski.,flEs"},
       {"kousen", "'kAu.s@"},
   };
   ExpectSaid(cases);

@@ -378,7 +378,8 @@ const std::string_view CompoundStems[] = {
     // milieu|box, kite|surf|les, gym|leraar, weg|bonjour|de), and the schans of
     // ski|schans
     "jargon", "salon", "tango", "suite", "tabloid", "bouillon", "medaillon", "bonjour", "headbang",
-    "gym", "box", "surf", "road", "shuttle", "sticker", "format", "building", "schans"};
+    "gym", "box", "surf", "road", "shuttle", "sticker", "format", "building", "cartoon", "house",
+    "cr\xE8me", "kantine", "console", "entree", "frame", "schans"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -536,6 +536,10 @@ size_t Morpheme::SplitConsonant(size_t i) {
     phoneme = Ph::V;
     break;
   case 'w':
+    if (i == 0 && next == 'h') { // the English wh of a morpheme's onset (whiskey, wheelie)
+      AddConsonant(i, i + 2, Ph::W);
+      return i + 2;
+    }
     phoneme = Ph::W;
     break;
   case 'x':
