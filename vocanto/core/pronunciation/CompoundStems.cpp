@@ -379,7 +379,8 @@ const std::string_view CompoundStems[] = {
     // ski|schans
     "jargon", "salon", "tango", "suite", "tabloid", "bouillon", "medaillon", "bonjour", "headbang",
     "gym", "box", "surf", "road", "shuttle", "sticker", "format", "building", "cartoon", "house",
-    "cr\xE8me", "kantine", "console", "entree", "frame", "signeer", "schans"};
+    "cr\xE8me", "kantine", "console", "entree", "frame", "signeer", "unit", "sample", "template",
+    "schans"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
