@@ -506,12 +506,13 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"speedfreak", "'spit.,frik"},
       {"speedduiker", "'spi.,d9y.k@r"},
       // forms of a loan stem the splitter leaves whole: its plural -s, -nde after a silent e,
-      // the diminutive of a stem in -\xE9
+      // the diminutive of a stem in an accented -e, -en after its doubled consonant
       {"salons", "sa:.'lOns"},
       {"jargons", "ZAr.'GOns"},
       {"racende", "'re:.s@n.d@"},
       {"shakende", "'Se:.k@n.d@"},
       {"cafeetjes", "ka:.'fe:.tj@s"},
+      {"silhouetten", "si.lu.'wE.t@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

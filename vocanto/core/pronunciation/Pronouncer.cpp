@@ -278,9 +278,9 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
 
 // A word the splitter leaves whole that is a form of a stressed stem the lexicon has: a plural -s
 // (bouillon|s, medaillon|s), a Dutch ending after a silent e (game|nde, skate|nde, as gamen and
-// gamer are spelled) and the diminutive of a stem in -é (clich|eetje, caf|eetje). Appends the
-// stem's phones, its primary stress as given, and the ending's and returns true; false when the
-// word is no such form.
+// gamer are spelled), the diminutive of a stem in an accented -e (clich|eetje, caf|eetje) and -en
+// and -e after a doubled consonant. Appends the stem's phones, its primary stress as given, and
+// the ending's and returns true; false when the word is no such form.
 bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &out) {
   struct Form {
     std::string_view tail, stemEnd, notation; // the stem is spelled with stemEnd for the tail
@@ -289,6 +289,31 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
       {"s", "", "s"},           {"nde", "", "@nd@"},        {"nd", "", "@nt"},
       {"eetje", "\xE9", "tj@"}, {"eetjes", "\xE9", "tj@s"}, {"eetje", "ee", "tj@"},
       {"eetjes", "ee", "tj@s"}};
+  // A stem of a short vowel and one consonant doubles it before -en and -e (silhouet|ten,
+  // jacquet|ten), voiced where its letter is (web|ben).
+  size_t n = word.size();
+  for (std::string_view tail : {"en", "e"}) {
+    size_t stemLetters = n - tail.size() - 1;
+    if (n < tail.size() + 5 || word.substr(stemLetters + 1) != tail ||
+        word[stemLetters] != word[stemLetters - 1] || IsVowelLetter(word[stemLetters]) ||
+        !IsVowelLetter(word[stemLetters - 2]))
+      continue;
+    const std::vector<Phone> *known = EngineLexicon(word.substr(0, stemLetters));
+    if (!known || known->size() < 2 || StressedSyllable(*known) < 0 ||
+        !IsConsonant(known->back().phoneme))
+      continue;
+    Ph vowel = (*known)[known->size() - 2].phoneme;
+    if (vowel != Ph::A && vowel != Ph::E && vowel != Ph::I && vowel != Ph::O && vowel != Ph::Y)
+      continue;
+    size_t first = out.size();
+    for (Phone phone : *known) {
+      phone.stress = Stress::None;
+      out.push_back(phone);
+    }
+    AppendStemEnding(*FindStemEnding(tail), word[stemLetters], true, first, out);
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
+    return true;
+  }
   for (const Form &form : forms) {
     if (word.size() <= form.tail.size() || word.substr(word.size() - form.tail.size()) != form.tail)
       continue;
