@@ -217,6 +217,10 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       // the English wh of an onset is w (whist, the card game)
       {"whisten", "'wI.st@"},
       {"whiskeyfles", "'wI.ski.,flEs"},
+      // the French final -ait is a stressed E:, its t silent; aai|t is Dutch
+      {"forfait", "fOr.'fE:"},
+      {"parfaits", "pAr.'fE:s"},
+      {"bezaait", "b@.'za:jt"},
       {"kousen", "'kAu.s@"},
   };
   ExpectSaid(cases);

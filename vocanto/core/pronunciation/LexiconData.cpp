@@ -2288,6 +2288,8 @@ constexpr LexiconEntry Entries[] = {
     // Loans whose letters or stress the rules misread, most of them members and stems of Dutch
     // endings too (diode|laser, politie|jargon, kantoor|suite, weg|bonjour|de, milieu|box)
     {"fait", "'fE:"},
+    {"portrait", "pOr.'trE:"},
+    {"portraits", "pOr.'trE:s"},
     {"format", "'fOr.mEt"},
     {"formats", "'fOr.mEts"},
     {"lychee", "'li.tSi"},

@@ -262,6 +262,13 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddConsonant(i + 2, i + 5, Ph::J);
     return i + 5;
   }
+  // The French -ait at the end is E: and its t silent (forfait, parfait, portrait); aai|t is
+  // Dutch (draait).
+  if (Is(i, "ait") && Plain(i + 1) && !(i > 0 && At(i - 1) == 'a') &&
+      (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
+    AddVowel(Ph::EE, i, i + 3);
+    return i + 3;
+  }
   if (Is(i, "ail") && !VowelAt(i + 3)) { // detail, email: a j
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 2, Ph::J);
