@@ -513,6 +513,10 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"shakende", "'Se:.k@n.d@"},
       {"cafeetjes", "ka:.'fe:.tj@s"},
       {"silhouetten", "si.lu.'wE.t@"},
+      // the English ay and ow before an ending's vowel, with a glide
+      {"sprayen", "'spre:.j@"},
+      {"playen", "'ple:.j@"},
+      {"toasten", "'to:.st@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -254,10 +254,18 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
     return -2;
   // A silent e of a loan's stem (game, update) or one the ending's e follows (cake|je) is left
   // to the whole forms the lexicon has.
-  if (ending && (end == 'e' || end == 'y') && IsVowelLetter(ending->spelling[0]))
-    return -2;
-  // ... and so is a vowel before the ending's (show|en 'So:.w@).
-  if (ending && IsVowel(known->back().phoneme) && IsVowelLetter(ending->spelling[0]))
+  // The English ay and ow of e: and o: take the ending's vowel after a glide (spray|en
+  // 'spre:.j@, show|en 'So:.w@); another vowel before the ending's is left to the whole forms.
+  Ph glide = Ph::Schwa;
+  if (ending && IsVowel(known->back().phoneme) && IsVowelLetter(ending->spelling[0])) {
+    if (end == 'y' && spelling[spelling.size() - 2] == 'a' && known->back().phoneme == Ph::Ee)
+      glide = Ph::J;
+    else if (end == 'w' && spelling[spelling.size() - 2] == 'o' && known->back().phoneme == Ph::Oo)
+      glide = Ph::W;
+    else
+      return -2;
+  }
+  if (ending && end == 'e' && IsVowelLetter(ending->spelling[0]))
     return -2;
   const int stressed = StressedSyllable(*known);
   if (stressed < 0)
@@ -271,6 +279,8 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
     out.push_back({Ph::N, Stress::None, false});
   if (plural && known->back().phoneme != Ph::S) // a linking s after an s is said once (drugs|s)
     out.push_back({Ph::S, Stress::None, false});
+  if (glide != Ph::Schwa)
+    out.push_back({glide, Stress::None, false});
   if (ending && out.size() > first)
     AppendStemEnding(*ending, part[stem.size() - 1], last, first, out);
   return stressed;
