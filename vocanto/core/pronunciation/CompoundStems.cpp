@@ -380,7 +380,7 @@ const std::string_view CompoundStems[] = {
     "jargon", "salon", "tango", "suite", "tabloid", "bouillon", "medaillon", "bonjour", "headbang",
     "gym", "box", "surf", "road", "shuttle", "sticker", "format", "building", "cartoon", "house",
     "cr\xE8me", "kantine", "console", "entree", "frame", "signeer", "unit", "sample", "template",
-    "play", "toast", "research", "break", "schans"};
+    "play", "toast", "research", "break", "detachering", "schans"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -2320,6 +2320,8 @@ constexpr LexiconEntry Entries[] = {
     {"geliket", "G@.'lAjkt"},
     {"likete", "'lAj.k@.t@"},
     {"liketen", "'lAj.k@.t@"},
+    {"detachering", "de:.ta:.'Se:.rIN"},
+    {"detacheringen", "de:.ta:.'Se:.rI.N@"},
     {"format", "'fOr.mEt"},
     {"formats", "'fOr.mEts"},
     {"lychee", "'li.tSi"},
