@@ -366,7 +366,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
     const char *word;
     const char *expected;
   } cases[] = {
-      {"milieuteams", "mIl.'j2:.,tims"},
+      {"milieuteams", "mi.'lj2:.,tims"},
       {"postroutes", "'pOst.,ru.t@s"},
       {"hotelschip", "ho:.'tEl.,sxIp"},
       {"kruidcake", "'kr9yt.,ke:k"},
@@ -447,7 +447,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"fijnbesneden", "'fEin.b@.,sne:.d@"},
       {"gastronomie", "GA.stro:.no:.'mi"}, // an o and a Greek ending: no member after gast
       // ... also where the rules say its last obstruent or it has a silent one
-      {"dialoogvenster", "di.a:.'lo:x.,fEn.st@r"},
+      {"dialoogvenster", "di.ja:.'lo:x.,fEn.st@r"}, // the member as the lexicon says it
       {"kolomkop", "ko:.'lOm.,kOp"},
       {"recordpoging", "r@.'kO:r.,po:.GIN"},
       {"kijkplezier", "'kEik.pl@.,zir"}, // a lexicon stem as a second member too
@@ -501,6 +501,22 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"fanfareorkest", "fAn.'fa:.r@.Or.,kEst"},
       {"schooldrumband", "'sxo:l.,drYm.bEnt"},
       {"coverbanden", "'kY.v@r.,bAn.d@"}, // the covers of tyres: Dutch band, plural -en
+      // a member whose entry ends in a devoiced obstruent keeps its loan's vowel, its end
+      // voiced before b and d as any member's
+      {"speedfreak", "'spit.,frik"},
+      {"speedduiker", "'spi.,d9y.k@r"},
+      // forms of a loan stem the splitter leaves whole: its plural -s, -nde after a silent e,
+      // the diminutive of a stem in an accented -e, -en after its doubled consonant
+      {"salons", "sa:.'lOns"},
+      {"jargons", "ZAr.'GOns"},
+      {"racende", "'re:.s@n.d@"},
+      {"shakende", "'Se:.k@n.d@"},
+      {"cafeetjes", "ka:.'fe:.tj@s"},
+      {"silhouetten", "si.lu.'wE.t@"},
+      // the English ay and ow before an ending's vowel, with a glide
+      {"sprayen", "'spre:.j@"},
+      {"playen", "'ple:.j@"},
+      {"toasten", "'to:.st@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -209,6 +209,19 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"catcher", "'kE.tS@r"},
       {"tweaks", "'twiks"}, // ea before a morpheme's last consonants, not before a syllable
       {"theater", "te:.'a:.t@r"},
+      // the French ou before r and before et, er is u; the Dutch ou stays before other letters
+      {"amoureus", "a:.mu.'r2:s"},
+      {"rigoureuze", "ri.Gu.'r2:.z@"},
+      {"tourneeleider", "tur.'ne:.,lEi.d@r"},
+      {"jouen", "'jAu.@"},
+      // the English wh of an onset is w (whist, the card game)
+      {"whisten", "'wI.st@"},
+      {"whiskeyfles", "'wI.ski.,flEs"},
+      // the French final -ait is a stressed E:, its t silent; aai|t is Dutch
+      {"forfait", "fOr.'fE:"},
+      {"parfaits", "pAr.'fE:s"},
+      {"bezaait", "b@.'za:jt"},
+      {"kousen", "'kAu.s@"},
   };
   ExpectSaid(cases);
 }

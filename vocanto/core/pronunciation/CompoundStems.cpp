@@ -373,7 +373,14 @@ const std::string_view CompoundStems[] = {
     "klem", "rits", "handschoen", "trui", "schort", "kuil", "kiem", "bast", "lont", "zeis",
     "sikkel", "boor",
     // a few more native first members (roof|dier, steil|oor, fuif|nummer)
-    "roof", "steil", "fuif"};
+    "roof", "steil", "fuif",
+    // loans the lexicon says, as members and stems of endings (politie|jargon, kantoor|suite,
+    // milieu|box, kite|surf|les, gym|leraar, weg|bonjour|de), and the schans of
+    // ski|schans
+    "jargon", "salon", "tango", "suite", "tabloid", "bouillon", "medaillon", "bonjour", "headbang",
+    "gym", "box", "surf", "road", "shuttle", "sticker", "format", "building", "cartoon", "house",
+    "cr\xE8me", "kantine", "console", "entree", "frame", "signeer", "unit", "sample", "template",
+    "play", "toast", "research", "break", "detachering", "schans"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

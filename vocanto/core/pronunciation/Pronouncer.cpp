@@ -217,8 +217,10 @@ void AppendStemEnding(const StemEnding &ending, char stemLetter, bool last, size
 // machine|model), or whose stem it has before a plural -s (post|route|s) or another ending
 // (download|de, team|pje): appends its phones, unstressed, and returns its stressed syllable;
 // -2 when the lexicon has neither. Unstressed entries (een, de) are weak forms of words alone,
-// no parts. An entry says its word alone: with its final n dropped (binnen, not citroen) and its
-// last obstruent devoiced (weg), so before another part such a word is left to the rules.
+// no parts. An entry says its word alone: with its final n dropped (binnen, not citroen), so
+// before another part such a word is left to the rules. Its devoiced last obstruent (speed
+// 'spit, road) is the one a member's end has too, voiced before b and d by the assimilation
+// (speed|boot 'spid.bo:t).
 int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_view base,
                       bool last, std::vector<Phone> &out) {
   std::string_view spelling = part;
@@ -240,20 +242,10 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   }
   bool plural = spelling != part && !ending;
   char end = spelling.back();
-  bool devoicedAlone = end == 'b' || end == 'd' || end == 'g' || end == 'v' || end == 'z';
   if (spelling.size() < 4)
     return -2;
   const std::vector<Phone> *known = EngineLexicon(spelling);
   if (!known || known->empty())
-    return -2;
-  // ... but for the g of an English loan or of -ng (shag 'SEk, camping) and jazz: their
-  // spelling shows no Dutch final obstruent.
-  Ph lastPhoneme = known->back().phoneme;
-  bool foreignEnd = (end == 'g' && (lastPhoneme == Ph::K || lastPhoneme == Ph::Ng)) ||
-                    spelling.substr(spelling.size() - 2) == "zz" ||
-                    !IsObstruent(lastPhoneme); // a silent last letter (record r@.'kO:r)
-  // (a particle's entry keeps its schwa and stress before the next part: te'rug|weg)
-  if (!last && devoicedAlone && !ending && !foreignEnd && !IsSeparableParticle(spelling))
     return -2;
   // -en said as a schwa (binnen), not a full vowel and its n (citroen).
   bool nDropped = spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en" &&
@@ -262,10 +254,18 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
     return -2;
   // A silent e of a loan's stem (game, update) or one the ending's e follows (cake|je) is left
   // to the whole forms the lexicon has.
-  if (ending && (end == 'e' || end == 'y') && IsVowelLetter(ending->spelling[0]))
-    return -2;
-  // ... and so is a vowel before the ending's (show|en 'So:.w@).
-  if (ending && IsVowel(known->back().phoneme) && IsVowelLetter(ending->spelling[0]))
+  // The English ay and ow of e: and o: take the ending's vowel after a glide (spray|en
+  // 'spre:.j@, show|en 'So:.w@); another vowel before the ending's is left to the whole forms.
+  Ph glide = Ph::Schwa;
+  if (ending && IsVowel(known->back().phoneme) && IsVowelLetter(ending->spelling[0])) {
+    if (end == 'y' && spelling[spelling.size() - 2] == 'a' && known->back().phoneme == Ph::Ee)
+      glide = Ph::J;
+    else if (end == 'w' && spelling[spelling.size() - 2] == 'o' && known->back().phoneme == Ph::Oo)
+      glide = Ph::W;
+    else
+      return -2;
+  }
+  if (ending && end == 'e' && IsVowelLetter(ending->spelling[0]))
     return -2;
   const int stressed = StressedSyllable(*known);
   if (stressed < 0)
@@ -279,9 +279,87 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
     out.push_back({Ph::N, Stress::None, false});
   if (plural && known->back().phoneme != Ph::S) // a linking s after an s is said once (drugs|s)
     out.push_back({Ph::S, Stress::None, false});
+  if (glide != Ph::Schwa)
+    out.push_back({glide, Stress::None, false});
   if (ending && out.size() > first)
     AppendStemEnding(*ending, part[stem.size() - 1], last, first, out);
   return stressed;
+}
+
+// A word the splitter leaves whole that is a form of a stressed stem the lexicon has: a plural -s
+// (bouillon|s, medaillon|s), a Dutch ending after a silent e (game|nde, skate|nde, as gamen and
+// gamer are spelled), the diminutive of a stem in an accented -e (clich|eetje, caf|eetje) and -en
+// and -e after a doubled consonant. Appends the stem's phones, its primary stress as given, and
+// the ending's and returns true; false when the word is no such form.
+bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &out) {
+  struct Form {
+    std::string_view tail, stemEnd, notation; // the stem is spelled with stemEnd for the tail
+  };
+  static constexpr Form forms[] = {
+      {"s", "", "s"},           {"nde", "", "@nd@"},        {"nd", "", "@nt"},
+      {"eetje", "\xE9", "tj@"}, {"eetjes", "\xE9", "tj@s"}, {"eetje", "ee", "tj@"},
+      {"eetjes", "ee", "tj@s"}};
+  // A stem of a short vowel and one consonant doubles it before -en and -e (silhouet|ten,
+  // jacquet|ten), voiced where its letter is (web|ben).
+  size_t n = word.size();
+  for (std::string_view tail : {"en", "e"}) {
+    size_t stemLetters = n - tail.size() - 1;
+    if (n < tail.size() + 5 || word.substr(stemLetters + 1) != tail ||
+        word[stemLetters] != word[stemLetters - 1] || IsVowelLetter(word[stemLetters]) ||
+        !IsVowelLetter(word[stemLetters - 2]))
+      continue;
+    const std::vector<Phone> *known = EngineLexicon(word.substr(0, stemLetters));
+    if (!known || known->size() < 2 || StressedSyllable(*known) < 0 ||
+        !IsConsonant(known->back().phoneme))
+      continue;
+    Ph vowel = (*known)[known->size() - 2].phoneme;
+    if (vowel != Ph::A && vowel != Ph::E && vowel != Ph::I && vowel != Ph::O && vowel != Ph::Y)
+      continue;
+    size_t first = out.size();
+    for (Phone phone : *known) {
+      phone.stress = Stress::None;
+      out.push_back(phone);
+    }
+    AppendStemEnding(*FindStemEnding(tail), word[stemLetters], true, first, out);
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
+    return true;
+  }
+  for (const Form &form : forms) {
+    if (word.size() <= form.tail.size() || word.substr(word.size() - form.tail.size()) != form.tail)
+      continue;
+    std::string stem(word.substr(0, word.size() - form.tail.size()));
+    stem += form.stemEnd;
+    const std::vector<Phone> *known = stem.size() >= 4 ? EngineLexicon(stem) : nullptr;
+    if (!known || known->empty() || StressedSyllable(*known) < 0)
+      continue;
+    Ph lastPhoneme = known->back().phoneme;
+    if (form.tail == "s" && lastPhoneme == Ph::S)
+      continue;
+    // -nde and -nd follow only a silent e (game 'Ge:m), whose place the ending's schwa takes.
+    if (form.tail[0] == 'n' && (stem.back() != 'e' || !IsConsonant(lastPhoneme)))
+      continue;
+    size_t first = out.size();
+    for (Phone phone : *known) {
+      phone.stress = Stress::None;
+      out.push_back(phone);
+    }
+    bool nDropped =
+        stem.size() >= 2 && stem.substr(stem.size() - 2) == "en" && lastPhoneme == Ph::Schwa;
+    if (form.tail == "s" && nDropped) // its n is said before the -s (lantarens)
+      out.push_back({Ph::N, Stress::None, false});
+    for (const char *c = form.notation.data(); *c; ++c)
+      out.push_back({*c == '@'   ? Ph::Schwa
+                     : *c == 't' ? Ph::T
+                     : *c == 'd' ? Ph::D
+                     : *c == 'j' ? Ph::J
+                     : *c == 'n' ? Ph::N
+                                 : Ph::S,
+                     Stress::None, false});
+    MarkSyllables(out, first, out.size());
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
+    return true;
+  }
+  return false;
 }
 
 // The stressed syllable of a word the engine's lexicon has, -1 when it has none or the word is
@@ -561,6 +639,9 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 
   Part parts[MaxParts];
   size_t count = SplitCompound(letters, parts);
+  if (lexicons && count == 1 && parts[0].kind != PartKind::Prefix &&
+      parts[0].stemEnd == parts[0].end && AppendLoanForm(letters, stress, out))
+    return;
   struct Stem {
     size_t begin, end;
     int syllable; // stressed syllable of the part, -1 for none

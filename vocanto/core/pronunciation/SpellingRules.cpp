@@ -262,6 +262,13 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddConsonant(i + 2, i + 5, Ph::J);
     return i + 5;
   }
+  // The French -ait at the end is E: and its t silent (forfait, parfait, portrait); aai|t is
+  // Dutch (draait).
+  if (Is(i, "ait") && Plain(i + 1) && !(i > 0 && At(i - 1) == 'a') &&
+      (i + 3 == text_.size() || (i + 4 == text_.size() && At(i + 3) == 's'))) {
+    AddVowel(Ph::EE, i, i + 3);
+    return i + 3;
+  }
   if (Is(i, "ail") && !VowelAt(i + 3)) { // detail, email: a j
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 2, Ph::J);
@@ -276,6 +283,14 @@ size_t Morpheme::SplitVowel(size_t i) {
     }
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 2, Ph::J);
+    return i + 2;
+  }
+  // The ou of French loans before r and before et, er is u (tour, rigoureus, gourmet, pirouette,
+  // silhouet, desavoueren): Dutch spells its own ou before neither (koud, hout, kous, jouen;
+  // trouwen has ouw).
+  if (Is(i, "ou") && Plain(i + 1) &&
+      (At(i + 2) == 'r' || (At(i + 2) == 'e' && (At(i + 3) == 't' || At(i + 3) == 'r')))) {
+    AddVowel(Ph::Uu, i, i + 2);
     return i + 2;
   }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
@@ -528,6 +543,10 @@ size_t Morpheme::SplitConsonant(size_t i) {
     phoneme = Ph::V;
     break;
   case 'w':
+    if (i == 0 && next == 'h') { // the English wh of a morpheme's onset (whiskey, wheelie)
+      AddConsonant(i, i + 2, Ph::W);
+      return i + 2;
+    }
     phoneme = Ph::W;
     break;
   case 'x':

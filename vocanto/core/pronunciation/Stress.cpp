@@ -42,6 +42,7 @@ constexpr Ending Endings[] = {
     {"age", false, false},
     {"ages", false, false},
     {"eau", false, true},
+    {"ait", false, true}, // the French -ait, E: (forfait, portrait)
     {"ij", false, true},
     {"in", false, false},
     {"innen", false, false},
