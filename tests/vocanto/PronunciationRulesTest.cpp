@@ -499,7 +499,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"informele", "In.fOr.'me:.l@"},
       // the plural -olen of -ool after mb, st, id, i; -soof; not the Dutch plural scholen
       {"pistolen", "pI.'sto:.l@"},
-      {"theosoof", "te:.o:.'so:f"},
+      {"theosoof", "te:.o:.'zo:f"},
       {"scholen", "'sxo:.l@"},
       // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
       // -nteren after one syllable Dutch, after more Latin
@@ -538,6 +538,41 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"isotopen", "i.zo:.'to:.p@"},
       {"prototype", "pro:.to:.'ti.p@"},
       {"bloedtype", "'blu.,ti.p@"},
+      // -ude, the woman's -grafe, the Greek -yl with its tense y; not the Dutch oude
+      {"solitude", "so:.li.'ty.d@"},
+      {"fotografe", "fo:.to:.'Gra:.f@"},
+      {"methyl", "me:.'til"},
+      {"oude", "'Au.d@"},
+      // -ikel and -akel after a syllable, not a Dutch schakel nor a member artikel
+      {"tentakels", "tEn.'ta:.k@ls"},
+      {"ventrikel", "vEn.'tri.k@l"},
+      {"schakel", "'sxa:.k@l"},
+      {"sportartikel", "'spOrt.Ar.,ti.k@l"},
+      // -iek after an obstruent and r; the plural -onomen, not the participle -genomen
+      {"elektriek", "e:.lEk.'trik"},
+      {"agronomen", "a:.Gro:.'no:.m@"},
+      {"aangenomen", "'a:n.G@.,no:.m@"},
+      // a final -a after a doubled consonant and a syllable; not after the first syllable
+      {"vanilla", "va:.'nI.la:"},
+      {"pizza", "'pi.tsa:"},
+      // the -ele of -mentele, not a Dutch verb in -telen
+      {"instrumentele", "In.stry.mEn.'te:.l@"},
+      {"kantelen", "'kAn.t@.l@"},
+      // the Latin regeren, unlike the Dutch leveren
+      {"regeren", "re:.'Ge:.r@"},
+      {"leveren", "'le:.v@.r@"},
+  };
+  ExpectSaid(cases);
+}
+
+// Learned spellings of t, s and e before a stressed ending: ti before -iën and -iële as before
+// -ie and -ieel, s after theo- a z as between vowels, and the e of -en- before t, s, c full
+// after a closed syllable (a Dutch schwa there ends a member or a suffix).
+TEST(PronunciationRules, LearnedSoundsBeforeAStressedEnding) {
+  const Case cases[] = {
+      {"nati\xEBn", "'na:.tsi.@"},     {"potenti\xEBle", "po:.tEn.tsi.'e:.l@"},
+      {"theosofie", "te:.o:.zo:.'fi"}, {"potentieel", "po:.tEn.tsi.'e:l"},
+      {"wentelen", "'wEn.t@.l@"},
   };
   ExpectSaid(cases);
 }
@@ -559,6 +594,9 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
       {"zeezakken", "'ze:.,zA.k@"},
       {"pionnen", "pi.'O.n@"}, // an i in hiatus is a syllable of its own
       {"skipassen", "'ski.,pA.s@"},
+      // an obstruent and r before the short vowel, but for the unit kilo-
+      {"epigrammen", "e:.pi.'GrA.m@"},
+      {"kilogrammen", "'ki.lo:.GrA.m@"},
   };
   ExpectSaid(cases);
 }

@@ -157,7 +157,18 @@ constexpr Ending Endings[] = {
     // the onsets below)
     {"uut", false, true},
     {"ute", false, true},
-    {"eet", false, true}};
+    {"eet", false, true},
+    // the French -ude on its u (attitude, platitude, prelude), the woman's -grafe of -graaf
+    // (geografe, fotografes) and the Greek -yl of chemistry (acryl, vinyl, methyl)
+    {"ude", false, true},
+    {"afe", false, true},
+    {"yl", false, true},
+    // the Latin -ikel and -akel after a syllable of their own (partikel, ventrikel, tentakel,
+    // obstakel; a Dutch schakel, takel has no vowel before them) and the French -llon
+    // (medaillon, carillon)
+    {"ikel", false, true},
+    {"akel", false, true},
+    {"llon", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -193,6 +204,10 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
            std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos;
   if (ending == "ater") // not water, kater, later
     return before.back() == 'i' || endsWith("the");
+  if (ending == "ikel") // not the member artikel of a compound not split (sport|artikel)
+    return !endsWith("art") || before == "part";
+  if (ending == "afe") // not a Dutch word in -afe (giraffe has its ff)
+    return endsWith("gr");
   if (ending == "ia") // not the Italian -eria (pizzeria) on its i
     return !IsVowelLetter(before.back()) && !endsWith("er");
   return true;
@@ -220,6 +235,9 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
   // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
   // ezels|oren; and the comparatives in -ior: senioren, junioren)
   char last = before.back(), beforeLast = before.size() >= 2 ? before[before.size() - 2] : 'x';
+  // ... and of -onoom (astronomen, economen; not the participle ge|nomen)
+  if (ending == "omen" && last == 'n' && before.size() >= 4 && beforeLast == 'o')
+    return true;
   if (ending == "oren" && last == 'i' && before.size() >= 3 && !IsVowelLetter(beforeLast))
     return true;
   return last == 't' || (last == 's' && (beforeLast == 's' || beforeLast == 'n' ||
@@ -316,7 +334,9 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
       // are not.
       bool digraph = stem.size() >= 3 && IsDutchVowelPair(stem[stem.size() - 3], c2);
       bool e = BaseLetter(c2) == 'e';
-      return !digraph && (!e || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
+      // (but the Latin regeren and cederen, of rego and cedo)
+      bool latinStem = stem == "reg" || stem == "ced";
+      return !digraph && (!e || latinStem || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
     }
     // Doubled consonants are Dutch (timmeren, kletteren), but ss and ll Latin (passeren,
     // installeren).
@@ -366,9 +386,16 @@ int DoubledBeforeSchwa(std::string_view word) {
     // An i right before the short vowel is a syllable of its own (spi.on.nen, pi.on.nen), and
     // the short vowel then has no onset.
     bool hiatus = word[vowel - 1] == 'i' && v != 'e' && !IsVowelLetter(word[vowel - 2]);
-    size_t onsetEnd = hiatus ? vowel + 1 : vowel;
-    if (!IsVowelLetter(v) ||
-        (!hiatus && (IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))))
+    // An obstruent and r or l may begin it after an open syllable (mo.no.gram.men,
+    // e.pi.gram.men), but for the unit kilo-, stressed of its own (kilo|grammen), and tl, dl,
+    // which begin no Dutch syllable (zat|lappen).
+    bool cluster = !hiatus && vowel >= 4 && (word[vowel - 1] == 'r' || word[vowel - 1] == 'l') &&
+                   std::string_view("bcdfgkpt").find(word[vowel - 2]) != std::string_view::npos &&
+                   word.substr(vowel - 2, 2) != "tl" && word.substr(vowel - 2, 2) != "dl" &&
+                   IsVowelLetter(word[vowel - 3]) && word.substr(0, 4) != "kilo";
+    size_t onsetEnd = hiatus ? vowel + 1 : cluster ? vowel - 1 : vowel;
+    if (!IsVowelLetter(v) || (!hiatus && !cluster &&
+                              (IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))))
       return -1;
     if (c == 's' && (v == 'i' || v == 'u'))
       return -1;
@@ -512,7 +539,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
       // So do the -eus of an adjective, the -ine of a noun and the -aal of an adjective after a
-      // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal).
+      // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal),
+      // and -iek, -ikel (excentriek, elektriek, ventrikel).
       bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
                           before.size() >= 3 && before[before.size() - 3] != 's';
       // (and -eet, -ete after n, m, s: concreet, complete, discreet)
@@ -522,7 +550,8 @@ StressedEnding FindEnding(std::string_view spelling) {
            std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos);
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
-           ending.spelling == "euz" || ending.spelling == "ine" || adjectiveAal) &&
+           ending.spelling == "euz" || ending.spelling == "ine" || ending.spelling == "iek" ||
+           ending.spelling == "ikel" || adjectiveAal) &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
@@ -600,6 +629,18 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = size - static_cast<size_t>(at);
     }
   }
+  // A final -a after a doubled consonant and a syllable before it is stressed on the short vowel
+  // before the doubling, as -ella and -etta are (alkanna, vanilla, hosanna, terracotta).
+  if (bestLength == 0 && size >= 6) {
+    size_t end = morpheme.back() == 's' ? size - 1 : size;
+    char c = morpheme[end - 2];
+    if (morpheme[end - 1] == 'a' && morpheme[end - 3] == c && !IsVowelLetter(c) && c != 'j' &&
+        c != 'w' && IsVowelLetter(morpheme[end - 4]) && !IsVowelLetter(morpheme[end - 5]) &&
+        HasVowel(morpheme.substr(0, end - 5))) {
+      best.position = static_cast<int>(end - 4);
+      bestLength = size - (end - 4);
+    }
+  }
   // A final é, -és, -ée or -ées of French words (café, resumé, prostitués, entrée): stressed,
   // whatever ending the letters before it make (exposé, décolleté).
   if (size >= 3) {
@@ -617,7 +658,8 @@ StressedEnding FindEnding(std::string_view spelling) {
     }
   }
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
-  // traditionele, hormonele, criminele): after -on, -in, -ur and a u after a consonant.
+  // traditionele, hormonele, criminele, sentimentele): after -on, -in, -ur, -rm, -ment and a u
+  // after a consonant.
   if (bestLength == 0) {
     static constexpr std::string_view forms[] = {"ele", "elen", "eler", "elere", "elst", "elste"};
     for (std::string_view form : forms) {
@@ -626,7 +668,7 @@ StressedEnding FindEnding(std::string_view spelling) {
       std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
       // (and after i with its e marked: materiële, commerciële)
       bool adjective = EndsWith(before, "on") || EndsWith(before, "in") || EndsWith(before, "ur") ||
-                       EndsWith(before, "rm") ||
+                       EndsWith(before, "rm") || EndsWith(before, "ment") || // sentimentele
                        (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2])) ||
                        (before.back() == 'i' && HasDiaeresis(spelling[before.size()]));
       if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
