@@ -561,18 +561,34 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // the Latin regeren, unlike the Dutch leveren
       {"regeren", "re:.'Ge:.r@"},
       {"leveren", "'le:.v@.r@"},
+      // -ander after an open syllable, not the -landers of places; -tet and its plural; the
+      // Latin -ula on the syllable before it; -dox; -einse, -ijnse as -aanse
+      {"salamander", "sa:.la:.'mAn.d@r"},
+      {"nederlanders", "'ne:.d@r.,lAn.d@rs"},
+      {"sextet", "sEk.'stEt"},
+      {"kwartetten", "kwAr.'tE.t@"},
+      {"tarantula", "ta:.'rAn.ty.la:"},
+      {"formula", "'fOr.my.la:"},
+      {"orthodoxe", "Or.to:.'dOk.s@"},
+      {"florentijnse", "flo:.rEn.'tEin.s@"},
   };
   ExpectSaid(cases);
 }
 
-// Learned spellings of t, s and e before a stressed ending: ti before -iën and -iële as before
-// -ie and -ieel, s after theo- a z as between vowels, and the e of -en- before t, s, c full
-// after a closed syllable (a Dutch schwa there ends a member or a suffix).
+// Learned spellings before a stressed ending: ti before -iën and -iële as before -ie and -ieel,
+// s after theo- a z as between vowels, the e of -en- before t, s, c full after a closed syllable
+// (a Dutch schwa there ends a member or a suffix), and the French ou.
 TEST(PronunciationRules, LearnedSoundsBeforeAStressedEnding) {
   const Case cases[] = {
-      {"nati\xEBn", "'na:.tsi.@"},     {"potenti\xEBle", "po:.tEn.tsi.'e:.l@"},
-      {"theosofie", "te:.o:.zo:.'fi"}, {"potentieel", "po:.tEn.tsi.'e:l"},
+      {"nati\xEBn", "'na:.tsi.@"},
+      {"potenti\xEBle", "po:.tEn.tsi.'e:.l@"},
+      {"theosofie", "te:.o:.zo:.'fi"},
+      {"potentieel", "po:.tEn.tsi.'e:l"},
       {"wentelen", "'wEn.t@.l@"},
+      // the French ou before a stressed ending, not the Dutch oud, out, ouw
+      {"routine", "ru.'ti.n@"},
+      {"boulevard", ",bu.l@.'va:r"},
+      {"houtfabriek", "'hAut.fa:.,brik"},
   };
   ExpectSaid(cases);
 }

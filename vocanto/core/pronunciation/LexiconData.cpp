@@ -2399,6 +2399,20 @@ constexpr LexiconEntry Entries[] = {
     {"equipe", "e:.'kip"},
     {"equipeer", "e:.ki.'pe:r"},
     {"equiperen", "e:.ki.'pe:.r@"},
+    {"unaniem", "y.na:.'nim"},
+    {"unanieme", "y.na:.'ni.m@"},
+    {"continuo", "kOn.'ti.ny.o:"},
+    {"discipel", "di.'si.p@l"},
+    {"discipelen", "di.'si.p@.l@"},
+    {"discipels", "di.'si.p@ls"},
+    {"patrimonie", "pa:.tri.'mo:.ni"},
+    {"abscis", "Ap.'sIs"},
+    {"abscissen", "Ap.'sI.s@"},
+    {"contrast", "kOn.'trAst"},
+    {"contrasten", "kOn.'trA.st@"},
+    {"materie", "ma:.'te:.ri"},
+    {"arterie", "Ar.'te:.ri"},
+    {"requiem", "'re:.kwi.jEm"},
 };
 
 } // namespace

@@ -862,8 +862,12 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
         ending.position >= 0 && units_[u].letter == 'e' && shapes[s - 1].codaConsonants >= 1 &&
         Is(coda, "n") && std::string_view("tsc").find(At(coda + 1)) != std::string_view::npos)
       shapes[s].vowel = Ph::E;
-    // A Latin verb's ou is French (souperen, rouleren, tourneren).
-    if (latinVerb && s < stressedSyllable && shapes[s].vowel == Ph::Au && Is(units_[u].begin, "ou"))
+    // A Latin verb's ou is French (souperen, rouleren, tourneren), and so is an ou before any
+    // stressed ending but the Dutch oud, out, ouw (rigoureus, routine, souverein).
+    char afterOu = At(units_[u].begin + 2);
+    bool frenchOu =
+        latinVerb || (ending.position >= 0 && afterOu != 'd' && afterOu != 't' && afterOu != 'w');
+    if (frenchOu && s < stressedSyllable && shapes[s].vowel == Ph::Au && Is(units_[u].begin, "ou"))
       shapes[s].vowel = Ph::Uu;
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;

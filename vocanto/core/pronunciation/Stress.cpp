@@ -168,7 +168,15 @@ constexpr Ending Endings[] = {
     // (medaillon, carillon)
     {"ikel", false, true},
     {"akel", false, true},
-    {"llon", false, true}};
+    {"llon", false, true},
+    // the -tet of ensembles (kwartet, sextet, octet) and the Greek and Latin -ander after an
+    // open syllable (salamander, koriander, meander; see AfterLearnedStem)
+    {"tet", false, true},
+    {"ander", false, true},
+    // the Latin -ula on the syllable before it (campanula, tarantula, formula)
+    {"ula", true, false},
+    // the Greek -dox (paradox, orthodox)
+    {"dox", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -204,6 +212,13 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
            std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos;
   if (ending == "ater") // not water, kater, later
     return before.back() == 'i' || endsWith("the");
+  if (ending == "ander") { // not the -landers of places (Nederlanders, Engelanders)
+    size_t n = before.size();
+    if (IsVowelLetter(before.back()))
+      return n >= 2 && !IsVowelLetter(before[n - 2]);
+    return n >= 3 && IsVowelLetter(before[n - 2]) && before[n - 2] != 'e' &&
+           !IsVowelLetter(before[n - 3]) && before.back() != 'l';
+  }
   if (ending == "ikel") // not the member artikel of a compound not split (sport|artikel)
     return !endsWith("art") || before == "part";
   if (ending == "afe") // not a Dutch word in -afe (giraffe has its ff)
@@ -466,7 +481,9 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
       // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
-      if (inflection == "se" && ending.spelling != "aan") // the adjective in -aanse
+      // the adjectives in -aanse, -einse, -ijnse (Amerikaanse, puriteinse, Florentijnse)
+      if (inflection == "se" && ending.spelling != "aan" && ending.spelling != "ein" &&
+          ending.spelling != "ijn")
         continue;
       if ((ending.spelling == "ator" || ending.spelling == "ctor" || ending.spelling == "ssor") &&
           !inflection.empty() && inflection != "s")
@@ -478,7 +495,7 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (inflection.size() >= 3 && inflection.substr(0, 3) == "der" && endingLast != 'r')
         continue;
       if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
-          !(inflection == "d" && ending.spelling == "eer"))
+          !(inflection == "d" && (ending.spelling == "eer" || ending.spelling == "ier")))
         continue;
       // -tie, -sie and -cie take no inflection of t or d but a diminutive (parasie|ten is -iet;
       // natie|tje).
