@@ -585,6 +585,8 @@ TEST(PronunciationRules, LearnedSoundsBeforeAStressedEnding) {
       {"theosofie", "te:.o:.zo:.'fi"},
       {"potentieel", "po:.tEn.tsi.'e:l"},
       {"wentelen", "'wEn.t@.l@"},
+      {"conservatief", "kOn.sEr.va:.'tif"}, // -er- after a closed syllable, not after inter-
+      {"internationaal", ",In.t@r.na:.So:.'na:l"},
       // the French ou before a stressed ending, not the Dutch oud, out, ouw
       {"routine", "ru.'ti.n@"},
       {"boulevard", ",bu.l@.'va:r"},
@@ -644,7 +646,7 @@ TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
       {"decreet", "de:.'kre:t"},
       {"obligaat", "O.bli.'Ga:t"},
       {"equator", "e:.'kwa:.tOr"},             // qu is an onset kw
-      {"observatoire", "Op.s@r.va:.'twa:.r@"}, // ... and t before the w of a French oi
+      {"observatoire", "Op.sEr.va:.'twa:.r@"}, // ... and t before the w of a French oi
       {"antistof", "'An.ti.,stOf"},            // the prefix anti- keeps its i before any consonants
       {"fetisjist", "fe:.ti.'SIst"},           // i before sj and a stressed -ist stays tense
       {"horoscopie", "ho:.ro:.sko:.'pi"},      // the sc of -scoop begins a syllable

@@ -854,13 +854,17 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
                                        fromEnding.substr(0, 6) != "dammer"));
     shapes[s].vowel =
         VowelOf(u, s, syllables, closed, s == stressedSyllable, beforeEnding, s > stressedSyllable);
-    // So is the e of a Latin -en- before t, s or c after a closed syllable, anywhere before a
-    // stressed ending (percentuele, intentioneel, excentriek): a Dutch schwa there ends a
-    // compound's member or a suffix, which the spelling shows by a syllable of its own.
+    // So is the e of a Latin -en- before t, s or c, anywhere before a stressed ending
+    // (percentuele, intentioneel, excentriek), and of -er- before a consonant after a closed
+    // syllable (observatrice, adverbiaal; not the open hy|per-, su|per-, nor inter-): a Dutch schwa
+    // there ends a compound's member or a suffix, which the spelling shows by a syllable of its
+    // own.
     size_t coda = units_[u].end;
     if (shapes[s].vowel == Ph::Schwa && closed && s > 0 && s < stressedSyllable &&
         ending.position >= 0 && units_[u].letter == 'e' && shapes[s - 1].codaConsonants >= 1 &&
-        Is(coda, "n") && std::string_view("tsc").find(At(coda + 1)) != std::string_view::npos)
+        ((Is(coda, "n") && std::string_view("tsc").find(At(coda + 1)) != std::string_view::npos) ||
+         (Is(coda, "r") && !VowelAt(coda + 1) && At(coda + 1) != 'r' && Closed(nuclei[s - 1]) &&
+          !Is(0, "inter") && fromEnding.substr(0, 6) != "dammer")))
       shapes[s].vowel = Ph::E;
     // A Latin verb's ou is French (souperen, rouleren, tourneren), and so is an ou before any
     // stressed ending but the Dutch oud, out, ouw (rigoureus, routine, souverein).

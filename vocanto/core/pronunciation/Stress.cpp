@@ -349,8 +349,8 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
       // are not.
       bool digraph = stem.size() >= 3 && IsDutchVowelPair(stem[stem.size() - 3], c2);
       bool e = BaseLetter(c2) == 'e';
-      // (but the Latin regeren and cederen, of rego and cedo)
-      bool latinStem = stem == "reg" || stem == "ced";
+      // (but the Latin regeren and sederen, of rego and sedo)
+      bool latinStem = stem == "reg" || stem == "sed";
       return !digraph && (!e || latinStem || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
     }
     // Doubled consonants are Dutch (timmeren, kletteren), but ss and ll Latin (passeren,
