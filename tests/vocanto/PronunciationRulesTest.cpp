@@ -571,6 +571,15 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"formula", "'fOr.my.la:"},
       {"orthodoxe", "Or.to:.'dOk.s@"},
       {"florentijnse", "flo:.rEn.'tEin.s@"},
+      // -esk after an open syllable, not a member desk; -ief after pt; -ator after tr; the
+      // woman's -loge, -goge; -nessen; -ander after kal, not the -landers of Zeeland
+      {"pittoreske", "pI.to:.'rE.sk@"},
+      {"helpdesk", "'hElb.,dEsk"},
+      {"consumptieve", "kOn.sYmp.'ti.v@"},
+      {"administrators", "At.mi.nI.'stra:.tOrs"},
+      {"pedagoge", "pe:.da:.'Go:.G@"},
+      {"baronessen", "ba:.ro:.'nE.s@"},
+      {"zeelanders", "'ze:.,lAn.d@rs"},
   };
   ExpectSaid(cases);
 }

@@ -176,7 +176,9 @@ constexpr Ending Endings[] = {
     // the Latin -ula on the syllable before it (campanula, tarantula, formula)
     {"ula", true, false},
     // the Greek -dox (paradox, orthodox)
-    {"dox", false, true}};
+    {"dox", false, true},
+    // the French -esk after an open syllable (grotesk, pittoresk, cabaretesk; not a member desk)
+    {"esk", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -217,8 +219,11 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
     if (IsVowelLetter(before.back()))
       return n >= 2 && !IsVowelLetter(before[n - 2]);
     return n >= 3 && IsVowelLetter(before[n - 2]) && before[n - 2] != 'e' &&
-           !IsVowelLetter(before[n - 3]) && before.back() != 'l';
+           !IsVowelLetter(before[n - 3]);
   }
+  if (ending == "esk")
+    return before.size() >= 3 && IsVowelLetter(before[before.size() - 2]) &&
+           !IsVowelLetter(before.back());
   if (ending == "ikel") // not the member artikel of a compound not split (sport|artikel)
     return !endsWith("art") || before == "part";
   if (ending == "afe") // not a Dutch word in -afe (giraffe has its ff)
@@ -237,7 +242,7 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
   auto endsWith = [&](std::string_view end) {
     return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
   };
-  if (ending == "ogen")
+  if (ending == "ogen" || ending == "oge" || ending == "oges") // and the woman's -loge
     return endsWith("ol") || endsWith("ag");
   if (ending == "emen") // ... and of -eem after bl and st (emblemen, systemen)
     return endsWith("bl") || endsWith("st");
@@ -557,7 +562,7 @@ StressedEnding FindEnding(std::string_view spelling) {
       // So does the French -aire (exemplaire, questionnaire).
       // So do the -eus of an adjective, the -ine of a noun and the -aal of an adjective after a
       // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal),
-      // and -iek, -ikel (excentriek, elektriek, ventrikel).
+      // and -iek, -ikel, -ator (excentriek, elektriek, ventrikel, illustrator).
       bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
                           before.size() >= 3 && before[before.size() - 3] != 's';
       // (and -eet, -ete after n, m, s: concreet, complete, discreet)
@@ -568,26 +573,32 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
            ending.spelling == "euz" || ending.spelling == "ine" || ending.spelling == "iek" ||
-           ending.spelling == "ikel" || adjectiveAal) &&
+           ending.spelling == "ikel" || ending.spelling == "ator" || adjectiveAal) &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
       bool digraph =
           before.size() >= 2 && last == 'h' &&
           std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos;
+      // (and -ief after pt, ct: presumptief, consumptief)
+      bool ptIef = (ending.spelling == "ief" || ending.spelling == "iev") && last == 't' &&
+                   before.size() >= 2 &&
+                   (before[before.size() - 2] == 'p' || before[before.size() - 2] == 'c');
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
-          !verbOnset && !digraph && !IsVowelLetter(last) &&
+          !verbOnset && !digraph && !ptIef && !IsVowelLetter(last) &&
           !IsVowelLetter(before[before.size() - 2]) && !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
       // prinses, proces, lerares, meesteres, adres
       char beforeLast = before.size() >= 2 ? before[before.size() - 2] : '\0';
+      // (and -nes, -nesse before its plural: diaconessen, baronesse)
       bool feminine =
           (last == 's' && !IsVowelLetter(beforeLast)) || last == 'c' ||
+          (last == 'n' && (ending.spelling == "essen" || ending.spelling == "esse")) ||
           (last == 'r' && (beforeLast == 'a' || beforeLast == 'e' || beforeLast == 'd'));
       // (-ese is the learned ending of genese, prothese: after any consonant)
       if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && ending.spelling != "ese" &&
-          !feminine)
+          ending.spelling != "esk" && !feminine)
         continue;
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
@@ -597,8 +608,8 @@ StressedEnding FindEnding(std::string_view spelling) {
   if (bestLength == 0 && size >= 6)
     for (std::string_view ending :
          {std::string_view("omen"), std::string_view("oren"), std::string_view("ogen"),
-          std::string_view("emen"), std::string_view("olen"), std::string_view("afen"),
-          std::string_view("ofen")})
+          std::string_view("oge"), std::string_view("oges"), std::string_view("emen"),
+          std::string_view("olen"), std::string_view("afen"), std::string_view("ofen")})
       if (EndsWith(morpheme, ending)) {
         std::string_view before = morpheme.substr(0, size - ending.size());
         if (LearnedPluralO(before, ending) && HasVowel(before)) {
