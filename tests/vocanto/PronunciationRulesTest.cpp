@@ -580,6 +580,10 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"pedagoge", "pe:.da:.'Go:.G@"},
       {"baronessen", "ba:.ro:.'nE.s@"},
       {"zeelanders", "'ze:.,lAn.d@rs"},
+      // the gerundive -end- and -ento with their full e; a word of two syllables as ever
+      {"referendum", "re:.f@.'rEn.dYm"},
+      {"memento", "me:.'mEn.to:"},
+      {"lento", "'lEn.to:"},
   };
   ExpectSaid(cases);
 }

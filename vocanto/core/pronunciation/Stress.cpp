@@ -178,7 +178,14 @@ constexpr Ending Endings[] = {
     // the Greek -dox (paradox, orthodox)
     {"dox", false, true},
     // the French -esk after an open syllable (grotesk, pittoresk, cabaretesk; not a member desk)
-    {"esk", false, true}};
+    {"esk", false, true},
+    // the Latin gerundive -end- and the Italian -ento on their e (promovendi, referendum,
+    // agenda, divertimento), whose closed e the rules would otherwise reduce
+    {"enda", false, false},
+    {"endi", false, false},
+    {"endum", false, false},
+    {"endus", false, false},
+    {"ento", false, false}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
