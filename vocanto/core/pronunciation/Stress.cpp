@@ -185,7 +185,9 @@ constexpr Ending Endings[] = {
     {"endi", false, false},
     {"endum", false, false},
     {"endus", false, false},
-    {"ento", false, false}};
+    {"ento", false, false},
+    // -ameter after a consonant on its a (parameter, pentameter, hexameter; not dia|meter)
+    {"ameter", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -228,6 +230,8 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
     return n >= 3 && IsVowelLetter(before[n - 2]) && before[n - 2] != 'e' &&
            !IsVowelLetter(before[n - 3]);
   }
+  if (ending == "ameter")
+    return !IsVowelLetter(before.back());
   if (ending == "esk")
     return before.size() >= 3 && IsVowelLetter(before[before.size() - 2]) &&
            !IsVowelLetter(before.back());
