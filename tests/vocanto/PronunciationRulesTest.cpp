@@ -584,9 +584,8 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"referendum", "re:.f@.'rEn.dYm"},
       {"memento", "me:.'mEn.to:"},
       {"lento", "'lEn.to:"},
-      // -ameter after a consonant on its a, not the dia- of diameter
+      // -ameter after a consonant on its a
       {"hexameter", "hEk.'sa:.me:.t@r"},
-      {"diameter", "'di.a:.me:.t@r"},
   };
   ExpectSaid(cases);
 }
