@@ -131,6 +131,9 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"kosjer", "ko:S@r", 0},    // a long o before sj
       {"effendi", "EfEndi", 1},   // learned words stressed where the rules cannot know
       {"privatim", "priva:tIm", 1},
+      {"tabel", "ta:bEl", 1},        // a last syllable stressed though short
+      {"molecule", "mo:le:kyl@", 2}, // a full e where a Dutch word has a schwa
+      {"aquavit", "a:kwa:vIt", 2},
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

@@ -443,7 +443,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       // -erig an ending, its e a schwa; after a part the stems lack, no member begins with two
       // vowels in hiatus nor is reus (the learned -eus); fijn a first member before be-
       {"plakkerigheid", "'plA.k@.r@x.hEit"},
-      {"intentioneel", "In.t@n.So:.'ne:l"},
+      {"intentioneel", "In.tEn.So:.'ne:l"},
       {"fijnbesneden", "'fEin.b@.,sne:.d@"},
       {"gastronomie", "GA.stro:.no:.'mi"}, // an o and a Greek ending: no member after gast
       // ... also where the rules say its last obstruent or it has a silent one

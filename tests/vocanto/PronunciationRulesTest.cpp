@@ -512,7 +512,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"informele", "In.fOr.'me:.l@"},
       // the plural -olen of -ool after mb, st, id, i; -soof; not the Dutch plural scholen
       {"pistolen", "pI.'sto:.l@"},
-      {"theosoof", "te:.o:.'so:f"},
+      {"theosoof", "te:.o:.'zo:f"},
       {"scholen", "'sxo:.l@"},
       // -cie as -tie; -ice before a plural; -ilie on its i, the Greek -filie on its ie;
       // -nteren after one syllable Dutch, after more Latin
@@ -551,6 +551,74 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"isotopen", "i.zo:.'to:.p@"},
       {"prototype", "pro:.to:.'ti.p@"},
       {"bloedtype", "'blu.,ti.p@"},
+      // -ude, the woman's -grafe, the Greek -yl with its tense y; not the Dutch oude
+      {"solitude", "so:.li.'ty.d@"},
+      {"fotografe", "fo:.to:.'Gra:.f@"},
+      {"methyl", "me:.'til"},
+      {"oude", "'Au.d@"},
+      // -ikel and -akel after a syllable, not a Dutch schakel nor a member artikel
+      {"tentakels", "tEn.'ta:.k@ls"},
+      {"ventrikel", "vEn.'tri.k@l"},
+      {"schakel", "'sxa:.k@l"},
+      {"sportartikel", "'spOrt.Ar.,ti.k@l"},
+      // -iek after an obstruent and r; the plural -onomen, not the participle -genomen
+      {"elektriek", "e:.lEk.'trik"},
+      {"agronomen", "a:.Gro:.'no:.m@"},
+      {"aangenomen", "'a:n.G@.,no:.m@"},
+      // a final -a after a doubled consonant and a syllable; not after the first syllable
+      {"vanilla", "va:.'nI.la:"},
+      {"pizza", "'pi.tsa:"},
+      // the -ele of -mentele, not a Dutch verb in -telen
+      {"instrumentele", "In.stry.mEn.'te:.l@"},
+      {"kantelen", "'kAn.t@.l@"},
+      // the Latin regeren, unlike the Dutch leveren
+      {"regeren", "re:.'Ge:.r@"},
+      {"leveren", "'le:.v@.r@"},
+      // -ander after an open syllable, not the -landers of places; -tet and its plural; the
+      // Latin -ula on the syllable before it; -dox; -einse, -ijnse as -aanse
+      {"salamander", "sa:.la:.'mAn.d@r"},
+      {"nederlanders", "'ne:.d@r.,lAn.d@rs"},
+      {"sextet", "sEk.'stEt"},
+      {"kwartetten", "kwAr.'tE.t@"},
+      {"tarantula", "ta:.'rAn.ty.la:"},
+      {"formula", "'fOr.my.la:"},
+      {"orthodoxe", "Or.to:.'dOk.s@"},
+      {"florentijnse", "flo:.rEn.'tEin.s@"},
+      // -esk after an open syllable, not a member desk; -ief after pt; -ator after tr; the
+      // woman's -loge, -goge; -nessen; -ander after kal, not the -landers of Zeeland
+      {"pittoreske", "pI.to:.'rE.sk@"},
+      {"helpdesk", "'hElb.,dEsk"},
+      {"consumptieve", "kOn.sYmp.'ti.v@"},
+      {"administrators", "At.mi.nI.'stra:.tOrs"},
+      {"pedagoge", "pe:.da:.'Go:.G@"},
+      {"baronessen", "ba:.ro:.'nE.s@"},
+      {"zeelanders", "'ze:.,lAn.d@rs"},
+      // the gerundive -end- and -ento with their full e; a word of two syllables as ever
+      {"referendum", "re:.f@.'rEn.dYm"},
+      {"memento", "me:.'mEn.to:"},
+      {"lento", "'lEn.to:"},
+      // -ameter after a consonant on its a
+      {"hexameter", "hEk.'sa:.me:.t@r"},
+  };
+  ExpectSaid(cases);
+}
+
+// Learned spellings before a stressed ending: ti before -iën and -iële as before -ie and -ieel,
+// s after theo- a z as between vowels, the e of -en- before t, s, c full after a closed syllable
+// (a Dutch schwa there ends a member or a suffix), and the French ou.
+TEST(PronunciationRules, LearnedSoundsBeforeAStressedEnding) {
+  const Case cases[] = {
+      {"nati\xEBn", "'na:.tsi.@"},
+      {"potenti\xEBle", "po:.tEn.tsi.'e:.l@"},
+      {"theosofie", "te:.o:.zo:.'fi"},
+      {"potentieel", "po:.tEn.tsi.'e:l"},
+      {"wentelen", "'wEn.t@.l@"},
+      {"conservatief", "kOn.sEr.va:.'tif"}, // -er- after a closed syllable, not after inter-
+      {"internationaal", ",In.t@r.na:.So:.'na:l"},
+      // the French ou before a stressed ending, not the Dutch oud, out, ouw
+      {"routine", "ru.'ti.n@"},
+      {"boulevard", ",bu.l@.'va:r"},
+      {"houtfabriek", "'hAut.fa:.,brik"},
   };
   ExpectSaid(cases);
 }
@@ -572,6 +640,9 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
       {"zeezakken", "'ze:.,zA.k@"},
       {"pionnen", "pi.'O.n@"}, // an i in hiatus is a syllable of its own
       {"skipassen", "'ski.,pA.s@"},
+      // an obstruent and r before the short vowel, but for the unit kilo-
+      {"epigrammen", "e:.pi.'GrA.m@"},
+      {"kilogrammen", "'ki.lo:.GrA.m@"},
   };
   ExpectSaid(cases);
 }
@@ -603,7 +674,7 @@ TEST(PronunciationRules, OpenVowelsBeforeObstruentAndLiquid) {
       {"decreet", "de:.'kre:t"},
       {"obligaat", "O.bli.'Ga:t"},
       {"equator", "e:.'kwa:.tOr"},             // qu is an onset kw
-      {"observatoire", "Op.s@r.va:.'twa:.r@"}, // ... and t before the w of a French oi
+      {"observatoire", "Op.sEr.va:.'twa:.r@"}, // ... and t before the w of a French oi
       {"antistof", "'An.ti.,stOf"},            // the prefix anti- keeps its i before any consonants
       {"fetisjist", "fe:.ti.'SIst"},           // i before sj and a stressed -ist stays tense
       {"horoscopie", "ho:.ro:.sko:.'pi"},      // the sc of -scoop begins a syllable

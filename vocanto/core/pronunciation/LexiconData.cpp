@@ -2551,6 +2551,47 @@ constexpr LexiconEntry Entries[] = {
     {"trapezium", "tra:.'pe:.zi.jYm"},
     {"trapezo\357de", "tra:.pe:.zo:.'i.d@"}, // \357 is the i with a diaeresis (a hex escape
                                              // would take the d and e as its digits)
+    // Learned stems and loans whose stress or vowels the spelling does not show: a last
+    // syllable stressed though short (karaf, tabel, aquavit, and the i of mais), a penult before
+    // an unstressed ending (oekaze, recidive, obstakel, espadrille), a full e where a Dutch word
+    // has a schwa (molecule, verticaal), the French qu as k (equipe), the Japanese netsuke.
+    {"karaf", "ka:.'rAf"},
+    {"tabel", "ta:.'bEl"},
+    {"aquavit", "a:.kwa:.'vIt"},
+    {"ma\357s", "ma:.'is"},
+    {"oekaze", "u.'ka:.z@"},
+    {"oekazes", "u.'ka:.z@s"},
+    {"recidive", "re:.si.'di.v@"},
+    {"obstakel", "Op.'sta:.k@l"},
+    {"obstakels", "Op.'sta:.k@ls"},
+    {"espadrille", "Es.pa:.'dri.j@"},
+    {"espadrilles", "Es.pa:.'dri.j@s"},
+    {"netsuke", "'nEt.su.k@"},
+    {"netsukes", "'nEt.su.k@s"},
+    {"molecule", "mo:.le:.'ky.l@"},
+    {"moleculen", "mo:.le:.'ky.l@"},
+    {"moleculair", "mo:.le:.ky.'lE:r"},
+    {"verticaal", "vEr.ti.'ka:l"},
+    {"verticale", "vEr.ti.'ka:.l@"},
+    {"verbaal", "vEr.'ba:l"},
+    {"verbale", "vEr.'ba:.l@"},
+    {"equipe", "e:.'kip"},
+    {"equipeer", "e:.ki.'pe:r"},
+    {"equiperen", "e:.ki.'pe:.r@"},
+    {"unaniem", "y.na:.'nim"},
+    {"unanieme", "y.na:.'ni.m@"},
+    {"continuo", "kOn.'ti.ny.o:"},
+    {"discipel", "di.'si.p@l"},
+    {"discipelen", "di.'si.p@.l@"},
+    {"discipels", "di.'si.p@ls"},
+    {"patrimonie", "pa:.tri.'mo:.ni"},
+    {"abscis", "Ap.'sIs"},
+    {"abscissen", "Ap.'sI.s@"},
+    {"contrast", "kOn.'trAst"},
+    {"contrasten", "kOn.'trA.st@"},
+    {"materie", "ma:.'te:.ri"},
+    {"arterie", "Ar.'te:.ri"},
+    {"requiem", "'re:.kwi.jEm"},
 };
 
 } // namespace

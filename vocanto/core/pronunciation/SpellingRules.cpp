@@ -456,8 +456,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     return (a == 's' && At(k + 1) != 't') || a == 'b' || a == 'd' || a == 'g' || a == 'h' ||
            a == 'm' || a == 'p' || a == 'w' || a == 'z';
   };
-  if (c == 't' && i > 0 && Is(i + 1, "ie") && !VowelAt(i + 3) && afterTie(i + 3) &&
-      At(i - 1) != 's' && At(i - 1) != 't') {
+  // (and the plural -tiën of those that keep it: actiën, gratiën)
+  bool tiePlural = Is(i + 1, "i") && At(i + 2) == 'e' && HasDiaeresis(text_[i + 2]) &&
+                   text_.substr(i + 3) == "n";
+  if (c == 't' && i > 0 && (Is(i + 1, "ie") || tiePlural) && !VowelAt(i + 3) &&
+      (afterTie(i + 3) || tiePlural) && At(i - 1) != 's' && At(i - 1) != 't') {
     if (VowelAt(i - 1) || At(i - 1) == 'n') {
       AddConsonant(i, i + 1, Ph::T, Ph::S);
       units_[count_ - 1].closes = false; // na.tsi: the vowel before stays long
@@ -466,13 +469,14 @@ size_t Morpheme::SplitConsonant(size_t i) {
       AddConsonant(i, i + 1, Ph::S);
     return i + 1;
   }
-  // ti before a, o, u or the e of -eel is said so too (justitiabel, initiatief, ratio,
-  // functioneel, essentieel), but not in anti- (antiautoritair), after s or t (Christiaan) or in
-  // a final -tion (station).
-  bool tiVowel = Is(i + 1, "i") && Plain(i + 1) && VowelAt(i + 2) &&
-                 (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel") ||
-                  Is(i + 2, "eu") || (HasDiaeresis(text_[i + 2]) && Is(i + 3, "nt"))) &&
-                 !(Is(i + 2, "on") && (i + 4 == text_.size() || Is(i + 4, "s")));
+  // ti before a, o, u or the e of -eel (also spelled -iële) is said so too (justitiabel,
+  // initiatief, ratio, functioneel, essentieel, essentiële), but not in anti- (antiautoritair),
+  // after s or t (Christiaan) or in a final -tion (station).
+  bool tiVowel =
+      Is(i + 1, "i") && Plain(i + 1) && VowelAt(i + 2) &&
+      (At(i + 2) == 'a' || At(i + 2) == 'o' || At(i + 2) == 'u' || Is(i + 2, "eel") ||
+       Is(i + 2, "eu") || (HasDiaeresis(text_[i + 2]) && (Is(i + 3, "nt") || Is(i + 3, "l")))) &&
+      !(Is(i + 2, "on") && (i + 4 == text_.size() || Is(i + 4, "s")));
   if (c == 't' && i > 0 && tiVowel && At(i - 1) != 's' && At(i - 1) != 't' &&
       !(i == 2 && Is(0, "ant"))) {
     // ... but the -tion- of a word made with it, and -tieus, are one sound, the i silent
@@ -569,6 +573,9 @@ size_t Morpheme::SplitConsonant(size_t i) {
     return i + 1;
   // s between a single vowel letter and a vowel is a z (basis, fusie, organiseren).
   if (c == 's' && i > 0 && VowelAt(i - 1) && VowelAt(i + 1) && (i < 2 || !VowelAt(i - 2)))
+    phoneme = Ph::Z;
+  // ... also after the o of the learned theo-, geo-, neo-, a syllable of its own (theosofie).
+  if (c == 's' && i >= 3 && Is(i - 2, "eo") && !VowelAt(i - 3) && VowelAt(i + 1))
     phoneme = Ph::Z;
   // ... and so is the s of the French -euse (tondeuse, masseuses): Dutch spells its own z there.
   if (c == 's' && i >= 2 && Is(i - 2, "eu") && Plain(i - 1) &&
@@ -697,6 +704,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     // The prefix anti- keeps its tense i before any consonants (anti|stof, anti|spam).
     if (unit.begin == 3 && Is(0, "anti") && text_.size() > 6 && u + 1 < count_ &&
         units_[u + 1].kind == Unit::Consonant)
+      return Ph::Ii;
+    // A stressed y before one last consonant is tense, as in its open syllable (acryl, vinyl,
+    // dactyl): the Greek y is no lax Dutch i.
+    if (stressed && closed && At(unit.begin) == 'y' && unit.end + size_t{1} == text_.size())
       return Ph::Ii;
     return closed ? Ph::I : Ph::Ii;
   }
@@ -862,8 +873,24 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
                                        fromEnding.substr(0, 6) != "dammer"));
     shapes[s].vowel =
         VowelOf(u, s, syllables, closed, s == stressedSyllable, beforeEnding, s > stressedSyllable);
-    // A Latin verb's ou is French (souperen, rouleren, tourneren).
-    if (latinVerb && s < stressedSyllable && shapes[s].vowel == Ph::Au && Is(units_[u].begin, "ou"))
+    // So is the e of a Latin -en- before t, s or c, anywhere before a stressed ending
+    // (percentuele, intentioneel, excentriek), and of -er- before a consonant after a closed
+    // syllable (observatrice, adverbiaal; not the open hy|per-, su|per-, nor inter-): a Dutch schwa
+    // there ends a compound's member or a suffix, which the spelling shows by a syllable of its
+    // own.
+    size_t coda = units_[u].end;
+    if (shapes[s].vowel == Ph::Schwa && closed && s > 0 && s < stressedSyllable &&
+        ending.position >= 0 && units_[u].letter == 'e' && shapes[s - 1].codaConsonants >= 1 &&
+        ((Is(coda, "n") && std::string_view("tsc").find(At(coda + 1)) != std::string_view::npos) ||
+         (Is(coda, "r") && !VowelAt(coda + 1) && At(coda + 1) != 'r' && Closed(nuclei[s - 1]) &&
+          !Is(0, "inter") && fromEnding.substr(0, 6) != "dammer")))
+      shapes[s].vowel = Ph::E;
+    // A Latin verb's ou is French (souperen, rouleren, tourneren), and so is an ou before any
+    // stressed ending but the Dutch oud, out, ouw (rigoureus, routine, souverein).
+    char afterOu = At(units_[u].begin + 2);
+    bool frenchOu =
+        latinVerb || (ending.position >= 0 && afterOu != 'd' && afterOu != 't' && afterOu != 'w');
+    if (frenchOu && s < stressedSyllable && shapes[s].vowel == Ph::Au && Is(units_[u].begin, "ou"))
       shapes[s].vowel = Ph::Uu;
     for (size_t k = u + 1; k < count_ && units_[k].kind == Unit::Consonant; ++k)
       shapes[s].codaConsonants += units_[k].count;

@@ -158,7 +158,37 @@ constexpr Ending Endings[] = {
     // the onsets below)
     {"uut", false, true},
     {"ute", false, true},
-    {"eet", false, true}};
+    {"eet", false, true},
+    // the French -ude on its u (attitude, platitude, prelude), the woman's -grafe of -graaf
+    // (geografe, fotografes) and the Greek -yl of chemistry (acryl, vinyl, methyl)
+    {"ude", false, true},
+    {"afe", false, true},
+    {"yl", false, true},
+    // the Latin -ikel and -akel after a syllable of their own (partikel, ventrikel, tentakel,
+    // obstakel; a Dutch schakel, takel has no vowel before them) and the French -llon
+    // (medaillon, carillon)
+    {"ikel", false, true},
+    {"akel", false, true},
+    {"llon", false, true},
+    // the -tet of ensembles (kwartet, sextet, octet) and the Greek and Latin -ander after an
+    // open syllable (salamander, koriander, meander; see AfterLearnedStem)
+    {"tet", false, true},
+    {"ander", false, true},
+    // the Latin -ula on the syllable before it (campanula, tarantula, formula)
+    {"ula", true, false},
+    // the Greek -dox (paradox, orthodox)
+    {"dox", false, true},
+    // the French -esk after an open syllable (grotesk, pittoresk, cabaretesk; not a member desk)
+    {"esk", false, true},
+    // the Latin gerundive -end- and the Italian -ento on their e (promovendi, referendum,
+    // agenda, divertimento), whose closed e the rules would otherwise reduce
+    {"enda", false, false},
+    {"endi", false, false},
+    {"endum", false, false},
+    {"endus", false, false},
+    {"ento", false, false},
+    // -ameter after a consonant on its a (parameter, pentameter, hexameter; not dia|meter)
+    {"ameter", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -194,6 +224,22 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
            std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos;
   if (ending == "ater") // not water, kater, later
     return before.back() == 'i' || endsWith("the");
+  if (ending == "ander") { // not the -landers of places (Nederlanders, Engelanders)
+    size_t n = before.size();
+    if (IsVowelLetter(before.back()))
+      return n >= 2 && !IsVowelLetter(before[n - 2]);
+    return n >= 3 && IsVowelLetter(before[n - 2]) && before[n - 2] != 'e' &&
+           !IsVowelLetter(before[n - 3]);
+  }
+  if (ending == "ameter")
+    return !IsVowelLetter(before.back());
+  if (ending == "esk")
+    return before.size() >= 3 && IsVowelLetter(before[before.size() - 2]) &&
+           !IsVowelLetter(before.back());
+  if (ending == "ikel") // not the member artikel of a compound not split (sport|artikel)
+    return !endsWith("art") || before == "part";
+  if (ending == "afe") // not a Dutch word in -afe (giraffe has its ff)
+    return endsWith("gr");
   if (ending == "ia") // not the Italian -eria (pizzeria) on its i
     return !IsVowelLetter(before.back()) && !endsWith("er");
   return true;
@@ -208,7 +254,7 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
   auto endsWith = [&](std::string_view end) {
     return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
   };
-  if (ending == "ogen")
+  if (ending == "ogen" || ending == "oge" || ending == "oges") // and the woman's -loge
     return endsWith("ol") || endsWith("ag");
   if (ending == "emen") // ... and of -eem after bl and st (emblemen, systemen)
     return endsWith("bl") || endsWith("st");
@@ -221,6 +267,9 @@ bool LearnedPluralO(std::string_view before, std::string_view ending) {
   // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
   // ezels|oren; and the comparatives in -ior: senioren, junioren)
   char last = before.back(), beforeLast = before.size() >= 2 ? before[before.size() - 2] : 'x';
+  // ... and of -onoom (astronomen, economen; not the participle ge|nomen)
+  if (ending == "omen" && last == 'n' && before.size() >= 4 && beforeLast == 'o')
+    return true;
   if (ending == "oren" && last == 'i' && before.size() >= 3 && !IsVowelLetter(beforeLast))
     return true;
   return last == 't' || (last == 's' && (beforeLast == 's' || beforeLast == 'n' ||
@@ -317,7 +366,9 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
       // are not.
       bool digraph = stem.size() >= 3 && IsDutchVowelPair(stem[stem.size() - 3], c2);
       bool e = BaseLetter(c2) == 'e';
-      return !digraph && (!e || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
+      // (but the Latin regeren and sederen, of rego and sedo)
+      bool latinStem = stem == "reg" || stem == "sed";
+      return !digraph && (!e || latinStem || HasVowel(stem.substr(0, stem.size() - 2))) ? at : -1;
     }
     // Doubled consonants are Dutch (timmeren, kletteren), but ss and ll Latin (passeren,
     // installeren).
@@ -367,9 +418,16 @@ int DoubledBeforeSchwa(std::string_view word) {
     // An i right before the short vowel is a syllable of its own (spi.on.nen, pi.on.nen), and
     // the short vowel then has no onset.
     bool hiatus = word[vowel - 1] == 'i' && v != 'e' && !IsVowelLetter(word[vowel - 2]);
-    size_t onsetEnd = hiatus ? vowel + 1 : vowel;
-    if (!IsVowelLetter(v) ||
-        (!hiatus && (IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))))
+    // An obstruent and r or l may begin it after an open syllable (mo.no.gram.men,
+    // e.pi.gram.men), but for the unit kilo-, stressed of its own (kilo|grammen), and tl, dl,
+    // which begin no Dutch syllable (zat|lappen).
+    bool cluster = !hiatus && vowel >= 4 && (word[vowel - 1] == 'r' || word[vowel - 1] == 'l') &&
+                   std::string_view("bcdfgkpt").find(word[vowel - 2]) != std::string_view::npos &&
+                   word.substr(vowel - 2, 2) != "tl" && word.substr(vowel - 2, 2) != "dl" &&
+                   IsVowelLetter(word[vowel - 3]) && word.substr(0, 4) != "kilo";
+    size_t onsetEnd = hiatus ? vowel + 1 : cluster ? vowel - 1 : vowel;
+    if (!IsVowelLetter(v) || (!hiatus && !cluster &&
+                              (IsVowelLetter(word[vowel - 1]) || !IsVowelLetter(word[vowel - 2]))))
       return -1;
     if (c == 's' && (v == 'i' || v == 'u'))
       return -1;
@@ -440,7 +498,9 @@ StressedEnding FindEnding(std::string_view spelling) {
       // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
       // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
       char endingLast = ending.spelling.back();
-      if (inflection == "se" && ending.spelling != "aan") // the adjective in -aanse
+      // the adjectives in -aanse, -einse, -ijnse (Amerikaanse, puriteinse, Florentijnse)
+      if (inflection == "se" && ending.spelling != "aan" && ending.spelling != "ein" &&
+          ending.spelling != "ijn")
         continue;
       if ((ending.spelling == "ator" || ending.spelling == "ctor" || ending.spelling == "ssor") &&
           !inflection.empty() && inflection != "s")
@@ -452,7 +512,7 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (inflection.size() >= 3 && inflection.substr(0, 3) == "der" && endingLast != 'r')
         continue;
       if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
-          !(inflection == "d" && ending.spelling == "eer"))
+          !(inflection == "d" && (ending.spelling == "eer" || ending.spelling == "ier")))
         continue;
       // -tie, -sie and -cie take no inflection of t or d but a diminutive (parasie|ten is -iet;
       // natie|tje).
@@ -513,7 +573,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
       // So do the -eus of an adjective, the -ine of a noun and the -aal of an adjective after a
-      // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal).
+      // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal),
+      // and -iek, -ikel, -ator (excentriek, elektriek, ventrikel, illustrator).
       bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
                           before.size() >= 3 && before[before.size() - 3] != 's';
       // (and -eet, -ete after n, m, s: concreet, complete, discreet)
@@ -523,26 +584,33 @@ StressedEnding FindEnding(std::string_view spelling) {
            std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos);
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
-           ending.spelling == "euz" || ending.spelling == "ine" || adjectiveAal) &&
+           ending.spelling == "euz" || ending.spelling == "ine" || ending.spelling == "iek" ||
+           ending.spelling == "ikel" || ending.spelling == "ator" || adjectiveAal) &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th and ph are one consonant: monarchaal)
       bool digraph =
           before.size() >= 2 && last == 'h' &&
           std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos;
+      // (and -ief after pt, ct: presumptief, consumptief)
+      bool ptIef = (ending.spelling == "ief" || ending.spelling == "iev") && last == 't' &&
+                   before.size() >= 2 &&
+                   (before[before.size() - 2] == 'p' || before[before.size() - 2] == 'c');
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
-          !verbOnset && !digraph && !IsVowelLetter(last) &&
+          !verbOnset && !digraph && !ptIef && !IsVowelLetter(last) &&
           !IsVowelLetter(before[before.size() - 2]) && !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
       // prinses, proces, lerares, meesteres, adres
       char beforeLast = before.size() >= 2 ? before[before.size() - 2] : '\0';
+      // (and -nes, -nesse before its plural: diaconessen, baronesse)
       bool feminine =
           (last == 's' && !IsVowelLetter(beforeLast)) || last == 'c' ||
+          (last == 'n' && (ending.spelling == "essen" || ending.spelling == "esse")) ||
           (last == 'r' && (beforeLast == 'a' || beforeLast == 'e' || beforeLast == 'd'));
       // (-ese is the learned ending of genese, prothese: after any consonant)
       if (ending.spelling[0] == 'e' && ending.spelling[1] == 's' && ending.spelling != "ese" &&
-          !feminine)
+          ending.spelling != "esk" && !feminine)
         continue;
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
@@ -552,8 +620,8 @@ StressedEnding FindEnding(std::string_view spelling) {
   if (bestLength == 0 && size >= 6)
     for (std::string_view ending :
          {std::string_view("omen"), std::string_view("oren"), std::string_view("ogen"),
-          std::string_view("emen"), std::string_view("olen"), std::string_view("afen"),
-          std::string_view("ofen")})
+          std::string_view("oge"), std::string_view("oges"), std::string_view("emen"),
+          std::string_view("olen"), std::string_view("afen"), std::string_view("ofen")})
       if (EndsWith(morpheme, ending)) {
         std::string_view before = morpheme.substr(0, size - ending.size());
         if (LearnedPluralO(before, ending) && HasVowel(before)) {
@@ -601,6 +669,18 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = size - static_cast<size_t>(at);
     }
   }
+  // A final -a after a doubled consonant and a syllable before it is stressed on the short vowel
+  // before the doubling, as -ella and -etta are (alkanna, vanilla, hosanna, terracotta).
+  if (bestLength == 0 && size >= 6) {
+    size_t end = morpheme.back() == 's' ? size - 1 : size;
+    char c = morpheme[end - 2];
+    if (morpheme[end - 1] == 'a' && morpheme[end - 3] == c && !IsVowelLetter(c) && c != 'j' &&
+        c != 'w' && IsVowelLetter(morpheme[end - 4]) && !IsVowelLetter(morpheme[end - 5]) &&
+        HasVowel(morpheme.substr(0, end - 5))) {
+      best.position = static_cast<int>(end - 4);
+      bestLength = size - (end - 4);
+    }
+  }
   // A final é, -és, -ée or -ées of French words (café, resumé, prostitués, entrée): stressed,
   // whatever ending the letters before it make (exposé, décolleté).
   if (size >= 3) {
@@ -618,7 +698,8 @@ StressedEnding FindEnding(std::string_view spelling) {
     }
   }
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
-  // traditionele, hormonele, criminele): after -on, -in, -ur and a u after a consonant.
+  // traditionele, hormonele, criminele, sentimentele): after -on, -in, -ur, -rm, -ment and a u
+  // after a consonant.
   if (bestLength == 0) {
     static constexpr std::string_view forms[] = {"ele", "elen", "eler", "elere", "elst", "elste"};
     for (std::string_view form : forms) {
@@ -627,7 +708,7 @@ StressedEnding FindEnding(std::string_view spelling) {
       std::string_view before = morpheme.substr(0, morpheme.size() - form.size());
       // (and after i with its e marked: materiële, commerciële)
       bool adjective = EndsWith(before, "on") || EndsWith(before, "in") || EndsWith(before, "ur") ||
-                       EndsWith(before, "rm") ||
+                       EndsWith(before, "rm") || EndsWith(before, "ment") || // sentimentele
                        (before.back() == 'u' && !IsVowelLetter(before[before.size() - 2])) ||
                        (before.back() == 'i' && HasDiaeresis(spelling[before.size()]));
       if (adjective && HasVowel(before.substr(0, before.size() - 1))) {
