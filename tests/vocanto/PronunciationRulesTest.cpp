@@ -640,9 +640,10 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
       {"zeezakken", "'ze:.,zA.k@"},
       {"pionnen", "pi.'O.n@"}, // an i in hiatus is a syllable of its own
       {"skipassen", "'ski.,pA.s@"},
-      // an obstruent and r before the short vowel, but for the unit kilo-
+      // an obstruent and r before the short vowel; kilogrammen is the plural of the lexicon's
+      // kilogram and keeps its stress
       {"epigrammen", "e:.pi.'GrA.m@"},
-      {"kilogrammen", "'ki.lo:.GrA.m@"},
+      {"kilogrammen", "ki.lo:.'GrA.m@"},
   };
   ExpectSaid(cases);
 }

@@ -2564,8 +2564,6 @@ constexpr LexiconEntry Entries[] = {
     {"recidive", "re:.si.'di.v@"},
     {"obstakel", "Op.'sta:.k@l"},
     {"obstakels", "Op.'sta:.k@ls"},
-    {"espadrille", "Es.pa:.'dri.j@"},
-    {"espadrilles", "Es.pa:.'dri.j@s"},
     {"netsuke", "'nEt.su.k@"},
     {"netsukes", "'nEt.su.k@s"},
     {"molecule", "mo:.le:.'ky.l@"},
