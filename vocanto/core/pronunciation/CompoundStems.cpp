@@ -373,7 +373,28 @@ const std::string_view CompoundStems[] = {
     "klem", "rits", "handschoen", "trui", "schort", "kuil", "kiem", "bast", "lont", "zeis",
     "sikkel", "boor",
     // a few more native first members (roof|dier, steil|oor, fuif|nummer)
-    "roof", "steil", "fuif"};
+    "roof", "steil", "fuif",
+    // members a wrong cut or a missing stem hid (donor|nier|en, glad|akker|s, pak|ezel|s,
+    // andries|kruis, be|lommer|en), and learned words of the lexicon under a plural -s
+    // (gamander|s, trapezoide|s; \357 is the i with a diaeresis: a hex escape would take the d
+    // and e as its digits)
+    "nier", "glad", "pak", "kruis", "andries", "lommer", "gamander", "trapezo\357de", "assisen",
+    "conflict", "concern", "asbest", "koala", "donor", "tepel",
+    // second members that begin with s and a consonant, which a linking s before a part the
+    // stems lack would steal (magneet|strook, blind|staren, eind|stadium,
+    // appel|sloffen, rond|slingerend)
+    "strook", "staar", "stadium", "slof", "slinger",
+    // native and learned members the cuts missed (meeuwen|plaag, zij|gevel, zonde|vergeving,
+    // bedel|partij, pop|lief|hebber, rug|vinnen, ver|beter|actie, ver|edel|t, wezens|kenmerk,
+    // personen|bus, stencil|inkt, virus|epidemie, kantine|aanbod, indianen|talen)
+    "plaag", "gevel", "zonde", "bedel", "stoppel", "mispel", "lief", "vin", "beter", "edel",
+    "wezen", "persoon", "stencil", "epidemie", "kantine", "indiaan", "madelief",
+    // frequent members the table lacked, first or second (zelf|bestuur, stijl|evolutie,
+    // tel|fout, tekst|eenheid, mode|show, nood|tempo, ambts|leer, gym|schoen, drugs|vangst,
+    // ether|sfeer, schutters|korps, poker|avond, meubel|afdeling, smeed|ijzer, wel|sprekend)
+    "zelf", "stijl", "fout", "eenheid", "mode", "tempo", "ambt", "gym", "vangst", "sfeer", "korps",
+    "poker", "meubel", "smeed", "wel", "heil", "nies", "lijden", "wending", "portier", "doctor",
+    "cabine", "scenario", "aversie", "dieet", "kanton"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -1178,8 +1178,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (!final && tail == "e" &&
                 (word.substr(b, 3) == "eer" || word.substr(b, 4) == "eren"))
               return;
-            // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen).
-            if (!final && !tail.empty() && particle)
+            // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen), nor do
+            // rond and zelf, which are used as particles (rond|slingeren, zelf|standig).
+            static constexpr std::string_view unlinked[] = {"rond", "zelf"};
+            if (!final && !tail.empty() &&
+                (particle || (b - a == 4 && IsOneOf(word.substr(a, 4), unlinked))))
               return;
             int linkerCost = !final && !tail.empty() ? LinkerCost : 0;
             int seamCost = a > 0 && IsVowelLetter(word[a]) ? VowelSeamCost : 0;
