@@ -385,16 +385,16 @@ const std::string_view CompoundStems[] = {
     // appel|sloffen, rond|slingerend)
     "strook", "staar", "stadium", "slof", "slinger",
     // native and learned members the cuts missed (meeuwen|plaag, zij|gevel, zonde|vergeving,
-    // bedel|partij, pop|lief|hebber, rug|vinnen, ver|beter|actie, ver|edel|t, wezens|kenmerk,
+    // pop|lief|hebber, rug|vinnen, ver|beter|actie, ver|edel|t, wezens|kenmerk,
     // personen|bus, stencil|inkt, virus|epidemie, kantine|aanbod, indianen|talen)
-    "plaag", "gevel", "zonde", "bedel", "stoppel", "mispel", "lief", "vin", "beter", "edel",
-    "wezen", "persoon", "stencil", "epidemie", "kantine", "indiaan", "madelief",
+    "plaag", "gevel", "zonde", "stoppel", "mispel", "lief", "vin", "beter", "edel", "wezen",
+    "persoon", "stencil", "epidemie", "kantine", "indiaan", "madelief",
     // frequent members the table lacked, first or second (zelf|bestuur, stijl|evolutie,
     // tel|fout, tekst|eenheid, mode|show, nood|tempo, ambts|leer, gym|schoen, drugs|vangst,
-    // ether|sfeer, schutters|korps, poker|avond, meubel|afdeling, smeed|ijzer, wel|sprekend)
+    // ether|sfeer, schutters|korps, poker|avond, meubel|afdeling, smeed|ijzer)
     "zelf", "stijl", "fout", "eenheid", "mode", "tempo", "ambt", "gym", "vangst", "sfeer", "korps",
-    "poker", "meubel", "smeed", "wel", "heil", "nies", "lijden", "wending", "portier", "doctor",
-    "cabine", "scenario", "aversie", "dieet", "kanton"};
+    "poker", "meubel", "smeed", "heil", "nies", "lijden", "wending", "portier", "doctor", "cabine",
+    "scenario", "aversie", "dieet", "kanton"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -247,16 +247,37 @@ bool VowelMember(std::string_view rest) {
 // Whether a part the stems lack is only an o and a learned word's Greek ending, with the
 // consonants before them: the end of one word (gast|ronoom is gastronoom, sten|ograaf
 // stenograaf), no member.
+// Whether a word's rest is a Greek ending that follows an o (auto|nomie, mono|toon,
+// disco|theek): the end of one learned word, no member.
+bool GreekEnding(std::string_view rest) {
+  static constexpr std::string_view endings[] = {
+      "noom",     "nomen",     "nomie", "nomisch", "nomische", "graaf",   "grafen",   "grafie",
+      "grafisch", "grafische", "loog",  "logen",   "logie",    "logisch", "logische", "foon",
+      "fonen",    "fonie",     "scoop", "scopen",  "scopie",   "soof",    "sofen",    "sofie",
+      "naut",     "nauten",    "theek", "theken",  "toon",     "tonen",   "tonie",    "fiel",
+      "fielen",   "foob",      "foben", "cratie",  "craat",    "craten"};
+  return IsOneOf(rest, endings);
+}
+
 bool GreekEndingAfterO(std::string_view rest) {
   size_t o = ConsonantsBefore(rest);
   if (o >= rest.size() || rest[o] != 'o')
     return false;
-  static constexpr std::string_view endings[] = {
-      "noom",     "nomen",    "nomie",     "nomisch", "nomische", "graaf",  "grafen",
-      "grafie",   "grafisch", "grafische", "loog",    "logen",    "logie",  "logisch",
-      "logische", "foon",     "fonen",     "fonie",   "scoop",    "scopen", "scopie",
-      "soof",     "sofen",    "sofie",     "naut",    "nauten"};
-  return IsOneOf(rest.substr(o + 1), endings);
+  return GreekEnding(rest.substr(o + 1));
+}
+
+// Whether a word's rest after another part is the stressed ending of a Latin verb in -eren or
+// -ieren, one consonant or two and an inflection (rente|niert is rentenieren, regen|e|reerden
+// regenereren): no member of its own.
+bool LatinVerbRest(std::string_view rest) {
+  size_t v = ConsonantsBefore(rest);
+  if (v == 0 || v > 2 || v + 3 > rest.size())
+    return false;
+  std::string_view vowel = rest.substr(v, 3);
+  if (vowel != "eer" && vowel != "ier")
+    return false;
+  static constexpr std::string_view inflections[] = {"t", "d", "de", "den", "te", "ten"};
+  return IsOneOf(rest.substr(v + 3), inflections);
 }
 
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
@@ -1004,6 +1025,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // -ief and its inflections are an adjective's stressed ending, no part (sportievere)
         if (a == i && i > 0 && (word.substr(a, 3) == "ief" || word.substr(a, 3) == "iev"))
           continue;
+        // No part begins a learned word's Greek ending after an o (auto|nomie), nor a Latin
+        // verb's stressed ending after a part that is no particle (rente|niert).
+        if (a == i && i > 0 &&
+            ((word[i - 1] == 'o' && GreekEnding(word.substr(a))) ||
+             (!here.particle && LatinVerbRest(word.substr(a)))))
+          continue;
         // Known stems (with linker or final tail).
         size_t longest = table.Longest(word.substr(a));
         for (size_t b = a + 2; b <= n && b - a <= longest; ++b) {
@@ -1105,6 +1132,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             continue;
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
           if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
+            continue;
+          // ... nor nier, which is the suffix -ier there or after an e or n (kamen|ier,
+          // tuin|ier, kruiden|ier; but donor|nier, varkens|nier)
+          if (a == i && i > 0 && (afterUnknown || word[i - 1] == 'n' || word[i - 1] == 'e') &&
+              (form->spelling == "nier" || form->base == "nier"))
             continue;
           // ... nor reus, which is the learned ending -eus there (desastreus, monstreuze)
           if (afterUnknown && a == i && (form->spelling == "reus" || form->base == "reus"))
