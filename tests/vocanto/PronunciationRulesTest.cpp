@@ -71,6 +71,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
       {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
+      {"conflictgebied", "kOn.'flIkt.x@.,bit"}, {"concernleiding", "kOn.'sErn.,lEi.dIN"},
   };
   ExpectSaid(cases);
 }
@@ -85,6 +86,30 @@ TEST(PronunciationRules, MembersNotCutWrongly) {
       {"theeblaadjes", "'te:.,bla:t.j@s"},   {"zevenklapper", "'ze:.v@N.,klA.p@r"},
       {"negentje", "'ne:.G@n.tj@"},          {"middelvinger", "'mI.d@l.,vIN.@r"},
       {"potverdorie", ",pOt.f@r.'do:.ri"}, // an interjection, no ver- before a stem
+  };
+  ExpectSaid(cases);
+}
+
+// Members the stems list so that no wrong cut hides them: one that begins with s and a
+// consonant keeps it (no linking s before trook), rond takes no linking s, and voorgevel has no
+// ge-.
+TEST(PronunciationRules, MembersOfTheStemTable) {
+  const Case cases[] = {
+      {"parkeerstrook", "pAr.'ke:r.,stro:k"}, {"rondslingeren", "'rOnt.,slIN.@.r@"},
+      {"voorgevel", "'vo:r.,Ge:.v@l"},        {"stijlfout", "'stEil.,fAut"},
+      {"meubelmaker", "'m2:.b@l.,ma:.k@r"},   {"pokerspel", "'po:.k@r.,spEl"},
+      {"nierziekte", "'nir.,zik.t@"},
+  };
+  ExpectSaid(cases);
+}
+
+// No member begins at a Greek ending after an o (auto|noom), at a Latin verb's stressed -ier
+// (rente|nier|de) or at the suffix -ier after an e (kame|nier).
+TEST(PronunciationRules, LearnedEndingsAreNoMembers) {
+  const Case cases[] = {
+      {"autonoom", "Au.to:.'no:m"},
+      {"rentenierde", "rEn.t@.'nir.d@"},
+      {"kamenier", "ka:.m@.'nir"},
   };
   ExpectSaid(cases);
 }
