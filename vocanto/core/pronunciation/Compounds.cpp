@@ -1296,10 +1296,20 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // member of its own (notariële, not nota|riële)
           if (i > 0 && word.substr(a + ConsonantsBefore(word.substr(a)), 2) == "i\xEB")
             continue;
+          // af, op and in that begin the word are a learned word's first syllable before a last
+          // part the stems lack with a stressed learned ending (affirmatie, optimalisering,
+          // inflatie), not particles
+          static constexpr std::string_view learnedStarts[] = {"af", "op", "in"};
+          const bool learnedAfterParticle = here.particle && here.from == 0 && i == 2 &&
+                                            p == std::size(Prefixes) &&
+                                            IsOneOf(word.substr(0, 2), learnedStarts) &&
+                                            FindStressedEnding(word.substr(a)).position >= 0;
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
+            if (b == n && learnedAfterParticle)
+              continue;
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
