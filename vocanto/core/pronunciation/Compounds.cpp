@@ -1297,13 +1297,21 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (i > 0 && word.substr(a + ConsonantsBefore(word.substr(a)), 2) == "i\xEB")
             continue;
           // af, op and in that begin the word are a learned word's first syllable before a last
-          // part the stems lack with a stressed learned ending (affirmatie, optimalisering,
-          // inflatie), not particles
+          // part the stems lack that ends as a learned noun does (affirmatie, optimalisering,
+          // inflatie), not particles; a verb's -eer or a native -ering after them is cut
+          // (af|studeer, op|luistering)
           static constexpr std::string_view learnedStarts[] = {"af", "op", "in"};
-          const bool learnedAfterParticle = here.particle && here.from == 0 && i == 2 &&
-                                            p == std::size(Prefixes) &&
-                                            IsOneOf(word.substr(0, 2), learnedStarts) &&
-                                            FindStressedEnding(word.substr(a)).position >= 0;
+          static constexpr std::string_view learnedNounEnds[] = {"tie",  "ties",    "iteit",
+                                                                 "isme", "isering", "iseringen"};
+          bool learnedAfterParticle = here.particle && here.from == 0 && i == 2 &&
+                                      p == std::size(Prefixes) &&
+                                      IsOneOf(word.substr(0, 2), learnedStarts);
+          if (learnedAfterParticle) {
+            learnedAfterParticle = false;
+            for (std::string_view e : learnedNounEnds)
+              learnedAfterParticle =
+                  learnedAfterParticle || (n - a > e.size() + 2 && word.substr(n - e.size()) == e);
+          }
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
