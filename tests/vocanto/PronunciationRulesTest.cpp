@@ -95,10 +95,16 @@ TEST(PronunciationRules, MembersNotCutWrongly) {
 // ge-.
 TEST(PronunciationRules, MembersOfTheStemTable) {
   const Case cases[] = {
-      {"parkeerstrook", "pAr.'ke:r.,stro:k"}, {"rondslingeren", "'rOnt.,slIN.@.r@"},
-      {"voorgevel", "'vo:r.,Ge:.v@l"},        {"stijlfout", "'stEil.,fAut"},
-      {"meubelmaker", "'m2:.b@l.,ma:.k@r"},   {"pokerspel", "'po:.k@r.,spEl"},
+      {"parkeerstrook", "pAr.'ke:r.,stro:k"},
+      {"rondslingeren", "'rOnt.,slIN.@.r@"},
+      {"voorgevel", "'vo:r.,Ge:.v@l"},
+      {"stijlfout", "'stEil.,fAut"},
+      {"meubelmaker", "'m2:.b@l.,ma:.k@r"},
+      {"pokerspel", "'po:.k@r.,spEl"},
       {"nierziekte", "'nir.,zik.t@"},
+      // oog and uur in their plural after a stem of four letters or more
+      {"werkuren", "'wErk.,y.r@"},
+      {"stormogen", "'stOrm.,o:.G@"},
   };
   ExpectSaid(cases);
 }

@@ -1067,6 +1067,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           static constexpr std::string_view shortVowelMembers[] = {"arm", "ijs", "eik"};
           bool shortVowelMember =
               here.knownLong && !here.linked && IsOneOf(word.substr(a, b - a), shortVowelMembers);
+          // (and oog, oor, uur spelled for their plural -en there: angst|og|en, werk|ur|en)
+          const bool longVowelPlural = here.knownLong && !here.linked && form->beforeVowel &&
+                                       form->base.size() == 3 && form->base[0] == form->base[1] &&
+                                       word.substr(b) == "en";
+          shortVowelMember = shortVowelMember || longVowelPlural;
           // (and in between on- and ge-: on|in|ge|vuld)
           bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
                            word.substr(here.coreBegin, i - here.coreBegin) == "on";
@@ -1156,7 +1161,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (c > n || (final != (c == n)) || (!tail.empty() && word[b] != tail[0]) ||
                 word.substr(b, tail.size()) != tail)
               return;
-            if (final && shortStem && !phraseAdjective)
+            if (final && shortStem && !phraseAdjective && !longVowelPlural)
               return;
             // After a part the stems lack, a stem in -is and a t make the stressed -ist of one
             // word (reservist, not reser|vis|t)
