@@ -105,6 +105,8 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       // oog and uur in their plural after a stem of four letters or more
       {"werkuren", "'wErk.,y.r@"},
       {"stormogen", "'stOrm.,o:.G@"},
+      // be- before a verbal noun the stems lack, after a short stem
+      {"kasbeglazing", "'kAz.b@.,Gla:.,zIN"},
   };
   ExpectSaid(cases);
 }

@@ -394,7 +394,7 @@ const std::string_view CompoundStems[] = {
     // ether|sfeer, schutters|korps, poker|avond, meubel|afdeling, smeed|ijzer)
     "zelf", "stijl", "fout", "eenheid", "mode", "tempo", "ambt", "gym", "vangst", "sfeer", "korps",
     "poker", "meubel", "smeed", "heil", "nies", "lijden", "wending", "portier", "doctor", "cabine",
-    "scenario", "aversie", "dieet", "kanton"};
+    "scenario", "aversie", "dieet", "kanton", "priv\xE9"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

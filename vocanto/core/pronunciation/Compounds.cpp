@@ -1267,9 +1267,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view end = word.substr(n - 3);
           bool participle = (p < 2) && !afterUnknown && end != "ste" && end.substr(1) != "st" &&
                             (ParticipleEnd(word.substr(a)) || end.substr(1) == "en");
-          bool leftOk =
-              i == 0 || here.particle || here.knownLong ||
-              (p < std::size(Prefixes) && (here.beforePrefix || here.linked || participle));
+          // (and be- and ver- before a verbal noun in -ing: dak|be|glazing, bus|ver|binding)
+          bool verbalNoun = (p == 0 || p == 3) && !afterUnknown && end == "ing" && n - a >= 6;
+          bool leftOk = i == 0 || here.particle || here.knownLong ||
+                        (p < std::size(Prefixes) &&
+                         (here.beforePrefix || here.linked || participle || verbalNoun));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
           bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
           // ... or after a particle that begins the word, before what looks like a Dutch stem
