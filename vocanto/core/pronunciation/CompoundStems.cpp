@@ -394,7 +394,10 @@ const std::string_view CompoundStems[] = {
     // ether|sfeer, schutters|korps, poker|avond, meubel|afdeling, smeed|ijzer)
     "zelf", "stijl", "fout", "eenheid", "mode", "tempo", "ambt", "gym", "vangst", "sfeer", "korps",
     "poker", "meubel", "smeed", "heil", "nies", "lijden", "wending", "portier", "doctor", "cabine",
-    "scenario", "aversie", "dieet", "kanton", "priv\xE9"};
+    "scenario", "aversie", "dieet", "kanton", "priv\xE9",
+    // members a prefix or a linking s hid (hersen|inhoud, verlof|aanvraag, weer|staan,
+    // een|dracht|ig, prullen|bak)
+    "hersen", "verlof", "staan", "dracht", "prul"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
