@@ -251,11 +251,12 @@ bool VowelMember(std::string_view rest) {
 // disco|theek): the end of one learned word, no member.
 bool GreekEnding(std::string_view rest) {
   static constexpr std::string_view endings[] = {
-      "noom",     "nomen",     "nomie", "nomisch", "nomische", "graaf",   "grafen",   "grafie",
-      "grafisch", "grafische", "loog",  "logen",   "logie",    "logisch", "logische", "foon",
-      "fonen",    "fonie",     "scoop", "scopen",  "scopie",   "soof",    "sofen",    "sofie",
-      "naut",     "nauten",    "theek", "theken",  "toon",     "tonen",   "tonie",    "fiel",
-      "fielen",   "foob",      "foben", "cratie",  "craat",    "craten"};
+      "noom",     "nomen",    "nomie",     "nomisch", "nomische", "graaf",    "grafen",
+      "grafie",   "grafisch", "grafische", "loog",    "logen",    "logie",    "logisch",
+      "logische", "foon",     "fonen",     "fonie",   "scoop",    "scopen",   "scopie",
+      "soof",     "sofen",    "sofie",     "naut",    "nauten",   "theek",    "theken",
+      "toon",     "tonen",    "tonie",     "fiel",    "fielen",   "foob",     "foben",
+      "cratie",   "craat",    "craten",    "sfeer",   "sferen",   "sferisch", "sferische"};
   return IsOneOf(rest, endings);
 }
 
@@ -287,12 +288,15 @@ bool BeginsWithOnset(std::string_view rest) {
     return v < rest.size();
   if (v > 4)
     return false;
-  static constexpr std::string_view onsets[] = {
-      "bl",  "br", "dr",  "dw",  "fl",   "fr", "gl", "gr", "kl",  "kn",  "kr",  "kw",
-      "pl",  "pr", "sc",  "sch", "schr", "sl", "sm", "sn", "sp",  "spr", "spl", "st",
-      "str", "sk", "skr", "tr",  "tw",   "vl", "vr", "wr", "zw",  "ch",  "ph",  "th",
-      "chr", "sh", "ps",  "ts",  "tj",   "sj", "gn", "qu", "squ", "scr", "sw",  "dj",
-      "pj",  "fj", "kj",  "bj",  "wh",   "rh", "cl", "cr", "thr"};
+  static constexpr std::string_view onsets[] = {"bl",  "br",  "dr",   "dw",  "fl", "fr",  "gl",
+                                                "gr",  "kl",  "kn",   "kr",  "kw", "pl",  "pr",
+                                                "sc",  "sch", "schr", "sl",  "sm", "sn",  "sp",
+                                                "spr", "spl", "st",   "str", "sk", "skr", "tr",
+                                                "tw",  "vl",  "vr",   "wr",  "zw", "ch",  "ph",
+                                                "th",  "chr", "sh",   "ps",  "ts", "tj",  "sj",
+                                                "gn",  "qu",  "squ",  "scr", "sw", "dj",  "pj",
+                                                "fj",  "kj",  "bj",   "wh",  "rh", "cl",  "cr",
+                                                "thr", "sf"}; // the Greek sf of sfeer (ether|sfeer)
   return IsOneOf(rest.substr(0, v), onsets);
 }
 
