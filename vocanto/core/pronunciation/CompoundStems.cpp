@@ -397,7 +397,9 @@ const std::string_view CompoundStems[] = {
     "scenario", "aversie", "dieet", "kanton", "priv\xE9",
     // members a prefix or a linking s hid (hersen|inhoud, verlof|aanvraag, weer|staan,
     // een|dracht|ig, prullen|bak)
-    "hersen", "verlof", "staan", "dracht", "prul"};
+    "hersen", "verlof", "staan", "dracht", "prul",
+    // members the cuts missed (walrus|tanden, retro|trend)
+    "walrus", "trend"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -1242,6 +1242,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             tryTail(tail, false);
           for (std::string_view tail : FinalTails)
             tryTail(tail, true);
+          // (and the plural -en with a diaeresis after a stem in e: basis|idee|en, knie|en)
+          if (word[b - 1] == 'e')
+            tryTail("\xEBn", true);
         }
         // A noun in -tie or -sie that the lexicon lacks, before another part (productie|keten,
         // televisie|serie): such nouns are frequent first parts, and what follows their e is
