@@ -107,6 +107,9 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       {"stormogen", "'stOrm.,o:.G@"},
       // be- before a verbal noun the stems lack, after a short stem
       {"kasbeglazing", "'kAz.b@.,Gla:.,zIN"},
+      // the plural -en with a diaeresis after a stem in e
+      {"filmidee\xEBn", "'fIlm.i.,de:.@"},
+      {"walrusvel", "'wAl.rYs.,fEl"},
   };
   ExpectSaid(cases);
 }
