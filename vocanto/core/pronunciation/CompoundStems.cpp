@@ -398,8 +398,8 @@ const std::string_view CompoundStems[] = {
     // members a prefix or a linking s hid (hersen|inhoud, verlof|aanvraag, weer|staan,
     // een|dracht|ig, prullen|bak)
     "hersen", "verlof", "staan", "dracht", "prul",
-    // members the cuts missed (walrus|tanden, retro|trend)
-    "walrus", "trend"};
+    // members the cuts missed (walrus|tanden, retro|trend, infra|rood)
+    "walrus", "trend", "infra"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
