@@ -115,12 +115,16 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
 }
 
 // No member begins at a Greek ending after an o (auto|noom), at a Latin verb's stressed -ier
-// (rente|nier|de) or at the suffix -ier after an e (kame|nier).
+// (rente|nier|de) or at the suffix -ier after an e (kame|nier), and no particle begins a
+// learned noun.
 TEST(PronunciationRules, LearnedEndingsAreNoMembers) {
   const Case cases[] = {
       {"autonoom", "Au.to:.'no:m"},
       {"rentenierde", "rEn.t@.'nir.d@"},
       {"kamenier", "ka:.m@.'nir"},
+      // af and op before the ending of a learned noun are its first syllable, no particles
+      {"affiniteit", "A.fi.ni.'tEit"},
+      {"opportunisme", "O.pOr.ty.'nI.sm@"},
   };
   ExpectSaid(cases);
 }
