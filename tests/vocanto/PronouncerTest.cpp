@@ -113,7 +113,7 @@ TEST(Pronouncer, SpellingRules) {
       {"secretarie", "se:.kr@.ta:.'ri"}, // ... before it a schwa
       // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
       {"pezerepen", "'pe:.z@.re:.p@"},
-      {"vlierwezen", "'vlir.we:.z@"},
+      {"vlierwezen", "'vlir.,we:.z@"},
       {"pezeweven", "'pe:.z@.,we:.v@"}, // ... and a known stem's (weef, spaar, kweek)
       {"spaarwezen", "'spa:r.,we:.z@"},
       {"thuiskwekers", "'t9ys.,kwe:.k@rs"},

@@ -71,6 +71,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
       {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
+      {"conflictgebied", "kOn.'flIkt.x@.,bit"}, {"concernleiding", "kOn.'sErn.,lEi.dIN"},
   };
   ExpectSaid(cases);
 }
@@ -85,6 +86,45 @@ TEST(PronunciationRules, MembersNotCutWrongly) {
       {"theeblaadjes", "'te:.,bla:t.j@s"},   {"zevenklapper", "'ze:.v@N.,klA.p@r"},
       {"negentje", "'ne:.G@n.tj@"},          {"middelvinger", "'mI.d@l.,vIN.@r"},
       {"potverdorie", ",pOt.f@r.'do:.ri"}, // an interjection, no ver- before a stem
+  };
+  ExpectSaid(cases);
+}
+
+// Members the stems list so that no wrong cut hides them: one that begins with s and a
+// consonant keeps it (no linking s before trook), rond takes no linking s, and voorgevel has no
+// ge-.
+TEST(PronunciationRules, MembersOfTheStemTable) {
+  const Case cases[] = {
+      {"parkeerstrook", "pAr.'ke:r.,stro:k"},
+      {"rondslingeren", "'rOnt.,slIN.@.r@"},
+      {"voorgevel", "'vo:r.,Ge:.v@l"},
+      {"stijlfout", "'stEil.,fAut"},
+      {"meubelmaker", "'m2:.b@l.,ma:.k@r"},
+      {"pokerspel", "'po:.k@r.,spEl"},
+      {"nierziekte", "'nir.,zik.t@"},
+      // oog and uur in their plural after a stem of four letters or more
+      {"werkuren", "'wErk.,y.r@"},
+      {"stormogen", "'stOrm.,o:.G@"},
+      // be- before a verbal noun the stems lack, after a short stem
+      {"kasbeglazing", "'kAz.b@.,Gla:.,zIN"},
+      // the plural -en with a diaeresis after a stem in e
+      {"filmidee\xEBn", "'fIlm.i.,de:.@"},
+      {"walrusvel", "'wAl.rYs.,fEl"},
+  };
+  ExpectSaid(cases);
+}
+
+// No member begins at a Greek ending after an o (auto|noom), at a Latin verb's stressed -ier
+// (rente|nier|de) or at the suffix -ier after an e (kame|nier), and no particle begins a
+// learned noun.
+TEST(PronunciationRules, LearnedEndingsAreNoMembers) {
+  const Case cases[] = {
+      {"autonoom", "Au.to:.'no:m"},
+      {"rentenierde", "rEn.t@.'nir.d@"},
+      {"kamenier", "ka:.m@.'nir"},
+      // af and op before the ending of a learned noun are its first syllable, no particles
+      {"affiniteit", "A.fi.ni.'tEit"},
+      {"opportunisme", "O.pOr.ty.'nI.sm@"},
   };
   ExpectSaid(cases);
 }

@@ -380,7 +380,33 @@ const std::string_view CompoundStems[] = {
     "jargon", "salon", "tango", "suite", "tabloid", "bouillon", "medaillon", "bonjour", "headbang",
     "gym", "box", "surf", "road", "shuttle", "sticker", "format", "building", "cartoon", "house",
     "cr\xE8me", "kantine", "console", "entree", "frame", "signeer", "unit", "sample", "template",
-    "play", "toast", "research", "break", "detachering", "schans"};
+    "play", "toast", "research", "break", "detachering", "schans",
+    // members a wrong cut or a missing stem hid (donor|nier|en, glad|akker|s, pak|ezel|s,
+    // andries|kruis, be|lommer|en), and learned words of the lexicon under a plural -s
+    // (gamander|s, trapezoide|s; \357 is the i with a diaeresis: a hex escape would take the d
+    // and e as its digits)
+    "nier", "glad", "pak", "kruis", "andries", "lommer", "gamander", "trapezo\357de", "assisen",
+    "conflict", "concern", "asbest", "koala", "donor", "tepel",
+    // second members that begin with s and a consonant, which a linking s before a part the
+    // stems lack would steal (magneet|strook, blind|staren, eind|stadium,
+    // appel|sloffen, rond|slingerend)
+    "strook", "staar", "stadium", "slof", "slinger",
+    // native and learned members the cuts missed (meeuwen|plaag, zij|gevel, zonde|vergeving,
+    // pop|lief|hebber, rug|vinnen, ver|beter|actie, ver|edel|t, wezens|kenmerk,
+    // personen|bus, stencil|inkt, virus|epidemie, kantine|aanbod, indianen|talen)
+    "plaag", "gevel", "zonde", "stoppel", "mispel", "lief", "vin", "beter", "edel", "wezen",
+    "persoon", "stencil", "epidemie", "kantine", "indiaan", "madelief",
+    // frequent members the table lacked, first or second (zelf|bestuur, stijl|evolutie,
+    // tel|fout, tekst|eenheid, mode|show, nood|tempo, ambts|leer, gym|schoen, drugs|vangst,
+    // ether|sfeer, schutters|korps, poker|avond, meubel|afdeling, smeed|ijzer)
+    "zelf", "stijl", "fout", "eenheid", "mode", "tempo", "ambt", "gym", "vangst", "sfeer", "korps",
+    "poker", "meubel", "smeed", "heil", "nies", "lijden", "wending", "portier", "doctor", "cabine",
+    "scenario", "aversie", "dieet", "kanton", "priv\xE9",
+    // members a prefix or a linking s hid (hersen|inhoud, verlof|aanvraag, weer|staan,
+    // een|dracht|ig, prullen|bak)
+    "hersen", "verlof", "staan", "dracht", "prul",
+    // members the cuts missed (walrus|tanden, retro|trend, infra|rood)
+    "walrus", "trend", "infra"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -247,16 +247,38 @@ bool VowelMember(std::string_view rest) {
 // Whether a part the stems lack is only an o and a learned word's Greek ending, with the
 // consonants before them: the end of one word (gast|ronoom is gastronoom, sten|ograaf
 // stenograaf), no member.
+// Whether a word's rest is a Greek ending that follows an o (auto|nomie, mono|toon,
+// disco|theek): the end of one learned word, no member.
+bool GreekEnding(std::string_view rest) {
+  static constexpr std::string_view endings[] = {
+      "noom",     "nomen",    "nomie",     "nomisch", "nomische", "graaf",    "grafen",
+      "grafie",   "grafisch", "grafische", "loog",    "logen",    "logie",    "logisch",
+      "logische", "foon",     "fonen",     "fonie",   "scoop",    "scopen",   "scopie",
+      "soof",     "sofen",    "sofie",     "naut",    "nauten",   "theek",    "theken",
+      "toon",     "tonen",    "tonie",     "fiel",    "fielen",   "foob",     "foben",
+      "cratie",   "craat",    "craten",    "sfeer",   "sferen",   "sferisch", "sferische"};
+  return IsOneOf(rest, endings);
+}
+
 bool GreekEndingAfterO(std::string_view rest) {
   size_t o = ConsonantsBefore(rest);
   if (o >= rest.size() || rest[o] != 'o')
     return false;
-  static constexpr std::string_view endings[] = {
-      "noom",     "nomen",    "nomie",     "nomisch", "nomische", "graaf",  "grafen",
-      "grafie",   "grafisch", "grafische", "loog",    "logen",    "logie",  "logisch",
-      "logische", "foon",     "fonen",     "fonie",   "scoop",    "scopen", "scopie",
-      "soof",     "sofen",    "sofie",     "naut",    "nauten"};
-  return IsOneOf(rest.substr(o + 1), endings);
+  return GreekEnding(rest.substr(o + 1));
+}
+
+// Whether a word's rest after another part is the stressed ending of a Latin verb in -eren or
+// -ieren, one consonant or two and an inflection (rente|niert is rentenieren, regen|e|reerden
+// regenereren): no member of its own.
+bool LatinVerbRest(std::string_view rest) {
+  size_t v = ConsonantsBefore(rest);
+  if (v == 0 || v > 2 || v + 3 > rest.size())
+    return false;
+  std::string_view vowel = rest.substr(v, 3);
+  if (vowel != "eer" && vowel != "ier")
+    return false;
+  static constexpr std::string_view inflections[] = {"t", "d", "de", "den", "te", "ten"};
+  return IsOneOf(rest.substr(v + 3), inflections);
 }
 
 // Whether the consonants before the first vowel may begin a syllable: br, str, sch, kn, ...
@@ -266,12 +288,15 @@ bool BeginsWithOnset(std::string_view rest) {
     return v < rest.size();
   if (v > 4)
     return false;
-  static constexpr std::string_view onsets[] = {
-      "bl",  "br", "dr",  "dw",  "fl",   "fr", "gl", "gr", "kl",  "kn",  "kr",  "kw",
-      "pl",  "pr", "sc",  "sch", "schr", "sl", "sm", "sn", "sp",  "spr", "spl", "st",
-      "str", "sk", "skr", "tr",  "tw",   "vl", "vr", "wr", "zw",  "ch",  "ph",  "th",
-      "chr", "sh", "ps",  "ts",  "tj",   "sj", "gn", "qu", "squ", "scr", "sw",  "dj",
-      "pj",  "fj", "kj",  "bj",  "wh",   "rh", "cl", "cr", "thr"};
+  static constexpr std::string_view onsets[] = {"bl",  "br",  "dr",   "dw",  "fl", "fr",  "gl",
+                                                "gr",  "kl",  "kn",   "kr",  "kw", "pl",  "pr",
+                                                "sc",  "sch", "schr", "sl",  "sm", "sn",  "sp",
+                                                "spr", "spl", "st",   "str", "sk", "skr", "tr",
+                                                "tw",  "vl",  "vr",   "wr",  "zw", "ch",  "ph",
+                                                "th",  "chr", "sh",   "ps",  "ts", "tj",  "sj",
+                                                "gn",  "qu",  "squ",  "scr", "sw", "dj",  "pj",
+                                                "fj",  "kj",  "bj",   "wh",  "rh", "cl",  "cr",
+                                                "thr", "sf"}; // the Greek sf of sfeer (ether|sfeer)
   return IsOneOf(rest.substr(0, v), onsets);
 }
 
@@ -1004,6 +1029,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // -ief and its inflections are an adjective's stressed ending, no part (sportievere)
         if (a == i && i > 0 && (word.substr(a, 3) == "ief" || word.substr(a, 3) == "iev"))
           continue;
+        // No part begins a learned word's Greek ending after an o (auto|nomie), nor a Latin
+        // verb's stressed ending after a part that is no particle (rente|niert).
+        if (a == i && i > 0 &&
+            ((word[i - 1] == 'o' && GreekEnding(word.substr(a))) ||
+             (!here.particle && LatinVerbRest(word.substr(a)))))
+          continue;
         // Known stems (with linker or final tail).
         size_t longest = table.Longest(word.substr(a));
         for (size_t b = a + 2; b <= n && b - a <= longest; ++b) {
@@ -1040,6 +1071,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           static constexpr std::string_view shortVowelMembers[] = {"arm", "ijs", "eik"};
           bool shortVowelMember =
               here.knownLong && !here.linked && IsOneOf(word.substr(a, b - a), shortVowelMembers);
+          // (and oog, oor, uur spelled for their plural -en there: angst|og|en, werk|ur|en)
+          const bool longVowelPlural = here.knownLong && !here.linked && form->beforeVowel &&
+                                       form->base.size() == 3 && form->base[0] == form->base[1] &&
+                                       word.substr(b) == "en";
+          shortVowelMember = shortVowelMember || longVowelPlural;
           // (and in between on- and ge-: on|in|ge|vuld)
           bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
                            word.substr(here.coreBegin, i - here.coreBegin) == "on";
@@ -1106,6 +1142,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
           if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
             continue;
+          // ... nor nier, which is the suffix -ier there or after an e or n (kamen|ier,
+          // tuin|ier, kruiden|ier; but donor|nier, varkens|nier)
+          if (a == i && i > 0 && (afterUnknown || word[i - 1] == 'n' || word[i - 1] == 'e') &&
+              (form->spelling == "nier" || form->base == "nier"))
+            continue;
           // ... nor reus, which is the learned ending -eus there (desastreus, monstreuze)
           if (afterUnknown && a == i && (form->spelling == "reus" || form->base == "reus"))
             continue;
@@ -1124,7 +1165,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (c > n || (final != (c == n)) || (!tail.empty() && word[b] != tail[0]) ||
                 word.substr(b, tail.size()) != tail)
               return;
-            if (final && shortStem && !phraseAdjective)
+            if (final && shortStem && !phraseAdjective && !longVowelPlural)
               return;
             // After a part the stems lack, a stem in -is and a t make the stressed -ist of one
             // word (reservist, not reser|vis|t)
@@ -1178,8 +1219,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (!final && tail == "e" &&
                 (word.substr(b, 3) == "eer" || word.substr(b, 4) == "eren"))
               return;
-            // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen).
-            if (!final && !tail.empty() && particle)
+            // A particle takes no linking letter (uit|stel, af|spraak, voor|stellen), nor do
+            // rond and zelf, which are used as particles (rond|slingeren, zelf|standig).
+            static constexpr std::string_view unlinked[] = {"rond", "zelf"};
+            if (!final && !tail.empty() &&
+                (particle || (b - a == 4 && IsOneOf(word.substr(a, 4), unlinked))))
               return;
             int linkerCost = !final && !tail.empty() ? LinkerCost : 0;
             int seamCost = a > 0 && IsVowelLetter(word[a]) ? VowelSeamCost : 0;
@@ -1198,6 +1242,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             tryTail(tail, false);
           for (std::string_view tail : FinalTails)
             tryTail(tail, true);
+          // (and the plural -en with a diaeresis after a stem in e: basis|idee|en, knie|en)
+          if (word[b - 1] == 'e')
+            tryTail("\xEBn", true);
         }
         // A noun in -tie or -sie that the lexicon lacks, before another part (productie|keten,
         // televisie|serie): such nouns are frequent first parts, and what follows their e is
@@ -1227,9 +1274,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           std::string_view end = word.substr(n - 3);
           bool participle = (p < 2) && !afterUnknown && end != "ste" && end.substr(1) != "st" &&
                             (ParticipleEnd(word.substr(a)) || end.substr(1) == "en");
-          bool leftOk =
-              i == 0 || here.particle || here.knownLong ||
-              (p < std::size(Prefixes) && (here.beforePrefix || here.linked || participle));
+          // (and be- and ver- before a verbal noun in -ing: dak|be|glazing, bus|ver|binding)
+          bool verbalNoun = (p == 0 || p == 3) && !afterUnknown && end == "ing" && n - a >= 6;
+          bool leftOk = i == 0 || here.particle || here.knownLong ||
+                        (p < std::size(Prefixes) &&
+                         (here.beforePrefix || here.linked || participle || verbalNoun));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
           bool afterOn = here.particle && word.substr(here.coreBegin, i - here.coreBegin) == "on";
           // ... or after a particle that begins the word, before what looks like a Dutch stem
@@ -1261,10 +1310,28 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // member of its own (notariële, not nota|riële)
           if (i > 0 && word.substr(a + ConsonantsBefore(word.substr(a)), 2) == "i\xEB")
             continue;
+          // af, op and in that begin the word are a learned word's first syllable before a last
+          // part the stems lack that ends as a learned noun does (affirmatie, optimalisering,
+          // inflatie), not particles; a verb's -eer or a native -ering after them is cut
+          // (af|studeer, op|luistering)
+          static constexpr std::string_view learnedStarts[] = {"af", "op", "in"};
+          static constexpr std::string_view learnedNounEnds[] = {"tie",  "ties",    "iteit",
+                                                                 "isme", "isering", "iseringen"};
+          bool learnedAfterParticle = here.particle && here.from == 0 && i == 2 &&
+                                      p == std::size(Prefixes) &&
+                                      IsOneOf(word.substr(0, 2), learnedStarts);
+          if (learnedAfterParticle) {
+            learnedAfterParticle = false;
+            for (std::string_view e : learnedNounEnds)
+              learnedAfterParticle =
+                  learnedAfterParticle || (n - a > e.size() + 2 && word.substr(n - e.size()) == e);
+          }
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
+            if (b == n && learnedAfterParticle)
+              continue;
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||

@@ -2526,6 +2526,18 @@ constexpr LexiconEntry Entries[] = {
     {"symptoom", "sImp.'to:m"},
     {"symptomen", "sImp.'to:.m@"},
     {"specie", "'spe:.si"},
+    // First members of compounds stressed on their last syllable, which a compound keeps
+    // (kon'flIkt|recht, As'bEst|houdend)
+    {"conflict", "kOn.'flIkt"},
+    {"conflicten", "kOn.'flIk.t@"},
+    {"concern", "kOn.'sErn"},
+    {"concerns", "kOn.'sErns"},
+    {"asbest", "As.'bEst"},
+    {"koala", "ko:.'a:.la:"},
+    {"koalas", "ko:.'a:.la:s"},
+    {"madelief", "ma:.d@.'lif"}, // one word, though its end is the stem lief
+    {"dieet", "di.'e:t"},
+    {"kanton", "kAn.'tOn"},
     // Learned words whose stress the endings do not show: Latin and Greek stems stressed before
     // an ending of no stress of its own
     {"assisen", "A.'si.z@"},
