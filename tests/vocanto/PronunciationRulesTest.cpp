@@ -71,6 +71,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
       {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
+      {"gevelsteen", "'Ge:.v@l.,ste:n"},        {"bedelbrief", "'be:.d@l.,brif"},
   };
   ExpectSaid(cases);
 }
@@ -234,6 +235,16 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"ommezwaai", "'O.m@.,zwa:j"},   // omme, the form of om before a noun
       {"opschrokken", "'Op.,sxrO.k@"}, // no part ends in sch but -isch: no ops|rokken
       {"aanspannen", "'a:n.,spA.n@"},  // nor a first part in a particle and one consonant
+      // such an adverb keeps its stress before a verb or a noun made of one, also when it is
+      // cut in two (voor|bij, achter|uit, tegen|over)
+      {"nabijgelegen", "na:.'bEi.G@.,le:.G@"},
+      {"voorbijrijden", "vo:r.'bEi.,rEi.d@"},
+      {"achteruitrijden", "Ax.t@r.'9yt.,rEi.d@"},
+      {"tegenoverliggende", ",te:.G@n.'o:.v@r.,lI.G@n.d@"},
+      {"vooraanstaande", ",vo:r.'a:n.,sta:n.d@"},
+      // but voor- of "before" and tegen- of "against" before a noun keep the stress
+      {"vooropleidingen", "'vo:r.,Op.,lEi.dIN.@"},
+      {"tegenaanvallen", "'te:.G@n.,a:n.,vA.l@"},
   };
   ExpectSaid(cases);
 }
@@ -316,6 +327,8 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overval", "'o:.v@r.,vAl"},
       {"ondergedoken", "'On.d@r.G@.,do:.k@"},
       {"misdaden", "'mIz.,da:.d@"},
+      {"overijlde", ",o:.v@r.'Eil.d@"},
+      {"weergalmde", ",we:r.'GAlm.d@"},
       // the stem's f, s voiced and its long vowel spelled with one letter before a vowel
       {"overdrijven", ",o:.v@r.'drEi.v@"},
       {"overstroming", ",o:.v@r.'stro:.mIN"},
@@ -615,6 +628,7 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
 // cuts; it is made on a word, so a compound before it keeps its stress.
 TEST(PronunciationRules, SuffixErig) {
   const Case cases[] = {
+      {"afkerigst", ",Af.'ke:.r@xst"}, // the long e of afkeer before -ig, no -erig
       {"slaperig", "'sla:.p@.r@x"},
       {"plakkerigheid", "'plA.k@.r@x.hEit"},
       {"opschepperig", "'Op.,sxE.p@.r@x"},
@@ -659,6 +673,23 @@ TEST(PronunciationRules, PrefixHerBeforeR) {
       {"herroepen", "hE.'ru.p@"},
       {"herriep", "hE.'rip"},
       {"herrie", "'hE.ri"},
+  };
+  ExpectSaid(cases);
+}
+
+// ver- is a prefix before a Dutch stem only (ver|talingen), not the first syllable of a learned
+// word (verticaliteit); her- is one before open too (her|opende); inter- keeps the stress of a
+// noun ('inter|land).
+TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
+  const Case cases[] = {
+      {"verticaliteit", "vEr.ti.ka:.li.'tEit"},
+      {"vertebrale", "vEr.te:.'bra:.l@"},
+      {"vertalingen", "v@r.'ta:.lIN.@"},
+      {"heropende", "hEr.'o:.p@n.d@"},
+      // and regeren has the schwa of an old re-, also as a member
+      {"regeerde", "r@.'Ge:r.d@"},
+      {"meeregeert", "'me:.r@.,Ge:rt"},
+      {"interland", "'In.t@r.,lAnt"},
   };
   ExpectSaid(cases);
 }

@@ -373,7 +373,10 @@ const std::string_view CompoundStems[] = {
     "klem", "rits", "handschoen", "trui", "schort", "kuil", "kiem", "bast", "lont", "zeis",
     "sikkel", "boor",
     // a few more native first members (roof|dier, steil|oor, fuif|nummer)
-    "roof", "steil", "fuif"};
+    "roof", "steil", "fuif",
+    // nouns of an e syllable after be, ge, which no prefix makes (gevel|trap, bedel|monnik), and
+    // regeer, whose re- is no prefix either (regeer|akkoord, mee|regeer|de)
+    "gevel", "bedel", "regeer"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

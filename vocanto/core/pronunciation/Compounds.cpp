@@ -24,7 +24,7 @@ constexpr std::string_view Particles[] = {
     "omme",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
-    "achteraf", "overeen", "achterna", "omver", "heen", "vaneen",
+    "achteraf", "overeen", "achterna", "omver", "heen", "vaneen", "achteruit", "nabij",
     // particles made with te- (terug|komen, tegemoet|treden)
     "terug", "tegemoet", "teweeg", "teniet", "teloor",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
@@ -288,6 +288,17 @@ bool ParticipleEnd(std::string_view rest) {
   return end.back() == 'd' || end.back() == 't';
 }
 
+// Whether a word ends in a learned stressed ending of an adjective or a noun (-aal, -iel, -iteit,
+// inflected or in the plural) after one syllable or more: no Dutch stem, so no prefix before it.
+bool LearnedAfterVer(std::string_view rest) {
+  static constexpr std::string_view endings[] = {"aal",  "ale",   "alen",  "iel",
+                                                 "iele", "ielen", "iteit", "iteiten"};
+  for (std::string_view end : endings)
+    if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
+      return VowelGroups(rest.substr(0, rest.size() - end.size())) >= 1;
+  return false;
+}
+
 // Whether what follows a prefix may be a stem of its own: it begins with a valid onset or a
 // vowel, and is not just an e syllable (beter, geven, bezem are no be- or ge- words).
 // A stem of the lexicon after the prefix needs none of the checks on its e (be|weging).
@@ -318,8 +329,15 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
       if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
         return false;
   }
-  // her- before another prefix (her|be|bossing, her|ver|deling)
+  // ver- is a prefix before a Dutch stem only: before a learned adjective or noun in -aal,
+  // -iel, -iteit of two syllables or more it is the word's own first syllable (verticaal,
+  // versatiel, verbositeit), not the ver- of ver|taal, ver|talen
+  if (prefix == "ver" && LearnedAfterVer(rest))
+    return false;
+  // her- before another prefix (her|be|bossing, her|ver|deling) or open (her|open|en)
   static constexpr std::string_view second[] = {"be", "ge", "ver"};
+  if (prefix == "her" && rest.substr(0, 4) == "open")
+    return true;
   if (prefix == "her")
     for (std::string_view p : second)
       if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
@@ -463,7 +481,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                 "peins",  "rompel", "val",   "schat", "stroom", "spoel",   "nacht",  "hoor",
                 "lap",    "stelp",  "troef", "denk",  "dacht",  "vleugel", "winter", "schaduw",
                 "koepel", "bluf",   "laad",  "stem",  "span",   "dek",     "donder", "meester",
-                "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd"}},
+                "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd",   "ijl"}},
       {"om", {"arm",    "helz",  "hels",  "ring", "singel",  "zeil",    "vat",
               "cirkel", "lijst", "boord", "hein", "schrijf", "schreef", "schrev",
               "sluit",  "sloot", "slot",  "geef", "gaf",     "gav",     "strengel",
@@ -475,7 +493,9 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
        {"bruik", "leid", "draag", "droeg", "luk", "vorm",   "gun",  "prijs", "zeg",  "zei",
         "deel",  "kend", "ken",   "baar",  "pak", "handel", "haag", "reken", "duid", "raad"}},
       {"achter", {"haal", "hal", "volg"}},
-      {"weer", {"leg", "houd", "hield", "spreek", "sprak", "sta", "staa", "stond", "spiegel"}},
+      {"weer",
+       {"leg", "houd", "hield", "spreek", "sprak", "sta", "staa", "stond", "spiegel", "galm",
+        "klink", "klonk"}},
       {"aan", {"vaard", "bid", "schouw"}},
       {"voor", {"spel", "zie", "zag"}},
       {"vol",
