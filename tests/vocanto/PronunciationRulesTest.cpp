@@ -71,7 +71,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"tapijtwinkel", "ta:.'pEit.,wIN.k@l"},   {"atoombom", "a:.'to:m.,bOm"},
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
       {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
-      {"gevelsteen", "'Ge:.v@l.,ste:n"},        {"bedelbrief", "'be:.d@l.,brif"},
+      {"gevelsteen", "'Ge:.v@l.,ste:n"},        {"bedeling", "b@.'de:.lIN"},
   };
   ExpectSaid(cases);
 }
@@ -679,7 +679,7 @@ TEST(PronunciationRules, PrefixHerBeforeR) {
 
 // ver- is a prefix before a Dutch stem only (ver|talingen), not the first syllable of a learned
 // word (verticaliteit); her- is one before open too (her|opende); inter- keeps the stress of a
-// noun ('inter|land).
+// noun ('inter|land), and auto- of "self" leaves it to a learned word (auto|ritair).
 TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
   const Case cases[] = {
       {"verticaliteit", "vEr.ti.ka:.li.'tEit"},
@@ -690,6 +690,10 @@ TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
       {"regeerde", "r@.'Ge:r.d@"},
       {"meeregeert", "'me:.r@.,Ge:rt"},
       {"interland", "'In.t@r.,lAnt"},
+      // auto- of "self" before a learned word the stems lack; the auto of "car" before a noun
+      {"autoritair", ",Au.to:.ri.'tE:r"},
+      {"autobiografie\xEBn", ",Au.to:.bi.o:.Gra:.'fi.@"},
+      {"automonteur", "'Au.to:.mOn.,t2:r"},
   };
   ExpectSaid(cases);
 }

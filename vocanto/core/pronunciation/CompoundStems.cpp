@@ -374,9 +374,8 @@ const std::string_view CompoundStems[] = {
     "sikkel", "boor",
     // a few more native first members (roof|dier, steil|oor, fuif|nummer)
     "roof", "steil", "fuif",
-    // nouns of an e syllable after be, ge, which no prefix makes (gevel|trap, bedel|monnik), and
-    // regeer, whose re- is no prefix either (regeer|akkoord, mee|regeer|de)
-    "gevel", "bedel", "regeer"};
+    // a noun of an e syllable after ge, which no prefix makes (gevel|trap, zij|gevel)
+    "gevel"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -549,6 +549,19 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (adjective && stems[adjectiveStem].spelling.substr(0, 6) != "achtig" &&
       stems[adjectiveStem].syllable >= 0)
     return adjectiveStem;
+  // auto- of "self" before a learned word leaves the stress to it (auto|ritair, auto|bio|grafie,
+  // auto|risatie): a member no stem or entry knows, in a learned ending of an abstract noun or
+  // an adjective; the auto of "car" is a member before a known one ('auto|fabriek, 'auto|band)
+  // or a noun of a person ('auto|monteur)
+  static constexpr std::string_view selfEnds[] = {
+      "tie", "ties", "air", "aire", "fie", "isch", "ische", "isme", "iteit", "ie\xEBn", "nomie"};
+  if (count - first == 2 && stems[first].spelling == "auto" && last.syllable >= 0 &&
+      !IsCompoundStem(last.spelling) && !EngineLexicon(last.spelling)) {
+    for (std::string_view end : selfEnds)
+      if (last.spelling.size() > end.size() + 2 &&
+          last.spelling.substr(last.spelling.size() - end.size()) == end)
+        return count - 1;
+  }
   // inter- before a learned adjective leaves the stress to it (inter|lokaal, inter|gouverne|
   // menteel), as before its own (internationaal); nouns keep it on inter- ('inter|land)
   if (stems[first].spelling == "inter" && stems[first + 1].syllable >= 0 && LearnedAdjective(word))
