@@ -679,7 +679,8 @@ TEST(PronunciationRules, PrefixHerBeforeR) {
 
 // ver- is a prefix before a Dutch stem only (ver|talingen), not the first syllable of a learned
 // word (verticaliteit); her- is one before open too (her|opende); inter- keeps the stress of a
-// noun ('inter|land), and auto- of "self" leaves it to a learned word (auto|ritair).
+// noun ('inter|land) and leaves it to a learned adjective, as retro- and infra- do
+// (retro|actief), and auto- of "self" leaves it to a learned word (auto|ritair).
 TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
   const Case cases[] = {
       {"verticaliteit", "vEr.ti.ka:.li.'tEit"},
@@ -690,6 +691,9 @@ TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
       {"regeerde", "r@.'Ge:r.d@"},
       {"meeregeert", "'me:.r@.,Ge:rt"},
       {"interland", "'In.t@r.,lAnt"},
+      {"retroactieve", ",re:.tro:.Ak.'ti.v@"},
+      {"infrastructureel", ",In.fra:.strYk.ty.'re:l"},
+      {"retrostijl", "'re:.tro:.,stEil"}, // no linking s after its o
       // auto- of "self" before a learned word the stems lack; the auto of "car" before a noun
       {"autoritair", ",Au.to:.ri.'tE:r"},
       {"autobiografie\xEBn", ",Au.to:.bi.o:.Gra:.'fi.@"},

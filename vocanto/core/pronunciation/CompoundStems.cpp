@@ -375,7 +375,9 @@ const std::string_view CompoundStems[] = {
     // a few more native first members (roof|dier, steil|oor, fuif|nummer)
     "roof", "steil", "fuif",
     // a noun of an e syllable after ge, which no prefix makes (gevel|trap, zij|gevel)
-    "gevel"};
+    "gevel",
+    // learned first members stressed on their first syllable ('infra|rood, 'retro|trend)
+    "infra", "retro"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -1190,8 +1190,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (c < n && !CanCutBefore(word, c))
               return;
             // ... but before a consonant it begins no syllable with (liefde|s|brief, vrede|s|
-            // verdrag; lengte|streep, not lengtes|treep)
-            if (!final && tail == "s" && word[b - 1] == 'e' &&
+            // verdrag; lengte|streep, not lengtes|treep; after o and a too: retro|stijl,
+            // infra|structuur)
+            if (!final && tail == "s" &&
+                (word[b - 1] == 'e' || word[b - 1] == 'o' || word[b - 1] == 'a') &&
                 (c >= n || IsVowelLetter(word[c]) || BeginsWithOnset(word.substr(b))))
               return;
             // A linking e before -eer, -eren is a verb's ending (stress|erend, not stress|e|rend).

@@ -562,9 +562,12 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
           last.spelling.substr(last.spelling.size() - end.size()) == end)
         return count - 1;
   }
-  // inter- before a learned adjective leaves the stress to it (inter|lokaal, inter|gouverne|
-  // menteel), as before its own (internationaal); nouns keep it on inter- ('inter|land)
-  if (stems[first].spelling == "inter" && stems[first + 1].syllable >= 0 && LearnedAdjective(word))
+  // inter-, retro- and infra- before a learned adjective leave the stress to it (inter|lokaal,
+  // retro|actief, infra|structureel), as before their own (internationaal); nouns and Dutch
+  // adjectives keep it ('inter|land, 'retro|trend, 'infra|rood)
+  static constexpr std::string_view learnedFirsts[] = {"inter", "retro", "infra"};
+  if (IsOneOf(stems[first].spelling, learnedFirsts) && stems[first + 1].syllable >= 0 &&
+      LearnedAdjective(word))
     return first + 1;
   // wel before a participle makes an adjective stressed on it (wel|be|kend, wel|ge|steld)
   if (count - first == 2 && stems[first].spelling == "wel" &&
