@@ -686,6 +686,12 @@ TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
       {"verticaliteit", "vEr.ti.ka:.li.'tEit"},
       {"vertebrale", "vEr.te:.'bra:.l@"},
       {"vertalingen", "v@r.'ta:.lIN.@"},
+      {"verbaliseerden", "vEr.ba:.li.'ze:r.d@"},
+      {"verificaties", "ve:.ri.fi.'ka:.tsis"},
+      // be- and ver- before ge- and a stem, not before the e syllable of begerig
+      {"begeleidingen", "b@.G@.'lEi.dIN.@"},
+      {"vergezelde", "v@r.G@.'zEl.d@"},
+      {"begerige", "b@.'Ge:.r@.G@"},
       {"heropende", "hEr.'o:.p@n.d@"},
       // and regeren has the schwa of an old re-, also as a member
       {"regeerde", "r@.'Ge:r.d@"},

@@ -288,11 +288,13 @@ bool ParticipleEnd(std::string_view rest) {
   return end.back() == 'd' || end.back() == 't';
 }
 
-// Whether a word ends in a learned stressed ending of an adjective or a noun (-aal, -iel, -iteit,
-// inflected or in the plural) after one syllable or more: no Dutch stem, so no prefix before it.
+// Whether a word ends in a learned stressed ending of an adjective, a noun or a verb (-aal, -iel,
+// -iteit, -atie, -iseren, -isant, inflected or in the plural) after one syllable or more: no
+// Dutch stem, so no prefix before it (verbaliseren, verificatie).
 bool LearnedAfterVer(std::string_view rest) {
-  static constexpr std::string_view endings[] = {"aal",  "ale",   "alen",  "iel",
-                                                 "iele", "ielen", "iteit", "iteiten"};
+  static constexpr std::string_view endings[] = {
+      "aal",   "ale",   "alen",   "iel",    "iele",    "ielen",    "iteit",  "iteiten", "atie",
+      "aties", "iseer", "iseert", "iseerd", "iseerde", "iseerden", "iseren", "isant",   "isanten"};
   for (std::string_view end : endings)
     if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
       return VowelGroups(rest.substr(0, rest.size() - end.size())) >= 1;
@@ -329,11 +331,16 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
       if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
         return false;
   }
-  // ver- is a prefix before a Dutch stem only: before a learned adjective or noun in -aal,
-  // -iel, -iteit of two syllables or more it is the word's own first syllable (verticaal,
-  // versatiel, verbositeit), not the ver- of ver|taal, ver|talen
+  // ver- is a prefix before a Dutch stem only: before a learned word of two syllables or more it
+  // is the word's own first syllable (verticaal, versatiel, verbositeit, verbaliseren), not the
+  // ver- of ver|taal, ver|talen
   if (prefix == "ver" && LearnedAfterVer(rest))
     return false;
+  // be- and ver- before ge- and a stem (be|ge|leiden, ver|ge|lijking, ver|ge|zellen); not
+  // the e syllable of be|ger|ig
+  if ((prefix == "be" || prefix == "ver") && rest.substr(0, 2) == "ge" && rest.size() >= 6 &&
+      rest.substr(2, 3) != "rig" && CanFollowPrefix("ge", rest.substr(2)))
+    return true;
   // her- before another prefix (her|be|bossing, her|ver|deling) or open (her|open|en)
   static constexpr std::string_view second[] = {"be", "ge", "ver"};
   if (prefix == "her" && rest.substr(0, 4) == "open")
@@ -1326,6 +1333,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     // ... and ont- after ver- (ver|ont|schuldiging, ver|ont|rusten)
     afterHer = afterHer || (step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver" &&
                             word.substr(step.coreBegin, 3) == "ont");
+    // ... and ge- after be- and ver- (be|ge|leiding, ver|ge|lijking; not be|ger|ig)
+    const bool geAfter =
+        word.substr(step.coreBegin, 2) == "ge" && word.substr(step.coreBegin + 2, 3) != "rig";
+    afterHer =
+        afterHer ||
+        (geAfter && ((step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver") ||
+                     (step.coreBegin == step.from + 2 && word.substr(step.from, 2) == "be")));
     // (a particle has none: bezig|houden)
     size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0

@@ -1249,6 +1249,16 @@ constexpr LexiconEntry Entries[] = {
     {"verbaal", "vEr.'ba:l"},
     {"verbale", "vEr.'ba:.l@"},
     {"vermiljoen", "vEr.mIl.'jun"},
+    // learned words and loans whose ver is no prefix
+    {"verdict", "vEr.'dIkt"},
+    {"versus", "'vEr.sYs"},
+    {"vertigo", "'vEr.ti.Go:"},
+    {"vermicelli", "vEr.mi.'sE.li"},
+    {"verbena", "vEr.'be:.na:"},
+    {"vermout", "'vEr.mut"},
+    {"versie", "'vEr.si"},
+    {"versies", "'vEr.sis"},
+    {"vernissage", "vEr.ni.'sa:.Z@"},
     // wan- keeps the stress of a noun (wan|gedrag), an adjective made with it has it on its stem
     {"retro", "'re:.tro:"},
     // auto- of "self" before a learned word leaves the stress to it (auto|gram, auto|didact),
