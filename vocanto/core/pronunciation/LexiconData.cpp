@@ -1291,6 +1291,11 @@ constexpr LexiconEntry Entries[] = {
     {"gevelde", "G@.'vEl.d@"},
     {"gevelden", "G@.'vEl.d@"},
     {"mispak", "mIs.'pAk"},
+    // on|tucht, no ont|ucht; the adjective in -ig stressed on its stem
+    {"ontucht", "'On.tYxt"},
+    {"ontuchtig", "On.'tYx.t@x"},
+    {"ontuchtige", "On.'tYx.t@.G@"},
+    {"ontuchtigheid", "On.'tYx.t@x.hEit"},
     {"gulhartig", "GYl.'hAr.t@x"},
     {"gulhartige", "GYl.'hAr.t@.G@"},
     {"hoedanigheid", "hu.'da:.n@x.hEit"},
