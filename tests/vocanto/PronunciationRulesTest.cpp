@@ -72,6 +72,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
       {"kabaalschopper", "ka:.'ba:l.,sxO.p@r"}, {"koraalrif", "ko:.'ra:l.,rIf"},
       {"fossielvondst", "fO.'sil.,vOntst"},     {"fabriekseigenaar", "fa:.'briks.,Ei.G@.na:r"},
       {"conflictgebied", "kOn.'flIkt.x@.,bit"}, {"concernleiding", "kOn.'sErn.,lEi.dIN"},
+      {"gevelsteen", "'Ge:.v@l.,ste:n"},        {"bedeling", "b@.'de:.lIN"},
   };
   ExpectSaid(cases);
 }
@@ -119,7 +120,7 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
 // learned noun.
 TEST(PronunciationRules, LearnedEndingsAreNoMembers) {
   const Case cases[] = {
-      {"autonoom", "Au.to:.'no:m"},
+      {"autonoom", "o:.to:.'no:m"},
       {"rentenierde", "rEn.t@.'nir.d@"},
       {"kamenier", "ka:.m@.'nir"},
       // af and op before the ending of a learned noun are its first syllable, no particles
@@ -287,6 +288,16 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       {"ommezwaai", "'O.m@.,zwa:j"},   // omme, the form of om before a noun
       {"opschrokken", "'Op.,sxrO.k@"}, // no part ends in sch but -isch: no ops|rokken
       {"aanspannen", "'a:n.,spA.n@"},  // nor a first part in a particle and one consonant
+      // such an adverb keeps its stress before a verb or a noun made of one, also when it is
+      // cut in two (voor|bij, achter|uit, tegen|over)
+      {"nabijgelegen", "na:.'bEi.G@.,le:.G@"},
+      {"voorbijrijden", "vo:r.'bEi.,rEi.d@"},
+      {"achteruitrijden", "Ax.t@r.'9yt.,rEi.d@"},
+      {"tegenoverliggende", ",te:.G@n.'o:.v@r.,lI.G@n.d@"},
+      {"vooraanstaande", ",vo:r.'a:n.,sta:n.d@"},
+      // but voor- of "before" and tegen- of "against" before a noun keep the stress
+      {"vooropleidingen", "'vo:r.,Op.,lEi.dIN.@"},
+      {"tegenaanvallen", "'te:.G@n.,a:n.,vA.l@"},
   };
   ExpectSaid(cases);
 }
@@ -369,6 +380,8 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overval", "'o:.v@r.,vAl"},
       {"ondergedoken", "'On.d@r.G@.,do:.k@"},
       {"misdaden", "'mIz.,da:.d@"},
+      {"overijlde", ",o:.v@r.'Eil.d@"},
+      {"weergalmde", ",we:r.'GAlm.d@"},
       // the stem's f, s voiced and its long vowel spelled with one letter before a vowel
       {"overdrijven", ",o:.v@r.'drEi.v@"},
       {"overstroming", ",o:.v@r.'stro:.mIN"},
@@ -612,7 +625,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"instrumentele", "In.stry.mEn.'te:.l@"},
       {"kantelen", "'kAn.t@.l@"},
       // the Latin regeren, unlike the Dutch leveren
-      {"regeren", "re:.'Ge:.r@"},
+      {"regeren", "r@.'Ge:.r@"},
       {"leveren", "'le:.v@.r@"},
       // -ander after an open syllable, not the -landers of places; -tet and its plural; the
       // Latin -ula on the syllable before it; -dox; -einse, -ijnse as -aanse
@@ -740,6 +753,7 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
 // cuts; it is made on a word, so a compound before it keeps its stress.
 TEST(PronunciationRules, SuffixErig) {
   const Case cases[] = {
+      {"afkerigst", ",Af.'ke:.r@xst"}, // the long e of afkeer before -ig, no -erig
       {"slaperig", "'sla:.p@.r@x"},
       {"plakkerigheid", "'plA.k@.r@x.hEit"},
       {"opschepperig", "'Op.,sxE.p@.r@x"},
@@ -784,6 +798,37 @@ TEST(PronunciationRules, PrefixHerBeforeR) {
       {"herroepen", "hE.'ru.p@"},
       {"herriep", "hE.'rip"},
       {"herrie", "'hE.ri"},
+  };
+  ExpectSaid(cases);
+}
+
+// ver- is a prefix before a Dutch stem only (ver|talingen), not the first syllable of a learned
+// word (verticaliteit); her- is one before open too (her|opende); inter- keeps the stress of a
+// noun ('inter|land) and leaves it to a learned adjective, as retro- and infra- do
+// (retro|actief), and auto- of "self" leaves it to a learned word (auto|ritair).
+TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
+  const Case cases[] = {
+      {"verticaliteit", "vEr.ti.ka:.li.'tEit"},
+      {"vertebrale", "vEr.te:.'bra:.l@"},
+      {"vertalingen", "v@r.'ta:.lIN.@"},
+      {"verbaliseerden", "vEr.ba:.li.'ze:r.d@"},
+      {"verificaties", "ve:.ri.fi.'ka:.tsis"},
+      // be- and ver- before ge- and a stem, not before the e syllable of begerig
+      {"begeleidingen", "b@.G@.'lEi.dIN.@"},
+      {"vergezelde", "v@r.G@.'zEl.d@"},
+      {"begerige", "b@.'Ge:.r@.G@"},
+      {"heropende", "hEr.'o:.p@n.d@"},
+      // and regeren has the schwa of an old re-, also as a member
+      {"regeerde", "r@.'Ge:r.d@"},
+      {"meeregeert", "'me:.r@.,Ge:rt"},
+      {"interland", "'In.t@r.,lAnt"},
+      {"retroactieve", ",re:.tro:.Ak.'ti.v@"},
+      {"infrastructureel", ",In.fra:.strYk.ty.'re:l"},
+      {"retrostijl", "'re:.tro:.,stEil"}, // no linking s after its o
+      // auto- of "self" before a learned word the stems lack; the auto of "car" before a noun
+      {"autoritair", ",Au.to:.ri.'tE:r"},
+      {"autobiografie\xEBn", ",Au.to:.bi.o:.Gra:.'fi.@"},
+      {"automonteur", "'Au.to:.mOn.,t2:r"},
   };
   ExpectSaid(cases);
 }

@@ -406,7 +406,9 @@ const std::string_view CompoundStems[] = {
     // een|dracht|ig, prullen|bak)
     "hersen", "verlof", "staan", "dracht", "prul",
     // members the cuts missed (walrus|tanden, retro|trend, infra|rood)
-    "walrus", "trend", "infra"};
+    "walrus", "trend", "infra",
+    // learned first members stressed on their first syllable ('retro|trend)
+    "retro"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -24,7 +24,7 @@ constexpr std::string_view Particles[] = {
     "omme",
     // adverbs of two particles (bijeen|komen, vooruit|gang, uiteen|zetten)
     "bijeen", "aaneen", "uiteen", "opeen", "ineen", "dooreen", "vooruit", "vooraf", "achterover",
-    "achteraf", "overeen", "achterna", "omver", "heen", "vaneen",
+    "achteraf", "overeen", "achterna", "omver", "heen", "vaneen", "achteruit", "nabij",
     // particles made with te- (terug|komen, tegemoet|treden)
     "terug", "tegemoet", "teweeg", "teniet", "teloor",
     // words that stand before a verb as a particle does (bezig|houden, opper|vlak, voorbij|gaan)
@@ -313,6 +313,19 @@ bool ParticipleEnd(std::string_view rest) {
   return end.back() == 'd' || end.back() == 't';
 }
 
+// Whether a word ends in a learned stressed ending of an adjective, a noun or a verb (-aal, -iel,
+// -iteit, -atie, -iseren, -isant, inflected or in the plural) after one syllable or more: no
+// Dutch stem, so no prefix before it (verbaliseren, verificatie).
+bool LearnedAfterVer(std::string_view rest) {
+  static constexpr std::string_view endings[] = {
+      "aal",   "ale",   "alen",   "iel",    "iele",    "ielen",    "iteit",  "iteiten", "atie",
+      "aties", "iseer", "iseert", "iseerd", "iseerde", "iseerden", "iseren", "isant",   "isanten"};
+  for (std::string_view end : endings)
+    if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
+      return VowelGroups(rest.substr(0, rest.size() - end.size())) >= 1;
+  return false;
+}
+
 // Whether what follows a prefix may be a stem of its own: it begins with a valid onset or a
 // vowel, and is not just an e syllable (beter, geven, bezem are no be- or ge- words).
 // A stem of the lexicon after the prefix needs none of the checks on its e (be|weging).
@@ -343,8 +356,20 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
       if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
         return false;
   }
-  // her- before another prefix (her|be|bossing, her|ver|deling)
+  // ver- is a prefix before a Dutch stem only: before a learned word of two syllables or more it
+  // is the word's own first syllable (verticaal, versatiel, verbositeit, verbaliseren), not the
+  // ver- of ver|taal, ver|talen
+  if (prefix == "ver" && LearnedAfterVer(rest))
+    return false;
+  // be- and ver- before ge- and a stem (be|ge|leiden, ver|ge|lijking, ver|ge|zellen); not
+  // the e syllable of be|ger|ig
+  if ((prefix == "be" || prefix == "ver") && rest.substr(0, 2) == "ge" && rest.size() >= 6 &&
+      rest.substr(2, 3) != "rig" && CanFollowPrefix("ge", rest.substr(2)))
+    return true;
+  // her- before another prefix (her|be|bossing, her|ver|deling) or open (her|open|en)
   static constexpr std::string_view second[] = {"be", "ge", "ver"};
+  if (prefix == "her" && rest.substr(0, 4) == "open")
+    return true;
   if (prefix == "her")
     for (std::string_view p : second)
       if (rest.substr(0, p.size()) == p && CanFollowPrefix(p, rest.substr(p.size())))
@@ -488,7 +513,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                 "peins",  "rompel", "val",   "schat", "stroom", "spoel",   "nacht",  "hoor",
                 "lap",    "stelp",  "troef", "denk",  "dacht",  "vleugel", "winter", "schaduw",
                 "koepel", "bluf",   "laad",  "stem",  "span",   "dek",     "donder", "meester",
-                "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd"}},
+                "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd",   "ijl"}},
       {"om", {"arm",    "helz",  "hels",  "ring", "singel",  "zeil",    "vat",
               "cirkel", "lijst", "boord", "hein", "schrijf", "schreef", "schrev",
               "sluit",  "sloot", "slot",  "geef", "gaf",     "gav",     "strengel",
@@ -500,7 +525,9 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
        {"bruik", "leid", "draag", "droeg", "luk", "vorm",   "gun",  "prijs", "zeg",  "zei",
         "deel",  "kend", "ken",   "baar",  "pak", "handel", "haag", "reken", "duid", "raad"}},
       {"achter", {"haal", "hal", "volg"}},
-      {"weer", {"leg", "houd", "hield", "spreek", "sprak", "sta", "staa", "stond", "spiegel"}},
+      {"weer",
+       {"leg", "houd", "hield", "spreek", "sprak", "sta", "staa", "stond", "spiegel", "galm",
+        "klink", "klonk"}},
       {"aan", {"vaard", "bid", "schouw"}},
       {"voor", {"spel", "zie", "zag"}},
       {"vol",
@@ -1211,8 +1238,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (c < n && !CanCutBefore(word, c))
               return;
             // ... but before a consonant it begins no syllable with (liefde|s|brief, vrede|s|
-            // verdrag; lengte|streep, not lengtes|treep)
-            if (!final && tail == "s" && word[b - 1] == 'e' &&
+            // verdrag; lengte|streep, not lengtes|treep; after o and a too: retro|stijl,
+            // infra|structuur)
+            if (!final && tail == "s" &&
+                (word[b - 1] == 'e' || word[b - 1] == 'o' || word[b - 1] == 'a') &&
                 (c >= n || IsVowelLetter(word[c]) || BeginsWithOnset(word.substr(b))))
               return;
             // A linking e before -eer, -eren is a verb's ending (stress|erend, not stress|e|rend).
@@ -1371,6 +1400,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     // ... and ont- after ver- (ver|ont|schuldiging, ver|ont|rusten)
     afterHer = afterHer || (step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver" &&
                             word.substr(step.coreBegin, 3) == "ont");
+    // ... and ge- after be- and ver- (be|ge|leiding, ver|ge|lijking; not be|ger|ig)
+    const bool geAfter =
+        word.substr(step.coreBegin, 2) == "ge" && word.substr(step.coreBegin + 2, 3) != "rig";
+    afterHer =
+        afterHer ||
+        (geAfter && ((step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver") ||
+                     (step.coreBegin == step.from + 2 && word.substr(step.from, 2) == "be")));
     // (a particle has none: bezig|houden)
     size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0

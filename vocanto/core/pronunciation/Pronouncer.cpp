@@ -446,7 +446,7 @@ bool EndsWithStressedSuffix(std::string_view part) {
 bool AdverbAfterParticle(std::string_view part) {
   static constexpr std::string_view members[] = {"heen", "eind",  "zeker", "gaans", "waar", "dag",
                                                  "op",   "in",    "uit",   "af",    "aan",  "een",
-                                                 "al",   "langs", "door",  "over",  "om"};
+                                                 "al",   "langs", "door",  "over",  "om",   "bij"};
   return IsOneOf(part, members);
 }
 
@@ -486,6 +486,38 @@ bool NounAfterOn(std::string_view stem, bool afterPrefix) {
     }
   char last = stem.back();
   return VowelGroups(stem) == 1 && !(afterPrefix && (last == 't' || last == 'd'));
+}
+
+// Whether two particles make an adverb stressed on the second that stays one before the rest
+// of a word (voor|bij|ganger, op|een|volgend, om|hoog|stekend, voor|op|stellen). Not before
+// a noun in -ing made with voor- of "before" (voor|op|leiding, voor|in|schrijving, voor|aan|
+// kondiging), nor aan after another (tegen|aan|val), nor tegen but before over, nor on-.
+bool CompoundParticle(std::string_view first, std::string_view second, std::string_view word) {
+  if (first == "om")
+    return second == "hoog" || second == "laag";
+  static constexpr std::string_view seconds[] = {"een", "uit", "af", "heen", "bij",   "over",
+                                                 "om",  "op",  "in", "door", "langs", "aan"};
+  if (!IsOneOf(second, seconds))
+    return false;
+  if (first == "tegen")
+    return second == "over";
+  if (first == "voor" && (second == "op" || second == "in" || second == "aan")) {
+    bool noun = word.size() > 3 && (word.substr(word.size() - 3) == "ing" ||
+                                    (word.size() > 5 && word.substr(word.size() - 5) == "ingen"));
+    return !noun;
+  }
+  // (on- is a prefix: on|af|hankelijk, on|een|voudig)
+  return second != "aan" && first != "on" && IsSeparableParticle(first) && first != second;
+}
+
+// Whether a word ends as a learned adjective does (-aal, -eel, -air, -ief, -isch, inflected).
+bool LearnedAdjective(std::string_view word) {
+  static constexpr std::string_view endings[] = {"aal",  "ale", "eel",  "ele",  "air",
+                                                 "aire", "ief", "ieve", "isch", "ische"};
+  for (std::string_view end : endings)
+    if (word.size() > end.size() + 2 && word.substr(word.size() - end.size()) == end)
+      return true;
+  return false;
 }
 
 // Whether on-, the stem `first` of count, leaves the word's stress to the stem after it: before
@@ -532,15 +564,17 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
     return count - 1;
-  // om|hoog and om|laag keep their stress as a first member too (om|hoog|stekend)
-  if (first == 0 && count > 2 && stems[0].spelling == "om" &&
-      AdverbOfTwo(stems[0].spelling, stems[1].spelling) && stems[1].syllable >= 0)
+  // om|hoog and om|laag keep their stress as a first member too (om|hoog|stekend), and so do
+  // the adverbs of two particles before a verb or a noun made of one (na|bij|komen, in|een|
+  // storten, achter|uit|gang, tegen|over|gesteld)
+  if (first == 0 && count > 2 && stems[1].syllable >= 0 &&
+      CompoundParticle(stems[0].spelling, stems[1].spelling, word))
     return 1;
   // -ig and -lijk, not -achtig (slak|achtig keeps it on slak); with the -s of iets vrij|willigs
   // and of an adverb (tien|jaarlijks).
   static constexpr std::string_view adjectives[] = {
       "ig", "ige", "iger", "igere", "igst", "igste", "igs", "igers", "lijk", "lijke", "lijker",
-      "lijkst", "lijkste", "lijkere", "lijks",
+      "lijkst", "lijkste", "lijkere", "lijks", "lijkse",
       // and the nouns in -heid made of them (lank|moedig|heid), the -ster of vrij|willig|ster
       "igheid", "igheden", "lijkheid", "lijkheden", "igster", "igsters"};
   bool adjective = false;
@@ -566,9 +600,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   // -erig is made on a word, not a phrase (aansteller|ig, zeur|der|ig): its stress stays.
   static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
                                               "erigst", "erigste", "erigs"};
+  // But a last member of consonants and -erig is a stem's long e before -ig (af|ker|ig of
+  // afkeer), made on the phrase.
   for (std::string_view end : erig)
     if (word.size() > end.size() + 2 && word.substr(word.size() - end.size()) == end &&
-        !IsVowelLetter(word[word.size() - end.size() - 1])) // (not gier|ig)
+        !IsVowelLetter(word[word.size() - end.size() - 1]) && // (not gier|ig)
+        (last.spelling.size() <= end.size() ||
+         HasVowelLetter(last.spelling.substr(0, last.spelling.size() - end.size()))))
       adjective = false;
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
@@ -589,6 +627,26 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (adjective && stems[adjectiveStem].spelling.substr(0, 6) != "achtig" &&
       stems[adjectiveStem].syllable >= 0)
     return adjectiveStem;
+  // auto- of "self" before a learned word leaves the stress to it (auto|ritair, auto|bio|grafie,
+  // auto|risatie): a member no stem or entry knows, in a learned ending of an abstract noun or
+  // an adjective; the auto of "car" is a member before a known one ('auto|fabriek, 'auto|band)
+  // or a noun of a person ('auto|monteur)
+  static constexpr std::string_view selfEnds[] = {
+      "tie", "ties", "air", "aire", "fie", "isch", "ische", "isme", "iteit", "ie\xEBn", "nomie"};
+  if (count - first == 2 && stems[first].spelling == "auto" && last.syllable >= 0 &&
+      !IsCompoundStem(last.spelling) && !EngineLexicon(last.spelling)) {
+    for (std::string_view end : selfEnds)
+      if (last.spelling.size() > end.size() + 2 &&
+          last.spelling.substr(last.spelling.size() - end.size()) == end)
+        return count - 1;
+  }
+  // inter-, retro- and infra- before a learned adjective leave the stress to it (inter|lokaal,
+  // retro|actief, infra|structureel), as before their own (internationaal); nouns and Dutch
+  // adjectives keep it ('inter|land, 'retro|trend, 'infra|rood)
+  static constexpr std::string_view learnedFirsts[] = {"inter", "retro", "infra"};
+  if (IsOneOf(stems[first].spelling, learnedFirsts) && stems[first + 1].syllable >= 0 &&
+      LearnedAdjective(word))
+    return first + 1;
   // wel before a participle makes an adjective stressed on it (wel|be|kend, wel|ge|steld)
   if (count - first == 2 && stems[first].spelling == "wel" &&
       stems[first + 1].spelling.data() != stems[first].spelling.data() + 3 &&
