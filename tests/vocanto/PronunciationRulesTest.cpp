@@ -469,6 +469,14 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"bloot", "'blo:t"},
       {"kabouter", "ka:.'bAu.t@r"},
       {"module", "mo:.'dy.l@"},
+      // -itis on its i, also after a cluster; -elle on its e; the feminine -ster of a noun in
+      // -ier keeps its stress, of a Dutch compound it does not
+      {"artritis", "Ar.'tri.tIs"},
+      {"hepatitis", "he:.pa:.'ti.tIs"},
+      {"ritournelle", "ri.tur.'nE.l@"},
+      {"portierster", "pOr.'tir.st@r"},
+      {"winkelierster", "wIN.k@.'lir.st@r"},
+      {"weldoenster", "'wEl.dun.st@r"},
       // -icus, -ici on the syllable before them, -issimo and -ice on their i
       {"politicus", "po:.'li.ti.kYs"},
       {"academici", "a:.ka:.'de:.mi.si"},

@@ -188,7 +188,11 @@ constexpr Ending Endings[] = {
     {"endus", false, false},
     {"ento", false, false},
     // -ameter after a consonant on its a (parameter, pentameter, hexameter; not dia|meter)
-    {"ameter", false, true}};
+    {"ameter", false, true},
+    // the Greek -itis of inflammations on its i (bronchitis, artritis, gastritis)
+    {"itis", false, false},
+    // the French -elle on its e, also in the plural (chanterelle, ritournelle)
+    {"elle", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -596,8 +600,10 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool ptIef = (ending.spelling == "ief" || ending.spelling == "iev") && last == 't' &&
                    before.size() >= 2 &&
                    (before[before.size() - 2] == 'p' || before[before.size() - 2] == 'c');
+      // (-itis after any cluster: urethritis, bronchitis)
+      bool itis = ending.spelling == "itis";
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
-          !verbOnset && !digraph && !ptIef && !IsVowelLetter(last) &&
+          !verbOnset && !digraph && !ptIef && !itis && !IsVowelLetter(last) &&
           !IsVowelLetter(before[before.size() - 2]) && !IsVowelLetter(before[before.size() - 3]))
         continue;
       // -es is the feminine ending after s or r (prinses, lerares), not a plural (consoles).
@@ -763,6 +769,15 @@ StressedEnding FindStressedEnding(std::string_view spelling) {
     return found;
   for (std::string_view suffix : NeutralSuffixes)
     if (EndsWith(spelling, suffix) && spelling.size() > suffix.size() + 2) {
+      found = FindEnding(spelling.substr(0, spelling.size() - suffix.size()));
+      if (found.position >= 0)
+        return found;
+    }
+  // The feminine -ster of a noun in -ier keeps its stress (kassierster, portierster); other
+  // bases of -ster are Dutch verbs and compounds (wel|doen|ster).
+  for (std::string_view suffix : {std::string_view("sters"), std::string_view("ster")})
+    if (EndsWith(spelling, suffix) &&
+        EndsWith(spelling.substr(0, spelling.size() - suffix.size()), "ier")) {
       found = FindEnding(spelling.substr(0, spelling.size() - suffix.size()));
       if (found.position >= 0)
         return found;
