@@ -672,6 +672,8 @@ TEST(PronunciationRules, LearnedSoundsBeforeAStressedEnding) {
       {"nati\xEBn", "'na:.tsi.@"},
       {"potenti\xEBle", "po:.tEn.tsi.'e:.l@"},
       {"theosofie", "te:.o:.zo:.'fi"},
+      {"curiositeit", "ky.ri.o:.zi.'tEit"},
+      {"virtuositeit", "vIr.ty.o:.zi.'tEit"},
       {"potentieel", "po:.tEn.tsi.'e:l"},
       {"wentelen", "'wEn.t@.l@"},
       {"conservatief", "kOn.sEr.va:.'tif"}, // -er- after a closed syllable, not after inter-

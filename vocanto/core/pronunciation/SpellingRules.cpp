@@ -577,6 +577,10 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // ... also after the o of the learned theo-, geo-, neo-, a syllable of its own (theosofie).
   if (c == 's' && i >= 3 && Is(i - 2, "eo") && !VowelAt(i - 3) && VowelAt(i + 1))
     phoneme = Ph::Z;
+  // ... and after the o of a hiatus before -iteit (curiositeit, virtuositeit), a syllable of its
+  // own as in curieus, virtuoos.
+  if (c == 's' && i >= 2 && At(i - 1) == 'o' && VowelAt(i - 2) && text_.substr(i + 1, 5) == "iteit")
+    phoneme = Ph::Z;
   // ... and so is the s of the French -euse (tondeuse, masseuses): Dutch spells its own z there.
   if (c == 's' && i >= 2 && Is(i - 2, "eu") && Plain(i - 1) &&
       (text_.substr(i + 1) == "e" || text_.substr(i + 1) == "es"))
