@@ -674,6 +674,9 @@ TEST(PronunciationRules, LearnedSoundsBeforeAStressedEnding) {
       {"theosofie", "te:.o:.zo:.'fi"},
       {"curiositeit", "ky.ri.o:.zi.'tEit"},
       {"virtuositeit", "vIr.ty.o:.zi.'tEit"},
+      // the ddh of boeddh- is one d, and one consonant before a stressed ending
+      {"boeddha", "'bu.da:"},
+      {"boeddhisten", "bu.'dI.st@"},
       {"potentieel", "po:.tEn.tsi.'e:l"},
       {"wentelen", "'wEn.t@.l@"},
       {"conservatief", "kOn.sEr.va:.'tif"}, // -er- after a closed syllable, not after inter-

@@ -585,6 +585,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
   if (c == 's' && i >= 2 && Is(i - 2, "eu") && Plain(i - 1) &&
       (text_.substr(i + 1) == "e" || text_.substr(i + 1) == "es"))
     phoneme = Ph::Z;
+  // The ddh of the Sanskrit boeddha and its derivations is one d (boeddhisme, boeddhistisch).
+  if (c == 'd' && next == 'd' && At(i + 2) == 'h') {
+    AddConsonant(i, i + 3, Ph::D);
+    return i + 3;
+  }
   if (next == c && c != 'c' &&
       !(c == 't' &&
         At(i + 2) == 'h')) { // a doubled consonant: one phoneme that closes the syllable

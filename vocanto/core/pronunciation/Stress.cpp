@@ -592,10 +592,11 @@ StressedEnding FindEnding(std::string_view spelling) {
            ending.spelling == "ikel" || ending.spelling == "ator" || adjectiveAal) &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
-      // (ch, th and ph are one consonant: monarchaal)
+      // (ch, th, ph and the ddh of boeddh- are one consonant: monarchaal, boeddhist)
       bool digraph =
           before.size() >= 2 && last == 'h' &&
-          std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos;
+          (std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos ||
+           EndsWith(before, "ddh"));
       // (and -ief after pt, ct: presumptief, consumptief)
       bool ptIef = (ending.spelling == "ief" || ending.spelling == "iev") && last == 't' &&
                    before.size() >= 2 &&
