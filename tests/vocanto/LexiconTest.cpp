@@ -134,6 +134,9 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"tabel", "ta:bEl", 1},        // a last syllable stressed though short
       {"molecule", "mo:le:kyl@", 2}, // a full e where a Dutch word has a schwa
       {"aquavit", "a:kwa:vIt", 2},
+      {"cholerisch", "ko:le:ris", 1}, // the Greek ch said k
+      {"catechese", "ka:te:xe:z@", 2},
+      {"magistraat", "ma:Gistra:t", 2}, // a late stress no compound cut may hide
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);
