@@ -477,6 +477,9 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"portierster", "pOr.'tir.st@r"},
       {"winkelierster", "wIN.k@.'lir.st@r"},
       {"weldoenster", "'wEl.dun.st@r"},
+      // the degrees of -lijk leave a stressed ending's stress where it was
+      {"natuurlijkste", "na:.'tyr.l@k.st@"},
+      {"natuurlijker", "na:.'tyr.l@.k@r"},
       // -icus, -ici on the syllable before them, -issimo and -ice on their i
       {"politicus", "po:.'li.ti.kYs"},
       {"academici", "a:.ka:.'de:.mi.si"},

@@ -758,9 +758,11 @@ StressedEnding FindEnding(std::string_view spelling) {
 }
 
 // Suffixes that leave the stress where it was (venijn|igst, kasteel|tje, abusiev|elijk).
-constexpr std::string_view NeutralSuffixes[] = {"igste",  "igst",  "ige",   "iger", "ig",   "heid",
-                                                "elijke", "elijk", "lijke", "lijk", "tjes", "tje",
-                                                "ingen",  "ing",   "baar",  "bare"};
+// (and the degrees of -ig and -lijk: persoonlijker, natuurlijkste)
+constexpr std::string_view NeutralSuffixes[] = {
+    "igste",    "igst",    "igere",  "ige",   "iger",    "ig",     "heid",    "elijkste", "elijkst",
+    "elijkere", "elijker", "elijke", "elijk", "lijkste", "lijkst", "lijkere", "lijker",   "lijke",
+    "lijk",     "tjes",    "tje",    "ingen", "ing",     "baar",   "bare"};
 
 } // namespace
 
