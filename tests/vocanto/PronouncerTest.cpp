@@ -305,6 +305,8 @@ TEST(Pronouncer, SpellingRules) {
       {"heipaaltjes", "'hEi.,pa:l.tj@s"},
       {"rijwielen", "'rEi.,wi.l@"},
       {"digitaal", "di.Gi.'ta:l"},
+      {"pessimisten", "pE.si.'mI.st@"}, // the -ist of one word, not a stem mist
+      {"ochtendmist", "'Ox.t@nt.,mIst"},
       // ... and so after one in -el, -er, -em, not -en (mentaal), nor before the doubled
       // consonant of a Latin verb (denivelleerde)
       {"kriebeldiertje", "'kri.b@l.,dir.tj@"},

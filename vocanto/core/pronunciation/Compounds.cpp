@@ -683,7 +683,7 @@ bool StressedEndingStem(std::string_view stem) {
   if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
     return false;
   static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier",
-                                                 "iek", "eur", "aat", "et"};
+                                                 "iek", "eur", "aat", "et",  "ist"};
   return IsOneOf(stem.substr(v), endings);
 }
 
