@@ -2725,6 +2725,19 @@ constexpr LexiconEntry Entries[] = {
     {"magistraten", "ma:.Gi.'stra:.t@"},
     {"rotisserie", "ro:.ti.s@.'ri"},
     {"rotisseur", "ro:.ti.'s2:r"},
+    {"optimist", "Op.ti.'mIst"},
+    {"optimisten", "Op.ti.'mIs.t@"},
+    {"optimistisch", "Op.ti.'mIs.tis"},
+    {"optimistische", "Op.ti.'mIs.ti.s@"},
+    {"collectant", "kO.lEk.'tAnt"},
+    {"collectante", "kO.lEk.'tAn.t@"},
+    {"collectantes", "kO.lEk.'tAn.t@s"},
+    {"persiflage", "pEr.si.'fla:.Z@"},
+    {"persiflages", "pEr.si.'fla:.Z@s"},
+    {"franciscaan", "frAn.sIs.'ka:n"},
+    {"franciscanen", "frAn.sIs.'ka:.n@"},
+    {"anathema", "a:.'na:.te:.ma:"},
+    {"oremus", "o:.'re:.mYs"},
 };
 
 } // namespace
