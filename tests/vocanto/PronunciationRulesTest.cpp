@@ -480,6 +480,10 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // the degrees of -lijk leave a stressed ending's stress where it was
       {"natuurlijkste", "na:.'tyr.l@k.st@"},
       {"natuurlijker", "na:.'tyr.l@.k@r"},
+      // the comparative of an adjective in -aat keeps its stress; a member water does not
+      {"delicater", "de:.li.'ka:.t@r"},
+      {"desperater", "dE.sp@.'ra:.t@r"},
+      {"regenwater", "'re:.G@n.,wa:.t@r"},
       // -icus, -ici on the syllable before them, -issimo and -ice on their i
       {"politicus", "po:.'li.ti.kYs"},
       {"academici", "a:.ka:.'de:.mi.si"},

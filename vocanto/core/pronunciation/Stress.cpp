@@ -226,8 +226,20 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
   if (ending == "eet") // after n, m or s and an obstruent with r or l: not kreet after a word
     return before.size() >= 4 && (before.back() == 'r' || before.back() == 'l') &&
            std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos;
-  if (ending == "ater") // not water, kater, later
-    return before.back() == 'i' || endsWith("the");
+  if (ending == "ater") { // not water, kater, later
+    if (before.back() == 'i' || endsWith("the"))
+      return true;
+    // ... but the comparative of an adjective in -aat after a stem of two syllables or more and
+    // one consonant (delicater, obstinater, desperater, adequater); not regen|water, huis|kater
+    size_t n = before.size();
+    int groups = 0;
+    for (size_t i = 0; i < n; ++i)
+      groups += IsVowelLetter(before[i]) && (i == 0 || !IsVowelLetter(before[i - 1]));
+    return groups >= 2 && n >= 3 &&
+           ((std::string_view("cnrmtv").find(before[n - 1]) != std::string_view::npos &&
+             IsVowelLetter(before[n - 2])) ||
+            endsWith("qu"));
+  }
   if (ending == "ander") { // not the -landers of places (Nederlanders, Engelanders)
     size_t n = before.size();
     if (IsVowelLetter(before.back()))
