@@ -2692,7 +2692,6 @@ constexpr LexiconEntry Entries[] = {
     {"amenderingen", "a:.mEn.'de:.rI.N@"},
     {"amendement", "a:.mEn.d@.'mEnt"},
     {"amendementen", "a:.mEn.d@.'mEn.t@"},
-    {"bagatel", "ba:.Ga:.'tEl"},
     {"bagatellen", "ba:.Ga:.'tE.l@"},
     {"bagatelle", "ba:.Ga:.'tE.l@"},
     {"bagatelles", "ba:.Ga:.'tE.l@s"},
