@@ -2737,6 +2737,17 @@ constexpr LexiconEntry Entries[] = {
     {"franciscanen", "frAn.sIs.'ka:.n@"},
     {"anathema", "a:.'na:.te:.ma:"},
     {"oremus", "o:.'re:.mYs"},
+    {"iconoclast", "i.ko:.no:.'klAst"},
+    {"iconoclasten", "i.ko:.no:.'klAs.t@"},
+    {"modelleur", "mo:.dE.'l2:r"},
+    {"modelleurs", "mo:.dE.'l2:rs"},
+    {"ressorteer", "rE.sOr.'te:r"},
+    {"ressorteert", "rE.sOr.'te:rt"},
+    {"ressorteerde", "rE.sOr.'te:r.d@"},
+    {"ressorteerden", "rE.sOr.'te:r.d@"},
+    {"ressorteren", "rE.sOr.'te:.r@"},
+    {"ressorterend", "rE.sOr.'te:.r@nt"},
+    {"ressorterende", "rE.sOr.'te:.r@n.d@"},
 };
 
 } // namespace
