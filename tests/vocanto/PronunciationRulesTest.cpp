@@ -684,6 +684,9 @@ TEST(PronunciationRules, LearnedSoundsBeforeAStressedEnding) {
       // the ddh of boeddh- is one d, and one consonant before a stressed ending
       {"boeddha", "'bu.da:"},
       {"boeddhisten", "bu.'dI.st@"},
+      // the ch of christ- is k, other Greek ch's x
+      {"christendom", "'krI.st@n.dOm"},
+      {"chronisch", "'xro:.nis"},
       {"potentieel", "po:.tEn.tsi.'e:l"},
       {"wentelen", "'wEn.t@.l@"},
       {"conservatief", "kOn.sEr.va:.'tif"}, // -er- after a closed syllable, not after inter-

@@ -386,6 +386,12 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i + 1, i + 2, Ph::J);
     return i + 2;
   }
+  // The Greek ch of christ- is k (christenen, christendom, christin); other Greek ch's are x
+  // (chronisch, chroom).
+  if (i == 0 && Is(i, "christ")) {
+    AddConsonant(i, i + 2, Ph::K);
+    return i + 2;
+  }
   // The English tch is tS, closing the syllable before it (sketch, pitchen, stretch).
   if (Is(i, "tch")) {
     AddConsonant(i, i + 3, Ph::T, Ph::Sh, true);
