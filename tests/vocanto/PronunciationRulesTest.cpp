@@ -473,6 +473,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // -ier keeps its stress, of a Dutch compound it does not
       {"artritis", "Ar.'tri.tIs"},
       {"hepatitis", "he:.pa:.'ti.tIs"},
+      {"laryngitis", "la:.rIN.'Gi.tIs"}, // its ng before the ending n and g, both said
       {"ritournelle", "ri.tur.'nE.l@"},
       {"portierster", "pOr.'tir.st@r"},
       {"winkelierster", "wIN.k@.'lir.st@r"},

@@ -2704,7 +2704,6 @@ constexpr LexiconEntry Entries[] = {
     {"cholerische", "ko:.'le:.ri.s@"},
     {"bronchitis", "brOn.'xi.tIs"},
     {"gastritis", "GAs.'tri.tIs"},
-    {"meningitis", "me:.nIN.'Gi.tIs"},
     {"urethra", "y.'re:.tra:"},
     {"urethritis", "y.re:.'tri.tIs"},
     {"trachea", "'tra:.xe:.ja:"},

@@ -871,7 +871,8 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
     size_t n = nuclei[stressedSyllable];
     Unit &before = units_[n - 1];
     if (n >= 2 && before.kind == Unit::Consonant && before.phonemes[0] == Ph::Ng &&
-        before.count == 1 && units_[n - 2].kind == Unit::Vowel && At(units_[n].begin) != 'i') {
+        before.count == 1 && units_[n - 2].kind == Unit::Vowel &&
+        (At(units_[n].begin) != 'i' || fromEnding.substr(0, 4) == "itis")) { // (laryngitis)
       before.phonemes[1] = Ph::Gh;
       before.count = 2;
     }
