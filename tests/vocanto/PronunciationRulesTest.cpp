@@ -474,6 +474,7 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"artritis", "Ar.'tri.tIs"},
       {"hepatitis", "he:.pa:.'ti.tIs"},
       {"laryngitis", "la:.rIN.'Gi.tIs"}, // its ng before the ending n and g, both said
+      {"corrupte", "kO.'rYp.t@"}, // the Latin -upt
       {"ritournelle", "ri.tur.'nE.l@"},
       {"portierster", "pOr.'tir.st@r"},
       {"winkelierster", "wIN.k@.'lir.st@r"},

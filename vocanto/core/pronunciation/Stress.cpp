@@ -192,7 +192,9 @@ constexpr Ending Endings[] = {
     // the Greek -itis of inflammations on its i (bronchitis, artritis, gastritis)
     {"itis", false, false},
     // the French -elle on its e, also in the plural (chanterelle, ritournelle)
-    {"elle", false, true}};
+    {"elle", false, true},
+    // the Latin -upt on its u (abrupt, corrupter)
+    {"upt", false, true}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
