@@ -475,6 +475,9 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"hepatitis", "he:.pa:.'ti.tIs"},
       {"laryngitis", "la:.rIN.'Gi.tIs"}, // its ng before the ending n and g, both said
       {"corrupte", "kO.'rYp.t@"}, // the Latin -upt
+      {"carcinoma", "kAr.si.'no:.ma:"}, // the Greek -oma; not a member oma
+      {"glaucoma", "GlAu.'ko:.ma:"},
+      {"oma", "'o:.ma:"},
       {"ritournelle", "ri.tur.'nE.l@"},
       {"portierster", "pOr.'tir.st@r"},
       {"winkelierster", "wIN.k@.'lir.st@r"},

@@ -194,7 +194,10 @@ constexpr Ending Endings[] = {
     // the French -elle on its e, also in the plural (chanterelle, ritournelle)
     {"elle", false, true},
     // the Latin -upt on its u (abrupt, corrupter)
-    {"upt", false, true}};
+    {"upt", false, true},
+    // the Greek -oma of tumours and the like on its o (aroma, carcinoma, glaucoma; see
+    // AfterLearnedStem)
+    {"oma", false, false}};
 
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
@@ -249,6 +252,8 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
     return n >= 3 && IsVowelLetter(before[n - 2]) && before[n - 2] != 'e' &&
            !IsVowelLetter(before[n - 3]);
   }
+  if (ending == "oma") // after r, l, n, c or f: not a member oma (groot|oma)
+    return std::string_view("rlncf").find(before.back()) != std::string_view::npos;
   if (ending == "ameter")
     return !IsVowelLetter(before.back());
   if (ending == "esk")
