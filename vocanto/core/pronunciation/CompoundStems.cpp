@@ -408,7 +408,10 @@ const std::string_view CompoundStems[] = {
     // members the cuts missed (walrus|tanden, retro|trend, infra|rood)
     "walrus", "trend", "infra",
     // learned first members stressed on their first syllable ('retro|trend)
-    "retro"};
+    "retro",
+    // first members the cuts missed, each keeping its own stress and vowels (wonder|kind,
+    // resus|factor, staaf|magneet, moslim|gemeenschap, amateur|club)
+    "wonder", "resus", "staaf", "moslim", "amateur"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
