@@ -751,9 +751,9 @@ StressedEnding FindEnding(std::string_view spelling) {
 }
 
 // Suffixes that leave the stress where it was (venijn|igst, kasteel|tje, abusiev|elijk).
-constexpr std::string_view NeutralSuffixes[] = {"igste",  "igst",  "ige",   "iger", "ig",   "heid",
-                                                "elijke", "elijk", "lijke", "lijk", "tjes", "tje",
-                                                "ingen",  "ing",   "baar",  "bare"};
+constexpr std::string_view NeutralSuffixes[] = {
+    "igste",   "igst",   "ige",   "iger", "ig",   "heid", "elijkste", "elijkst", "elijke", "elijk",
+    "lijkste", "lijkst", "lijke", "lijk", "tjes", "tje",  "ingen",    "ing",     "baar",   "bare"};
 
 } // namespace
 
