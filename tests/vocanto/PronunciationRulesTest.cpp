@@ -111,6 +111,11 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       // the plural -en with a diaeresis after a stem in e
       {"filmidee\xEBn", "'fIlm.i.,de:.@"},
       {"walrusvel", "'wAl.rYs.,fEl"},
+      // first members that keep their own stress and vowels (the e: of ge|meen|schap)
+      {"wonderkind", "'wOn.d@r.,kInt"},
+      {"moslimgemeenschap", "'mO.slIm.G@.,me:n.,sxAp"},
+      {"staafmagneet", "'sta:f.mAx.,ne:t"},
+      {"amateurclub", "a:.ma:.'t2:r.,klYp"},
   };
   ExpectSaid(cases);
 }
@@ -298,6 +303,9 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       // but voor- of "before" and tegen- of "against" before a noun keep the stress
       {"vooropleidingen", "'vo:r.,Op.,lEi.dIN.@"},
       {"tegenaanvallen", "'te:.G@n.,a:n.,vA.l@"},
+      // and onder before a noun of passage in door- is "under", the verb keeps the adverb's
+      {"onderdoorrit", "'On.d@r.,do:.,rIt"},
+      {"onderdoorgaan", ",On.d@r.'do:r.,Ga:n"},
   };
   ExpectSaid(cases);
 }
@@ -313,6 +321,7 @@ TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
       {"hierachter", ",hir.'Ax.t@r"},    {"ertegen", "Er.'te:.G@"},
       {"tegenover", ",te:.G@n.'o:.v@r"}, {"waarborg", "'wa:r.,bOrx"},
       {"erdoorheen", "Er.,do:r.'he:n"},  {"eromheen", "Er.,Om.'he:n"}, // er before such an adverb
+      {"indertijd", ",In.d@r.'tEit"}, // in der, a dative, before its noun
   };
   ExpectSaid(cases);
 }

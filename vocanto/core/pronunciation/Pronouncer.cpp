@@ -501,6 +501,13 @@ bool CompoundParticle(std::string_view first, std::string_view second, std::stri
     return false;
   if (first == "tegen")
     return second == "over";
+  // onder before a noun of passage made with door- is "under" ('onder|door|gang, 'onder|door|rit)
+  if (first == "onder" && second == "door") {
+    static constexpr std::string_view passages[] = {"gang", "gangen", "rit", "ritten"};
+    for (std::string_view noun : passages)
+      if (word.size() >= noun.size() + 9 && word.substr(word.size() - noun.size()) == noun)
+        return false;
+  }
   if (first == "voor" && (second == "op" || second == "in" || second == "aan")) {
     bool noun = word.size() > 3 && (word.substr(word.size() - 3) == "ing" ||
                                     (word.size() > 5 && word.substr(word.size() - 5) == "ingen"));
@@ -564,6 +571,9 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
     return count - 1;
+  // in der, an old dative, makes an adverb stressed on its noun (inder|daad, inder|tijd)
+  if (stems[first].spelling == "inder" && stems[first + 1].syllable >= 0)
+    return first + 1;
   // om|hoog and om|laag keep their stress as a first member too (om|hoog|stekend), and so do
   // the adverbs of two particles before a verb or a noun made of one (na|bij|komen, in|een|
   // storten, achter|uit|gang, tegen|over|gesteld)
