@@ -87,6 +87,8 @@ TEST(PronunciationRules, MembersNotCutWrongly) {
       {"theeblaadjes", "'te:.,bla:t.j@s"},   {"zevenklapper", "'ze:.v@N.,klA.p@r"},
       {"negentje", "'ne:.G@n.tj@"},          {"middelvinger", "'mI.d@l.,vIN.@r"},
       {"potverdorie", ",pOt.f@r.'do:.ri"}, // an interjection, no ver- before a stem
+      {"kookseltje", "'ko:k.s@l.tj@"},     // the diminutive of -sel and -el is no member
+      {"prikkeltje", "'prI.k@l.tj@"},
   };
   ExpectSaid(cases);
 }

@@ -758,7 +758,8 @@ bool BeginsWithSuffix(std::string_view rest) {
 // slaperig, plak|kerig plakkerig). After a stem that is no particle, one and a schwa
 // syllable is the last syllable of a participle, comparative, past, plural or derivation
 // (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
-// tweedens, werp|sels werpsels, werp|selen); after a particle it may be a verb's (aan|rende).
+// tweedens, werp|sels werpsels, werp|selen, werp|seltje); after a particle it may be a verb's
+// (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {
       "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
@@ -766,8 +767,10 @@ bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
       // the verb's forms (af|ge|vaar|digde)
       "igd", "igde", "igden", "igt", "igen", "iging", "igingen"};
   static constexpr std::string_view schwaSyllables[] = {
-      "ende", "enden", "end", "ere",  "erde",  "erden",  "er",    "ers",   "en",
-      "ens",  "el",    "els", "elen", "elend", "elende", "erend", "erende"};
+      "ende", "enden", "end", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els", "elen",
+      "elend", "elende", "erend", "erende",
+      // the diminutive after a schwa syllable (meng|seltje; a stem in -el has -letje: belletje)
+      "eltje", "eltjes"};
   if (rest.size() < 3 || IsVowelLetter(rest[0]))
     return false;
   return IsOneOf(rest.substr(1), suffixes) ||
