@@ -118,6 +118,7 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       {"moslimgemeenschap", "'mO.slIm.G@.,me:n.,sxAp"},
       {"staafmagneet", "'sta:f.mAx.,ne:t"},
       {"amateurclub", "a:.ma:.'t2:r.,klYp"},
+      {"vroegrijp", "'vrux.,rEip"},
   };
   ExpectSaid(cases);
 }
@@ -347,10 +348,12 @@ TEST(PronunciationRules, StressOfOn) {
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
       {"onbreekbare", ",On.'bre:g.,ba:.r@"},
-      {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
-      {"ondiepste", ",On.'dip.st@"},               // a superlative is an adjective's
-      {"oningewijd", ",On.'In.G@.,wEit"},          // a particle between on- and ge-
-      {"oneenvoudig", ",On.,e:n.'vAu.d@x"},        // an adjective of a number or particle after it
+      {"verontreiniging", "v@r.,On.'trEi.n@.GIN"},  // a verb of on|rein|ig: the adjective's
+      {"ondiepste", ",On.'dip.st@"},                // a superlative is an adjective's
+      {"onbelangrijkste", ",On.b@.'lAN.,rEik.st@"}, // a prefix and -rijk: an adjective
+      {"onbegrijpbaar", ",On.b@.'GrEi.,ba:r"},      // be|grijp, no cut before rijp
+      {"oningewijd", ",On.'In.G@.,wEit"},           // a particle between on- and ge-
+      {"oneenvoudig", ",On.,e:n.'vAu.d@x"},         // an adjective of a number or particle after it
       {"onvolledig", ",On.,vO.'le:.d@x"},
   };
   ExpectSaid(cases);

@@ -411,7 +411,10 @@ const std::string_view CompoundStems[] = {
     "retro",
     // first members the cuts missed, each keeping its own stress and vowels (wonder|kind,
     // resus|factor, staaf|magneet, moslim|gemeenschap, amateur|club)
-    "wonder", "resus", "staaf", "moslim", "amateur"};
+    "wonder", "resus", "staaf", "moslim", "amateur",
+    // stems whose ends or beginnings are stems too, so no cut hides them (on|be|grijp|elijk, not
+    // onbeg|rijp; vroeg|rijp, not vroe|grijp)
+    "grijp", "vroeg"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -545,6 +545,10 @@ bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_vi
   for (std::string_view suffix : suffixes)
     if (stems[count - 1].spelling.substr(0, suffix.size()) == suffix)
       return true;
+  // a prefix and -rijk make an adjective (on|be|lang|rijk), where a noun and -rijk keep on- a
+  // noun's ('on|kruid|rijk)
+  if (prefixAfter && stems[count - 1].spelling.substr(0, 4) == "rijk")
+    return true;
   std::string_view member = after;
   bool linked = member.size() > 3 && member.back() == 's';
   if (linked)
