@@ -81,14 +81,22 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
 // numerals and middel as first members (zeven|klapper, negen|tje, not ne|gent|je).
 TEST(PronunciationRules, MembersNotCutWrongly) {
   const Case cases[] = {
-      {"damesenkel", "'da:.m@.,sEN.k@l"},    {"jeugdelftal", "'j2:xt.,Elf.tAl"},
-      {"vliegeskader", "'vlix.,E.ska:.d@r"}, {"alsemthee", "'Al.s@m.,te:"},
-      {"werkkledij", "'wEr.kl@.,dEi"},       {"stoflap", "'stOf.,lAp"},
-      {"theeblaadjes", "'te:.,bla:t.j@s"},   {"zevenklapper", "'ze:.v@N.,klA.p@r"},
-      {"negentje", "'ne:.G@n.tj@"},          {"middelvinger", "'mI.d@l.,vIN.@r"},
+      {"damesenkel", "'da:.m@.,sEN.k@l"},
+      {"jeugdelftal", "'j2:xt.,Elf.tAl"},
+      {"vliegeskader", "'vlix.,E.ska:.d@r"},
+      {"alsemthee", "'Al.s@m.,te:"},
+      {"werkkledij", "'wEr.kl@.,dEi"},
+      {"stoflap", "'stOf.,lAp"},
+      {"theeblaadjes", "'te:.,bla:t.j@s"},
+      {"zevenklapper", "'ze:.v@N.,klA.p@r"},
+      {"negentje", "'ne:.G@n.tj@"},
+      {"middelvinger", "'mI.d@l.,vIN.@r"},
       {"potverdorie", ",pOt.f@r.'do:.ri"}, // an interjection, no ver- before a stem
       {"kookseltje", "'ko:k.s@l.tj@"},     // the diminutive of -sel and -el is no member
       {"prikkeltje", "'prI.k@l.tj@"},
+      {"weekindeling", "'we:k.,In.,de:.lIN"}, // in is a member before a stem ...
+      {"kerkinrichting", "'kErk.,In.,rIx.tIN"},
+      {"boerinnetje", "'bu.rI.n@.tj@"}, // ... not the -in of a woman
   };
   ExpectSaid(cases);
 }

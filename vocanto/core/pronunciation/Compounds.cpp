@@ -1109,9 +1109,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // (and in between on- and ge-: on|in|ge|vuld)
           bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
                            word.substr(here.coreBegin, i - here.coreBegin) == "on";
+          // (and in before a stem that begins with a consonant: boek|in|deling, kerk|in|richting;
+          // not the -ing of boek|ing|en or the -in of boer|in|netje)
+          bool inBeforeStem = b - a == 2 && word.substr(a, 2) == "in" && b + 3 < n &&
+                              !IsVowelLetter(word[b]) && word[b] != 'g' && word[b] != 'n';
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
               !IsParticle(word.substr(a, b - a)) && !phraseAdjective && !shortVowelMember &&
-              !inAfterOn)
+              !inAfterOn && !inBeforeStem)
             continue;
           // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
           // that begins with a vowel (platte|land|ers, not platt|eland|ers)
