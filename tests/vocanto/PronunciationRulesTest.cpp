@@ -127,6 +127,9 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       {"staafmagneet", "'sta:f.mAx.,ne:t"},
       {"amateurclub", "a:.ma:.'t2:r.,klYp"},
       {"vroegrijp", "'vrux.,rEip"},
+      {"infoavond", "'In.fo:.,a:.vOnt"},
+      {"naderende", "'na:.d@.r@n.d@"}, // a stem in -er keeps its schwa before -en, -ing
+      {"veroudering", "v@r.'Au.d@.rIN"},
   };
   ExpectSaid(cases);
 }

@@ -414,7 +414,10 @@ const std::string_view CompoundStems[] = {
     "wonder", "resus", "staaf", "moslim", "amateur",
     // stems whose ends or beginnings are stems too, so no cut hides them (on|be|grijp|elijk, not
     // onbeg|rijp; vroeg|rijp, not vroe|grijp)
-    "grijp", "vroeg"};
+    "grijp", "vroeg",
+    // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
+    // -eren), and info, short for informatie, as a first member (info|avond, info|center)
+    "nader", "info"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

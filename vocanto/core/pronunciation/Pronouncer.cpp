@@ -754,9 +754,11 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       // So does a verb's stem before its -t (open|t, teken|t, reken|t: no stressed -ent).
       if (!tail.empty() && !doubled && (Diminutive(tail) || tail == "t"))
         stressSpelling = spelling.substr(0, stemLetters);
-      // And a known stem in -er, -el before an ending of a schwa (zomer|en, kalver|en, blader|
-      // end): its e is a schwa, no Latin verb's stressed -eren (not the -es of zanger|es).
-      static constexpr std::string_view schwaEndings[] = {"e", "en", "ens", "end", "ende", "enden"};
+      // And a known stem in -er, -el before an ending of a schwa or -ing (zomer|en, kalver|en,
+      // blader|end, nader|ing): its e is a schwa, no Latin verb's stressed -eren (not the -es of
+      // zanger|es).
+      static constexpr std::string_view schwaEndings[] = {"e",    "en",    "ens", "end",
+                                                          "ende", "enden", "ing", "ingen"};
       // (a loan the lexicon has keeps its own: coör|diner|end)
       if (!doubled && IsOneOf(tail, schwaEndings) && parts[p].base.empty() &&
           SchwaSyllableStem(spelling.substr(0, stemLetters)) &&
