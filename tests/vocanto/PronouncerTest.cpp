@@ -291,6 +291,8 @@ TEST(Pronouncer, SpellingRules) {
       {"ontevredenen", ",On.t@.'vre:.d@.n@"}, // te- after on-, not ont|e...
       {"onterecht", ",On.t@.'rExt"},
       {"venijnigst", "ve:.'nEi.n@xst"},
+      {"fatsoenlijkste", "fA.'tsun.l@k.st@"}, // the superlative of -lijk leaves it too
+      {"avontuurlijkst", "a:.vOn.'tyr.l@kst"},
       {"akstraat", "'Ak.stra:t"}, // no stressed -aat after three consonants
       // short stems a compound ends in or begins with (deur|bel, kap|be|weging); her- inside a
       // compound only between known stems (stads|her|stel, not kerk|her|der)

@@ -81,12 +81,22 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
 // numerals and middel as first members (zeven|klapper, negen|tje, not ne|gent|je).
 TEST(PronunciationRules, MembersNotCutWrongly) {
   const Case cases[] = {
-      {"damesenkel", "'da:.m@.,sEN.k@l"},    {"jeugdelftal", "'j2:xt.,Elf.tAl"},
-      {"vliegeskader", "'vlix.,E.ska:.d@r"}, {"alsemthee", "'Al.s@m.,te:"},
-      {"werkkledij", "'wEr.kl@.,dEi"},       {"stoflap", "'stOf.,lAp"},
-      {"theeblaadjes", "'te:.,bla:t.j@s"},   {"zevenklapper", "'ze:.v@N.,klA.p@r"},
-      {"negentje", "'ne:.G@n.tj@"},          {"middelvinger", "'mI.d@l.,vIN.@r"},
+      {"damesenkel", "'da:.m@.,sEN.k@l"},
+      {"jeugdelftal", "'j2:xt.,Elf.tAl"},
+      {"vliegeskader", "'vlix.,E.ska:.d@r"},
+      {"alsemthee", "'Al.s@m.,te:"},
+      {"werkkledij", "'wEr.kl@.,dEi"},
+      {"stoflap", "'stOf.,lAp"},
+      {"theeblaadjes", "'te:.,bla:t.j@s"},
+      {"zevenklapper", "'ze:.v@N.,klA.p@r"},
+      {"negentje", "'ne:.G@n.tj@"},
+      {"middelvinger", "'mI.d@l.,vIN.@r"},
       {"potverdorie", ",pOt.f@r.'do:.ri"}, // an interjection, no ver- before a stem
+      {"kookseltje", "'ko:k.s@l.tj@"},     // the diminutive of -sel and -el is no member
+      {"prikkeltje", "'prI.k@l.tj@"},
+      {"weekindeling", "'we:k.,In.,de:.lIN"}, // in is a member before a stem ...
+      {"kerkinrichting", "'kErk.,In.,rIx.tIN"},
+      {"boerinnetje", "'bu.rI.n@.tj@"}, // ... not the -in of a woman
   };
   ExpectSaid(cases);
 }
@@ -111,6 +121,15 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       // the plural -en with a diaeresis after a stem in e
       {"filmidee\xEBn", "'fIlm.i.,de:.@"},
       {"walrusvel", "'wAl.rYs.,fEl"},
+      // first members that keep their own stress and vowels (the e: of ge|meen|schap)
+      {"wonderkind", "'wOn.d@r.,kInt"},
+      {"moslimgemeenschap", "'mO.slIm.G@.,me:n.,sxAp"},
+      {"staafmagneet", "'sta:f.mAx.,ne:t"},
+      {"amateurclub", "a:.ma:.'t2:r.,klYp"},
+      {"vroegrijp", "'vrux.,rEip"},
+      {"infoavond", "'In.fo:.,a:.vOnt"},
+      {"naderende", "'na:.d@.r@n.d@"}, // a stem in -er keeps its schwa before -en, -ing
+      {"veroudering", "v@r.'Au.d@.rIN"},
   };
   ExpectSaid(cases);
 }
@@ -298,6 +317,9 @@ TEST(PronunciationRules, AdverbsOfTwoParticles) {
       // but voor- of "before" and tegen- of "against" before a noun keep the stress
       {"vooropleidingen", "'vo:r.,Op.,lEi.dIN.@"},
       {"tegenaanvallen", "'te:.G@n.,a:n.,vA.l@"},
+      // and onder before a noun of passage in door- is "under", the verb keeps the adverb's
+      {"onderdoorrit", "'On.d@r.,do:.,rIt"},
+      {"onderdoorgaan", ",On.d@r.'do:r.,Ga:n"},
   };
   ExpectSaid(cases);
 }
@@ -313,6 +335,7 @@ TEST(PronunciationRules, AdverbsOfAParticleAndAWord) {
       {"hierachter", ",hir.'Ax.t@r"},    {"ertegen", "Er.'te:.G@"},
       {"tegenover", ",te:.G@n.'o:.v@r"}, {"waarborg", "'wa:r.,bOrx"},
       {"erdoorheen", "Er.,do:r.'he:n"},  {"eromheen", "Er.,Om.'he:n"}, // er before such an adverb
+      {"indertijd", ",In.d@r.'tEit"}, // in der, a dative, before its noun
   };
   ExpectSaid(cases);
 }
@@ -336,10 +359,12 @@ TEST(PronunciationRules, StressOfOn) {
       {"onrustzaaier", "'On.,rYst.,sa:.j@r"}, // the noun as a compound's first member
       {"onafhankelijk", ",On.,Af.'hAN.k@.l@k"},
       {"onbreekbare", ",On.'bre:g.,ba:.r@"},
-      {"verontreiniging", "v@r.,On.'trEi.n@.GIN"}, // a verb of on|rein|ig: the adjective's
-      {"ondiepste", ",On.'dip.st@"},               // a superlative is an adjective's
-      {"oningewijd", ",On.'In.G@.,wEit"},          // a particle between on- and ge-
-      {"oneenvoudig", ",On.,e:n.'vAu.d@x"},        // an adjective of a number or particle after it
+      {"verontreiniging", "v@r.,On.'trEi.n@.GIN"},  // a verb of on|rein|ig: the adjective's
+      {"ondiepste", ",On.'dip.st@"},                // a superlative is an adjective's
+      {"onbelangrijkste", ",On.b@.'lAN.,rEik.st@"}, // a prefix and -rijk: an adjective
+      {"onbegrijpbaar", ",On.b@.'GrEi.,ba:r"},      // be|grijp, no cut before rijp
+      {"oningewijd", ",On.'In.G@.,wEit"},           // a particle between on- and ge-
+      {"oneenvoudig", ",On.,e:n.'vAu.d@x"},         // an adjective of a number or particle after it
       {"onvolledig", ",On.,vO.'le:.d@x"},
   };
   ExpectSaid(cases);

@@ -408,7 +408,16 @@ const std::string_view CompoundStems[] = {
     // members the cuts missed (walrus|tanden, retro|trend, infra|rood)
     "walrus", "trend", "infra",
     // learned first members stressed on their first syllable ('retro|trend)
-    "retro"};
+    "retro",
+    // first members the cuts missed, each keeping its own stress and vowels (wonder|kind,
+    // resus|factor, staaf|magneet, moslim|gemeenschap, amateur|club)
+    "wonder", "resus", "staaf", "moslim", "amateur",
+    // stems whose ends or beginnings are stems too, so no cut hides them (on|be|grijp|elijk, not
+    // onbeg|rijp; vroeg|rijp, not vroe|grijp)
+    "grijp", "vroeg",
+    // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
+    // -eren), and info, short for informatie, as a first member (info|avond, info|center)
+    "nader", "info"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

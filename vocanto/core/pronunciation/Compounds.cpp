@@ -758,7 +758,8 @@ bool BeginsWithSuffix(std::string_view rest) {
 // slaperig, plak|kerig plakkerig). After a stem that is no particle, one and a schwa
 // syllable is the last syllable of a participle, comparative, past, plural or derivation
 // (contract|e|rende is contracterende, knop|tere beknoptere, vaar|ders vaarders, twee|dens
-// tweedens, werp|sels werpsels, werp|selen); after a particle it may be a verb's (aan|rende).
+// tweedens, werp|sels werpsels, werp|selen, werp|seltje); after a particle it may be a verb's
+// (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {
       "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
@@ -766,8 +767,10 @@ bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
       // the verb's forms (af|ge|vaar|digde)
       "igd", "igde", "igden", "igt", "igen", "iging", "igingen"};
   static constexpr std::string_view schwaSyllables[] = {
-      "ende", "enden", "end", "ere",  "erde",  "erden",  "er",    "ers",   "en",
-      "ens",  "el",    "els", "elen", "elend", "elende", "erend", "erende"};
+      "ende", "enden", "end", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els", "elen",
+      "elend", "elende", "erend", "erende",
+      // the diminutive after a schwa syllable (meng|seltje; a stem in -el has -letje: belletje)
+      "eltje", "eltjes"};
   if (rest.size() < 3 || IsVowelLetter(rest[0]))
     return false;
   return IsOneOf(rest.substr(1), suffixes) ||
@@ -1106,9 +1109,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // (and in between on- and ge-: on|in|ge|vuld)
           bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
                            word.substr(here.coreBegin, i - here.coreBegin) == "on";
+          // (and in before a stem that begins with a consonant: boek|in|deling, kerk|in|richting;
+          // not the -ing of boek|ing|en or the -in of boer|in|netje)
+          bool inBeforeStem = b - a == 2 && word.substr(a, 2) == "in" && b + 3 < n &&
+                              !IsVowelLetter(word[b]) && word[b] != 'g' && word[b] != 'n';
           if (IsVowelLetter(word[a]) && a == i && i > 0 && !longStem && !longVowel &&
               !IsParticle(word.substr(a, b - a)) && !phraseAdjective && !shortVowelMember &&
-              !inAfterOn)
+              !inAfterOn && !inBeforeStem)
             continue;
           // A stem spelled for the vowel of an ending is followed by that ending, not by a stem
           // that begins with a vowel (platte|land|ers, not platt|eland|ers)

@@ -501,6 +501,13 @@ bool CompoundParticle(std::string_view first, std::string_view second, std::stri
     return false;
   if (first == "tegen")
     return second == "over";
+  // onder before a noun of passage made with door- is "under" ('onder|door|gang, 'onder|door|rit)
+  if (first == "onder" && second == "door") {
+    static constexpr std::string_view passages[] = {"gang", "gangen", "rit", "ritten"};
+    for (std::string_view noun : passages)
+      if (word.size() >= noun.size() + 9 && word.substr(word.size() - noun.size()) == noun)
+        return false;
+  }
   if (first == "voor" && (second == "op" || second == "in" || second == "aan")) {
     bool noun = word.size() > 3 && (word.substr(word.size() - 3) == "ing" ||
                                     (word.size() > 5 && word.substr(word.size() - 5) == "ingen"));
@@ -538,6 +545,10 @@ bool StressAfterOn(const Stem *stems, size_t first, size_t count, std::string_vi
   for (std::string_view suffix : suffixes)
     if (stems[count - 1].spelling.substr(0, suffix.size()) == suffix)
       return true;
+  // a prefix and -rijk make an adjective (on|be|lang|rijk), where a noun and -rijk keep on- a
+  // noun's ('on|kruid|rijk)
+  if (prefixAfter && stems[count - 1].spelling.substr(0, 4) == "rijk")
+    return true;
   std::string_view member = after;
   bool linked = member.size() > 3 && member.back() == 's';
   if (linked)
@@ -564,6 +575,9 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
     return count - 1;
+  // in der, an old dative, makes an adverb stressed on its noun (inder|daad, inder|tijd)
+  if (stems[first].spelling == "inder" && stems[first + 1].syllable >= 0)
+    return first + 1;
   // om|hoog and om|laag keep their stress as a first member too (om|hoog|stekend), and so do
   // the adverbs of two particles before a verb or a noun made of one (na|bij|komen, in|een|
   // storten, achter|uit|gang, tegen|over|gesteld)
@@ -740,9 +754,11 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       // So does a verb's stem before its -t (open|t, teken|t, reken|t: no stressed -ent).
       if (!tail.empty() && !doubled && (Diminutive(tail) || tail == "t"))
         stressSpelling = spelling.substr(0, stemLetters);
-      // And a known stem in -er, -el before an ending of a schwa (zomer|en, kalver|en, blader|
-      // end): its e is a schwa, no Latin verb's stressed -eren (not the -es of zanger|es).
-      static constexpr std::string_view schwaEndings[] = {"e", "en", "ens", "end", "ende", "enden"};
+      // And a known stem in -er, -el before an ending of a schwa or -ing (zomer|en, kalver|en,
+      // blader|end, nader|ing): its e is a schwa, no Latin verb's stressed -eren (not the -es of
+      // zanger|es).
+      static constexpr std::string_view schwaEndings[] = {"e",    "en",    "ens", "end",
+                                                          "ende", "enden", "ing", "ingen"};
       // (a loan the lexicon has keeps its own: coör|diner|end)
       if (!doubled && IsOneOf(tail, schwaEndings) && parts[p].base.empty() &&
           SchwaSyllableStem(spelling.substr(0, stemLetters)) &&
