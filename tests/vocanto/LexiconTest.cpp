@@ -134,6 +134,11 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"tabel", "ta:bEl", 1},        // a last syllable stressed though short
       {"molecule", "mo:le:kyl@", 2}, // a full e where a Dutch word has a schwa
       {"aquavit", "a:kwa:vIt", 2},
+      {"coulombs", "kulOms", 1}, // French ou as u, a silent b
+      {"blouses", "bluz@s", 0},
+      {"sauteert", "so:te:rt", 1}, // French au as o:
+      {"primers", "prAjm@rs", 0},  // English i as Aj
+      {"gedatet", "G@de:t@t", 1},  // a schwa between the loan's t and the Dutch -t
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

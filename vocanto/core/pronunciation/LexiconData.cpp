@@ -2669,6 +2669,42 @@ constexpr LexiconEntry Entries[] = {
     {"materie", "ma:.'te:.ri"},
     {"arterie", "Ar.'te:.ri"},
     {"requiem", "'re:.kwi.jEm"},
+    // English and French loans as Dutch speakers say them: English oo and ou as u (bootleg,
+    // producer), i before one consonant and a final -er as Aj (primer), u of pull as u, oy as Oj
+    // with a reduced a (royalty); French ou as u and a silent final b (coulomb), s between
+    // vowels as z (blouse), au as o: (sauteren), g of -age and sage as Z; the English t of date
+    // kept apart from the t of the Dutch -te by a schwa (datete)
+    {"bootleg", "'but.lEk"},
+    {"bootlegs", "'but.lEks"},
+    {"coulomb", "ku.'lOm"},
+    {"coulombs", "ku.'lOms"},
+    {"blouse", "'blu.z@"},
+    {"blouses", "'blu.z@s"},
+    {"primer", "'prAj.m@r"},
+    {"primers", "'prAj.m@rs"},
+    {"pullman", "'pul.mAn"},
+    {"pullmans", "'pul.mAns"},
+    {"royalty", "'rOj.@l.ti"},
+    {"royalties", "'rOj.@l.tis"},
+    {"producer", "pro:.'dju.s@r"},
+    {"producers", "pro:.'dju.s@rs"},
+    {"sauteren", "so:.'te:.r@"},
+    {"sauteer", "so:.'te:r"},
+    {"sauteert", "so:.'te:rt"},
+    {"sauteerde", "so:.'te:r.d@"},
+    {"sauteerden", "so:.'te:r.d@"},
+    {"gesauteerd", "G@.so:.'te:rt"},
+    {"gesauteerde", "G@.so:.'te:r.d@"},
+    {"drainage", "drE:.'na:.Z@"},
+    {"tatoeage", "ta:.tu.'a:.Z@"},
+    {"tatoeages", "ta:.tu.'a:.Z@s"},
+    {"sage", "'sa:.Z@"},
+    {"sagen", "'sa:.Z@"},
+    {"sages", "'sa:.Z@s"},
+    {"datet", "'de:t"},
+    {"datete", "'de:.t@.t@"},
+    {"dateten", "'de:.t@.t@"},
+    {"gedatet", "G@.'de:.t@t"},
 };
 
 } // namespace
