@@ -119,7 +119,9 @@ const std::string_view CompoundStems[] = {
     "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe", "check",
     "food", "tape", "chill", "juice", "switch", "manoeuvre", "backpack", "bootleg", "coulomb",
     "primer", "pullman", "royalty", "producer", "sauteer", "drainage", "sage", "loge", "lekkage",
-    "tatoeage",
+    "tatoeage", "sc\xE8ne",
+    "cr\xE8"
+    "che",
     // the body and health
     "arm", "schouder", "elleboog", "pols", "vuist", "duim", "nagel", "heup", "kuit", "teen",
     "schedel", "brein", "keel", "tong", "lip", "wang", "wimper", "wenkbrauw", "long", "maag",
