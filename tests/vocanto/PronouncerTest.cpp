@@ -522,7 +522,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"lekkagemelding", "lE.'ka:.Z@.,mEl.dIN"},
       {"operaloge", "'o:.p@.ra:.,lO:.Z@"},
       {"filmproducers", "'fIlm.pro:.,dju.s@rs"},
-      {"psychologe", "psi.xo:.'lo:.G@"}, // the -loge of a learned noun is no member
+      {"privacybeleid", "'prAj.v@.si.b@.,lEit"},
+      {"bejaardenhome", "b@.'ja:r.d@n.,ho:m"}, // home no member before a vowel (homerisch)
+      {"psychologe", "psi.xo:.'lo:.G@"},       // the -loge of a learned noun is no member
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

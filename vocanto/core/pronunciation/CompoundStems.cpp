@@ -119,7 +119,7 @@ const std::string_view CompoundStems[] = {
     "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe", "check",
     "food", "tape", "chill", "juice", "switch", "manoeuvre", "backpack", "bootleg", "coulomb",
     "primer", "pullman", "royalty", "producer", "sauteer", "drainage", "sage", "loge", "lekkage",
-    "tatoeage", "sc\xE8ne",
+    "tatoeage", "persiflage", "privacy", "stylist", "sc\xE8ne",
     "cr\xE8"
     "che",
     // the body and health

@@ -2705,6 +2705,19 @@ constexpr LexiconEntry Entries[] = {
     {"datete", "'de:.t@.t@"},
     {"dateten", "'de:.t@.t@"},
     {"gedatet", "G@.'de:.t@t"},
+    // zoomen of a camera has the English oo (in|ge|zoomd), zomen of a hem the Dutch (gezoomd)
+    {"ingezoomd", "'In.G@.,zumt"},
+    {"ingezoomde", "'In.G@.,zum.d@"},
+    {"uitgezoomd", "'9yt.x@.,zumt"},
+    {"uitgezoomde", "'9yt.x@.,zum.d@"},
+    {"zoomlens", "'zum.lEns"},
+    {"zoomlenzen", "'zum.lEn.z@"},
+    {"home", "'ho:m"},
+    {"homes", "'ho:ms"},
+    {"persiflage", "pEr.si.'fla:.Z@"},
+    {"persiflages", "pEr.si.'fla:.Z@s"},
+    {"privacy", "'prAj.v@.si"},
+    {"stylisten", "stAj.'lI.st@"},
 };
 
 } // namespace
