@@ -272,6 +272,7 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"jardini\xE8re", "jAr.di.'njE:.r@"},
       {"bedsc\xE8ne", "'bEt.,sE:.n@"},
       {"h\xE8", "'hE"},
+      {"man\xE8ge", "ma:.'nE:.Z@"}, // its g before e a zh
   };
   ExpectSaid(cases);
 }

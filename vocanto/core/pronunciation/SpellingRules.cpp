@@ -435,6 +435,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 1;
     }
   }
+  // The g between an è and an e of French words is a zh too (cortège, manège, solfège).
+  if (c == 'g' && i >= 1 && Byte(text_[i - 1]) == 0xE8 && At(i + 1) == 'e') {
+    AddConsonant(i, i + 1, Ph::Zh);
+    return i + 1;
+  }
   // si before on (not a final -sion) or oe after a consonant: sj, the i silent (professioneel,
   // pensioen, dimensionaal); ssi closes the vowel before it.
   if (c == 's' && i > 0 && (next == 's' || !VowelAt(i - 1))) {
