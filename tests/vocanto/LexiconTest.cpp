@@ -136,10 +136,12 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"aquavit", "a:kwa:vIt", 2},
       {"coulombs", "kulOms", 1}, // French ou as u, a silent b
       {"blouses", "bluz@s", 0},
-      {"sauteert", "so:te:rt", 1},      // French au as o:
-      {"primers", "prAjm@rs", 0},       // English i as Aj
-      {"gedatet", "G@de:t@t", 1},       // a schwa between the loan's t and the Dutch -t
-      {"uitgezoomde", "9ytx@zumd@", 0}, // zoomen of a camera, not zomen of a hem
+      {"sauteert", "so:te:rt", 1},         // French au as o:
+      {"primers", "prAjm@rs", 0},          // English i as Aj
+      {"gedatet", "G@de:t@t", 1},          // a schwa between the loan's t and the Dutch -t
+      {"uitgezoomde", "9ytx@zumd@", 0},    // zoomen of a camera, not zomen of a hem
+      {"entertainers", "Ent@rte:n@rs", 2}, // English stress on the last syllable of the stem
+      {"bitmaps", "bItmEps", 0},
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

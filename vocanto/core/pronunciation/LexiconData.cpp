@@ -2718,6 +2718,19 @@ constexpr LexiconEntry Entries[] = {
     {"persiflages", "pEr.si.'fla:.Z@s"},
     {"privacy", "'prAj.v@.si"},
     {"stylisten", "stAj.'lI.st@"},
+    // English stress and vowels the rules miss: a reduced first syllable (assembler), the a
+    // of map as E, the stress of entertain and self-supporting, the Japanese shiitake
+    {"assembler", "@.'sEm.bl@r"},
+    {"assemblers", "@.'sEm.bl@rs"},
+    {"bitmap", "'bIt.mEp"},
+    {"bitmaps", "'bIt.mEps"},
+    {"entertain", "En.t@r.'te:n"},
+    {"entertainen", "En.t@r.'te:.n@"},
+    {"entertainer", "En.t@r.'te:.n@r"},
+    {"entertainers", "En.t@r.'te:.n@rs"},
+    {"selfsupporting", "sElf.s@.'pOr.tIN"},
+    {"shiitake", "Si.'ta:.k@"},
+    {"shiitakes", "Si.'ta:.k@s"},
 };
 
 } // namespace
