@@ -523,8 +523,10 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"operaloge", "'o:.p@.ra:.,lO:.Z@"},
       {"filmproducers", "'fIlm.pro:.,dju.s@rs"},
       {"privacybeleid", "'prAj.v@.si.b@.,lEit"},
-      {"bejaardenhome", "b@.'ja:r.d@n.,ho:m"}, // home no member before a vowel (homerisch)
+      {"bejaardenhome", "b@.'ja:r.d@n.,ho:m"}, // home said as a last part, not ho:.m@
       {"psychologe", "psi.xo:.'lo:.G@"},       // the -loge of a learned noun is no member
+      {"heldensage", "'hEl.d@n.,sa:.Z@"},
+      {"corsages", "kOr.'sa:.Z@s"}, // the -age of a French word, no member sage
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -118,8 +118,8 @@ const std::string_view CompoundStems[] = {
     "typ", "fanfare", "opticien", "technicien", "audicien", "bike", "mountainbike", "kite",
     "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe", "check",
     "food", "tape", "chill", "juice", "switch", "manoeuvre", "backpack", "bootleg", "coulomb",
-    "primer", "pullman", "royalty", "producer", "sauteer", "drainage", "sage", "loge", "lekkage",
-    "tatoeage", "persiflage", "privacy", "stylist", "sc\xE8ne",
+    "pullman", "royalty", "producer", "sauteer", "drainage", "sage", "loge", "lekkage", "tatoeage",
+    "persiflage", "privacy", "stylist", "sc\xE8ne",
     "cr\xE8"
     "che",
     // the body and health
