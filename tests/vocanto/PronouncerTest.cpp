@@ -521,6 +521,16 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"sprayen", "'spre:.j@"},
       {"playen", "'ple:.j@"},
       {"toasten", "'to:.st@"},
+      // French and English loans as members: -age and loge with Z, producer with its dju
+      {"drainagesysteem", "drE:.'na:.Z@.sis.,te:m"},
+      {"lekkagemelding", "lE.'ka:.Z@.,mEl.dIN"},
+      {"operaloge", "'o:.p@.ra:.,lO:.Z@"},
+      {"filmproducers", "'fIlm.pro:.,dju.s@rs"},
+      {"privacybeleid", "'prAj.v@.si.b@.,lEit"},
+      {"bejaardenhome", "b@.'ja:r.d@n.,ho:m"}, // home said as a last part, not ho:.m@
+      {"psychologe", "psi.xo:.'lo:.G@"},       // the -loge of a learned noun is no member
+      {"heldensage", "'hEl.d@n.,sa:.Z@"},
+      {"corsages", "kOr.'sa:.Z@s"}, // the -age of a French word, no member sage
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)
@@ -544,6 +554,11 @@ TEST(Pronouncer, AnyInputIsBounded) {
   EXPECT_TRUE(pronouncer.Pronounce("").empty());
   EXPECT_TRUE(pronouncer.Pronounce("123 ?!").empty());
   EXPECT_EQ(Say(pronouncer, "pst"), "pe:.Es.'te:"); // no vowel: the letters' names
+  // a short word that no Dutch word could begin so: an abbreviation, by its letters' names
+  EXPECT_EQ(Say(pronouncer, "hbo"), "ha:.be:.'o:");
+  EXPECT_EQ(Say(pronouncer, "pda"), "pe:.de:.'a:");
+  EXPECT_EQ(Say(pronouncer, "pneu"), "'pn2:"); // pn, nj and sf may begin a word
+  EXPECT_EQ(Say(pronouncer, "njet"), "'njEt");
   ExpectWellFormed(pronouncer.Pronounce("'s"), "'s");
   for (const char *letter : {"\xDF", "\xFE", "\xF0", "\xE6"}) // ß þ ð æ: letters all the same
     ExpectWellFormed(pronouncer.Pronounce(letter), letter);

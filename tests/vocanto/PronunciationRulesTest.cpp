@@ -282,6 +282,16 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"parfaits", "pAr.'fE:s"},
       {"bezaait", "b@.'za:jt"},
       {"kousen", "'kAu.s@"},
+      // the French e grave is a stressed E: before one consonant and a final -e, an i before it a
+      // glide; short and unstressed elsewhere
+      {"mis\xE8re", "mi.'zE:.r@"},
+      {"cal\xE8"
+       "ches",
+       "ka:.'lE:.S@s"},
+      {"jardini\xE8re", "jAr.di.'njE:.r@"},
+      {"bedsc\xE8ne", "'bEt.,sE:.n@"},
+      {"h\xE8", "'hE"},
+      {"man\xE8ge", "ma:.'nE:.Z@"}, // its g before e a zh
   };
   ExpectSaid(cases);
 }

@@ -117,7 +117,11 @@ const std::string_view CompoundStems[] = {
     "spionage", "sabotage", "fuchsia", "pion", "ski", "drumband", "deal", "avontuur", "wedstrijd",
     "typ", "fanfare", "opticien", "technicien", "audicien", "bike", "mountainbike", "kite",
     "rating", "coaching", "logeer", "regisseur", "ambassadeur", "garderobe", "enveloppe", "check",
-    "food", "tape", "chill", "juice", "switch", "manoeuvre", "backpack",
+    "food", "tape", "chill", "juice", "switch", "manoeuvre", "backpack", "bootleg", "coulomb",
+    "pullman", "royalty", "producer", "sauteer", "drainage", "sage", "loge", "lekkage", "tatoeage",
+    "persiflage", "privacy", "stylist", "sc\xE8ne",
+    "cr\xE8"
+    "che",
     // the body and health
     "arm", "schouder", "elleboog", "pols", "vuist", "duim", "nagel", "heup", "kuit", "teen",
     "schedel", "brein", "keel", "tong", "lip", "wang", "wimper", "wenkbrauw", "long", "maag",

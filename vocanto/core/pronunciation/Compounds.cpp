@@ -1176,6 +1176,16 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // ... nor the -dammer of one who lives in a place in -dam (Amsterdammer is one word)
           if (afterUnknown && a == i && word.substr(a, 6) == "dammer")
             continue;
+          // ... nor loge after an o: the -loge of a learned noun (archeologe, psychologe)
+          if (afterUnknown && a == i && word.substr(a, 4) == "loge" && before.back() == 'o')
+            continue;
+          // ... nor sage after s or a short part: the -age of a French word (corsage, bossage,
+          // vernissage; helden|sage)
+          if (a == i && word.substr(a, b - a) == "sage" && (before.back() == 's' || i <= 3))
+            continue;
+          // ... nor producer before an e: the verb produceren (coca|producerend)
+          if (word.substr(a, b - a) == "producer" && b < word.size() && word[b] == 'e')
+            continue;
           // ... nor nier, which is the suffix -ier there or after an e or n (kamen|ier,
           // tuin|ier, kruiden|ier; but donor|nier, varkens|nier)
           if (a == i && i > 0 && (afterUnknown || word[i - 1] == 'n' || word[i - 1] == 'e') &&

@@ -23,6 +23,26 @@ bool HasVowelLetter(std::string_view letters) {
   return false;
 }
 
+// A short word that begins with two consonants no Dutch or loan word begins with (dpi, hbo,
+// vwo, pda) is an abbreviation in small letters, said by its letters' names. The pairs that may
+// begin a word, in native words and loans (pneumonie, tsaar, njet, zloty); ft is left out, as
+// no word of four letters begins with it but fte.
+bool IsSmallAbbreviation(std::string_view letters) {
+  static constexpr std::string_view Starts[] = {
+      "bl", "br", "ch", "cl", "cr", "cs", "cz", "dj", "dr", "dw", "fj", "fl", "fn",
+      "fr", "gh", "gl", "gn", "gr", "kh", "kl", "kn", "kr", "kw", "mn", "nj", "ph",
+      "pf", "pl", "pn", "pr", "ps", "pt", "qw", "rh", "sc", "sf", "sh", "sj", "sk",
+      "sl", "sm", "sn", "sp", "sq", "st", "sv", "sw", "sz", "th", "tj", "tm", "tr",
+      "ts", "tw", "tz", "vl", "vr", "wh", "wr", "zj", "zl", "zm", "zw"};
+  if (letters.size() < 3 || letters.size() > 4 || IsVowelLetter(letters[0]) ||
+      IsVowelLetter(letters[1]))
+    return false;
+  for (std::string_view start : Starts)
+    if (letters.substr(0, 2) == start)
+      return false;
+  return true;
+}
+
 // The Dutch names of the letters, for a word with no vowel to say (a b c ... z).
 constexpr const char *LetterNames[26] = {
     "a:", "be:", "se:", "de:", "e:", "Ef", "Ge:", "ha:", "i",   "je:", "ka:", "El", "Em",
@@ -698,7 +718,7 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
     }
     return;
   }
-  if (!HasVowelLetter(letters)) {
+  if (!HasVowelLetter(letters) || IsSmallAbbreviation(letters)) {
     AppendLetterNames(letters, stress, out);
     return;
   }

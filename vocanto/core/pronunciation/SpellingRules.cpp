@@ -131,9 +131,13 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddLetterVowel('e', i);
     units_[count_ - 1].accented = true;
     return i + 1;
-  case 0xE8:
-    AddVowel(Ph::E, i, i + 1);
+  case 0xE8: { // è: the long E: of French loans before one consonant and an e (crème, scène,
+               // misère), short elsewhere (hè, appèl)
+    size_t next = Is(i + 1, "ch") ? i + 3 : i + 2;
+    bool open = !VowelAt(i + 1) && At(next) == 'e';
+    AddVowel(open ? Ph::EE : Ph::E, i, i + 1);
     return i + 1;
+  }
   case 0xEA:
     AddVowel(Ph::EE, i, i + 1);
     return i + 1;
@@ -152,6 +156,12 @@ size_t Morpheme::SplitVowel(size_t i) {
     return i + 1;
   default:
     break;
+  }
+  // An i before è after a consonant is a glide (première, jardinière, barrière).
+  if (At(i) == 'i' && i + 1 < text_.size() && Byte(text_[i + 1]) == 0xE8 && i > 0 &&
+      !VowelAt(i - 1)) {
+    AddConsonant(i, i + 1, Ph::J);
+    return i + 1;
   }
   // Trigraphs and digraphs; a letter with a diaeresis may begin one but not continue it.
   if (Is(i, "eau")) {
@@ -431,6 +441,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 1;
     }
   }
+  // The g between an è and an e of French words is a zh too (cortège, manège, solfège).
+  if (c == 'g' && i >= 1 && Byte(text_[i - 1]) == 0xE8 && At(i + 1) == 'e') {
+    AddConsonant(i, i + 1, Ph::Zh);
+    return i + 1;
+  }
   // si before on (not a final -sion) or oe after a consonant: sj, the i silent (professioneel,
   // pensioen, dimensionaal); ssi closes the vowel before it.
   if (c == 's' && i > 0 && (next == 's' || !VowelAt(i - 1))) {
@@ -624,6 +639,11 @@ bool Morpheme::Closed(size_t nucleus) const {
     return false;
   if (k - first == 2 && units_[first].single && !units_[first].closes &&
       Is(units_[first + 1].begin, "oi"))
+    return false;
+  // ... and before the glide i of a French iè (pre:.mjè.re, mo:.ljè.re)
+  if (k - first == 2 && units_[first].single && !units_[first].closes &&
+      Is(units_[first + 1].begin, "i") && units_[first + 1].begin + size_t{1} < text_.size() &&
+      Byte(text_[units_[first + 1].begin + 1]) == 0xE8)
     return false;
   // ... and sj before the stressed -ist, -isme after i, u or y, which have no short vowel in an
   // open syllable (fe:.ti.sjist; but der.'wi.sjen keeps its stem's stress and short vowel).

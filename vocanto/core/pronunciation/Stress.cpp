@@ -723,6 +723,19 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = size - at;
     }
   }
+  // A French è before the last consonant and a final -e or -es (misère, bohème, crèches,
+  // chimères): stressed.
+  if (size >= 4) {
+    size_t end = EndsWith(morpheme, "es") ? size - 2 : EndsWith(morpheme, "e") ? size - 1 : 0;
+    size_t consonants = EndsWith(morpheme.substr(0, end), "ch") ? 2 : 1;
+    if (end > consonants + 1 && !IsVowelLetter(morpheme[end - 1])) {
+      size_t at = end - consonants - 1;
+      if (static_cast<unsigned char>(spelling[at]) == 0xE8 && HasVowel(morpheme.substr(0, at))) {
+        best.position = static_cast<int>(at);
+        bestLength = size - at;
+      }
+    }
+  }
   // The -eel of an adjective spelled with one e before its ending (culturele, actuele,
   // traditionele, hormonele, criminele, sentimentele): after -on, -in, -ur, -rm, -ment and a u
   // after a consonant.
