@@ -203,6 +203,30 @@ const StemEnding *FindStemEnding(std::string_view tail) {
   return nullptr;
 }
 
+// Appends, unstressed, the phonemes of an ending's notation (only its few letters: @ t d j p r n
+// s).
+void AppendEndingNotation(std::string_view notation, std::vector<Phone> &out) {
+  for (char c : notation) {
+    Ph p = c == '@'   ? Ph::Schwa
+           : c == 't' ? Ph::T
+           : c == 'd' ? Ph::D
+           : c == 'j' ? Ph::J
+           : c == 'p' ? Ph::P
+           : c == 'r' ? Ph::R
+           : c == 'n' ? Ph::N
+                      : Ph::S;
+    out.push_back({p, Stress::None, false});
+  }
+}
+
+// Appends a lexicon entry's phones with their stress taken off, for a caller that marks it anew.
+void AppendUnstressed(const std::vector<Phone> &phones, std::vector<Phone> &out) {
+  for (Phone phone : phones) {
+    phone.stress = Stress::None;
+    out.push_back(phone);
+  }
+}
+
 // Appends an ending's phonemes after a stem's, which begin at stemBegin, and syllabifies the
 // stem with them: a vowel after the stem's consonant makes it an onset, voiced
 // where the spelling shows it (download|en 'dAun.lo:.d@). The -en of a part before another
@@ -210,17 +234,7 @@ const StemEnding *FindStemEnding(std::string_view tail) {
 void AppendStemEnding(const StemEnding &ending, char stemLetter, bool last, size_t stemBegin,
                       std::vector<Phone> &out) {
   size_t first = out.size();
-  for (const char *c = ending.notation; *c; ++c) {
-    Ph p = *c == '@'   ? Ph::Schwa
-           : *c == 't' ? Ph::T
-           : *c == 'd' ? Ph::D
-           : *c == 'j' ? Ph::J
-           : *c == 'p' ? Ph::P
-           : *c == 'r' ? Ph::R
-           : *c == 'n' ? Ph::N
-                       : Ph::S;
-    out.push_back({p, Stress::None, false});
-  }
+  AppendEndingNotation(ending.notation, out);
   std::string_view spelling = ending.spelling;
   if (!last && spelling.size() >= 2 && spelling.substr(spelling.size() - 2) == "en")
     out.push_back({Ph::N, Stress::None, false});
@@ -291,10 +305,7 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   if (stressed < 0)
     return -2;
   size_t first = out.size();
-  for (Phone phone : *known) {
-    phone.stress = Stress::None;
-    out.push_back(phone);
-  }
+  AppendUnstressed(*known, out);
   if (plural && nDropped) // its n is said before the -s (lantarens, not lantares)
     out.push_back({Ph::N, Stress::None, false});
   if (plural && known->back().phoneme != Ph::S) // a linking s after an s is said once (drugs|s)
@@ -336,10 +347,7 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     if (vowel != Ph::A && vowel != Ph::E && vowel != Ph::I && vowel != Ph::O && vowel != Ph::Y)
       continue;
     size_t first = out.size();
-    for (Phone phone : *known) {
-      phone.stress = Stress::None;
-      out.push_back(phone);
-    }
+    AppendUnstressed(*known, out);
     AppendStemEnding(*FindStemEnding(tail), word[stemLetters], true, first, out);
     MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
     return true;
@@ -359,22 +367,12 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     if (form.tail[0] == 'n' && (stem.back() != 'e' || !IsConsonant(lastPhoneme)))
       continue;
     size_t first = out.size();
-    for (Phone phone : *known) {
-      phone.stress = Stress::None;
-      out.push_back(phone);
-    }
+    AppendUnstressed(*known, out);
     bool nDropped =
         stem.size() >= 2 && stem.substr(stem.size() - 2) == "en" && lastPhoneme == Ph::Schwa;
     if (form.tail == "s" && nDropped) // its n is said before the -s (lantarens)
       out.push_back({Ph::N, Stress::None, false});
-    for (const char *c = form.notation.data(); *c; ++c)
-      out.push_back({*c == '@'   ? Ph::Schwa
-                     : *c == 't' ? Ph::T
-                     : *c == 'd' ? Ph::D
-                     : *c == 'j' ? Ph::J
-                     : *c == 'n' ? Ph::N
-                                 : Ph::S,
-                     Stress::None, false});
+    AppendEndingNotation(form.notation, out);
     MarkSyllables(out, first, out.size());
     MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
     return true;

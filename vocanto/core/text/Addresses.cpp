@@ -1,5 +1,6 @@
 #include "vocanto/core/text/Addresses.h"
 
+#include "vocanto/core/pronunciation/WordList.h"
 #include "vocanto/core/text/Windows1252.h"
 
 #include <cstring>
@@ -98,10 +99,7 @@ bool IsPathByte(unsigned char c) { return IsLetterOrDigit(c) || std::strchr("._-
 bool IsCommonFolder(std::string_view name) {
   static constexpr std::string_view folders[] = {"bin", "debian", "doc",   "docs", "etc", "include",
                                                  "lib", "man",    "share", "src",  "usr", "var"};
-  for (std::string_view folder : folders)
-    if (name == folder)
-      return true;
-  return false;
+  return IsOneOf(name, folders);
 }
 
 // A relative path (docs/index.html, src/main.c, lib/, debian/rules): names between slashes
