@@ -244,9 +244,6 @@ bool VowelMember(std::string_view rest) {
   return v > 1 ? v < rest.size() : ConsonantsBefore(rest, 1) >= 2;
 }
 
-// Whether a part the stems lack is only an o and a learned word's Greek ending, with the
-// consonants before them: the end of one word (gast|ronoom is gastronoom, sten|ograaf
-// stenograaf), no member.
 // Whether a word's rest is a Greek ending that follows an o (auto|nomie, mono|toon,
 // disco|theek): the end of one learned word, no member.
 bool GreekEnding(std::string_view rest) {
@@ -260,6 +257,9 @@ bool GreekEnding(std::string_view rest) {
   return IsOneOf(rest, endings);
 }
 
+// Whether a part the stems lack is only an o and a learned word's Greek ending, with the
+// consonants before them: the end of one word (gast|ronoom is gastronoom, sten|ograaf
+// stenograaf), no member.
 bool GreekEndingAfterO(std::string_view rest) {
   size_t o = ConsonantsBefore(rest);
   if (o >= rest.size() || rest[o] != 'o')
