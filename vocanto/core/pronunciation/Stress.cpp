@@ -1,5 +1,6 @@
 #include "vocanto/core/pronunciation/Stress.h"
 
+#include "vocanto/core/pronunciation/Compounds.h"
 #include "vocanto/core/pronunciation/SpellingRules.h"
 #include "vocanto/core/pronunciation/Syllables.h"
 #include "vocanto/core/pronunciation/WordList.h"
@@ -199,19 +200,32 @@ constexpr Ending Endings[] = {
     // AfterLearnedStem)
     {"oma", false, false}};
 
+// Compared from the back: most tries fail on the last letter, with no call to memcmp.
+bool EndsWith(std::string_view s, std::string_view end) {
+  if (s.size() < end.size())
+    return false;
+  for (size_t k = 1; k <= end.size(); ++k)
+    if (s[s.size() - k] != end[end.size() - k])
+      return false;
+  return true;
+}
+
+// ... with at least one letter before it: a stem's end, not the whole stem.
+bool EndsWithAfter(std::string_view s, std::string_view end) {
+  return s.size() > end.size() && EndsWith(s, end);
+}
+
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
 // oog, kunstenaar, platform, vooraan).
 bool AfterLearnedStem(std::string_view ending, std::string_view before) {
-  auto endsWith = [&](std::string_view end) {
-    return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
-  };
   if (ending == "oog") // (not a member loog after a consonant: natron|loog)
-    return endsWith("ol") || endsWith("il") || endsWith("al") || endsWith("ag");
+    return EndsWithAfter(before, "ol") || EndsWithAfter(before, "il") ||
+           EndsWithAfter(before, "al") || EndsWithAfter(before, "ag");
   if (ending == "iem") // synoniem, acroniem; not a member riem (roei|riem)
-    return endsWith("on");
+    return EndsWithAfter(before, "on");
   if (ending == "aar")
-    return endsWith("qu") || endsWith("empl");
+    return EndsWithAfter(before, "qu") || EndsWithAfter(before, "empl");
   if (ending == "form")
     return before.back() == 'i';
   if (ending == "aan") // and the -kaan of Amerikaan, Mexicaan (and their -aanse)
@@ -223,27 +237,21 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
       ending == "types") // not a member type after a word (mensen|type)
     return before.back() == 'o';
   if (ending == "uut" || ending == "ute") { // after at most two syllables: no thriller|debuut
-    int groups = 0;
-    for (size_t i = 0; i < before.size(); ++i)
-      groups += IsVowelLetter(before[i]) && (i == 0 || !IsVowelLetter(before[i - 1]));
-    return groups <= 2;
+    return VowelGroups(before) <= 2;
   }
   if (ending == "eet") // after n, m or s and an obstruent with r or l: not kreet after a word
     return before.size() >= 4 && (before.back() == 'r' || before.back() == 'l') &&
            std::string_view("nms").find(before[before.size() - 3]) != std::string_view::npos;
   if (ending == "ater") { // not water, kater, later
-    if (before.back() == 'i' || endsWith("the"))
+    if (before.back() == 'i' || EndsWithAfter(before, "the"))
       return true;
     // ... but the comparative of an adjective in -aat after a stem of two syllables or more and
     // one consonant (delicater, obstinater, desperater, adequater); not regen|water, huis|kater
     size_t n = before.size();
-    int groups = 0;
-    for (size_t i = 0; i < n; ++i)
-      groups += IsVowelLetter(before[i]) && (i == 0 || !IsVowelLetter(before[i - 1]));
-    return groups >= 2 && n >= 3 &&
+    return VowelGroups(before) >= 2 && n >= 3 &&
            ((std::string_view("cnrmtv").find(before[n - 1]) != std::string_view::npos &&
              IsVowelLetter(before[n - 2])) ||
-            endsWith("qu"));
+            EndsWithAfter(before, "qu"));
   }
   if (ending == "ander") { // not the -landers of places (Nederlanders, Engelanders)
     size_t n = before.size();
@@ -260,11 +268,11 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
     return before.size() >= 3 && IsVowelLetter(before[before.size() - 2]) &&
            !IsVowelLetter(before.back());
   if (ending == "ikel") // not the member artikel of a compound not split (sport|artikel)
-    return !endsWith("art") || before == "part";
+    return !EndsWithAfter(before, "art") || before == "part";
   if (ending == "afe") // not a Dutch word in -afe (giraffe has its ff)
-    return endsWith("gr");
+    return EndsWithAfter(before, "gr");
   if (ending == "ia") // not the Italian -eria (pizzeria) on its i
-    return !IsVowelLetter(before.back()) && !endsWith("er");
+    return !IsVowelLetter(before.back()) && !EndsWithAfter(before, "er");
   return true;
 }
 
@@ -274,17 +282,15 @@ bool AfterLearnedStem(std::string_view ending, std::string_view before) {
 bool LearnedPluralO(std::string_view before, std::string_view ending) {
   // ... and of -oloog, -agoog (biologen, pedagogen), not a Dutch -ogen (bedrogen, amandel|ogen)
   // ... and of -graaf, -soof (fotografen, filosofen)
-  auto endsWith = [&](std::string_view end) {
-    return before.size() > end.size() && before.substr(before.size() - end.size()) == end;
-  };
   if (ending == "ogen" || ending == "oge" || ending == "oges") // and the woman's -loge
-    return endsWith("ol") || endsWith("ag");
+    return EndsWithAfter(before, "ol") || EndsWithAfter(before, "ag");
   if (ending == "emen") // ... and of -eem after bl and st (emblemen, systemen)
-    return endsWith("bl") || endsWith("st");
+    return EndsWithAfter(before, "bl") || EndsWithAfter(before, "st");
   if (ending == "olen") // ... and of -ool after mb, st, id, i (symbolen, pistolen, violen)
-    return endsWith("mb") || endsWith("st") || endsWith("id") || before.back() == 'i';
+    return EndsWithAfter(before, "mb") || EndsWithAfter(before, "st") ||
+           EndsWithAfter(before, "id") || before.back() == 'i';
   if (ending == "afen" || ending == "ofen")
-    return endsWith(ending == "afen" ? "gr" : "s");
+    return EndsWithAfter(before, ending == "afen" ? "gr" : "s");
   if (ending != "omen" && ending != "oren")
     return false;
   // (an s after s, n or a vowel: professoren, censoren, revisoren; not the linking s of
@@ -322,16 +328,6 @@ constexpr std::string_view Inflections[] =
         "",    "s",    "e",   "en",   "n",     "es",      "er",  "ere", "st",
         "ste", "t",    "te",  "ten",  "d",     "de",      "den", "je",  "jes",
         "tje", "tjes", "der", "dere", "eling", "elingen", "se"}; // only after -aan: Amerikaanse
-
-// Compared from the back: most tries fail on the last letter, with no call to memcmp.
-bool EndsWith(std::string_view s, std::string_view end) {
-  if (s.size() < end.size())
-    return false;
-  for (size_t k = 1; k <= end.size(); ++k)
-    if (s[s.size() - k] != end[end.size() - k])
-      return false;
-  return true;
-}
 
 bool HasVowel(std::string_view s) {
   for (char c : s)
