@@ -457,6 +457,10 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"  -1     een per regel\n-4 is minder", "streepje één een per regel / min vier is minder ."},
       {"map-$(ARCH) en $(pwd)", "map , dollar arch ; en dollar pee wee dee ."},
       {"%u, -u en -U, maar u en (u)", "procent uu , streepje uu en streepje uu , maar u en ; u ."},
+      {"%lu, %-10s, %.250s en 0x%02x", "procent el uu , procent min tien es , procent punt "
+                                       "tweehonderdvijftig es en nul iks procent nul twee iks ."},
+      {"%*d of %Zd, 50% en %dagen", "procent sterretje dee of procent zet dee , vijftig procent "
+                                    "en procent dagen ."},
       {"lijst.(a|b), code.{c,h} en +x",
        "lijst punt ; aa , bee ; code punt ; cee , haa ; en plus iks ."},
       {"sum 9f86d081884c7d65 ok", "sum negen ef acht zes dee nul acht één acht acht vier cee zeven "
@@ -482,6 +486,11 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"tussen 10-15, blz. 3 t/m 5", "tussen tien en vijftien , bladzijde drie tot en met vijf ."},
       {"20° en 5‰, § 3", "twintig graden en vijf promille , paragraaf drie ."},
       {"a + b = c", "aa bee cee ."}, // no number: no sum read
+      {"1024*1024 of 2 * 3, maar *5 sterren*", "duizendvierentwintig maal duizendvierentwintig of "
+                                               "twee maal drie , maar vijf sterren ."},
+      {"255 min het aantal, 10 min 3, maar 5 min lopen", "tweehonderdvijfenvijftig min het aantal "
+                                                         ", tien min drie , maar vijf minuten "
+                                                         "lopen ."},
       // abbreviations in the dictionary's spelling, units
       {"m.a.w. z.s.m. t.a.v. p.s. e.d.",
        "met andere woorden zo snel mogelijk ter attentie van postscriptum en dergelijke ."},
@@ -499,6 +508,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"De AOW, ICMP, ANWB en UUID",
        "de aa oo wee , ie cee em pee , aa en wee bee en uu uu ie dee ."},
       {"ŠKODA en dpkg of hm", "škoda en dee pee kaa gee of hm ."},
+      {"zie MAP en PAD, of TAB", "zie map en pad , of tab ."}, // Dutch words, not acronyms
       {"KLM's, NAVO's en TEL_THUIS", "kaa el ems , navo's en tel thuis ."},
       {"PulseAudio, OpenPGP, GstPreset, McDonald, iPhone",
        "pulse audio , open pee gee pee , gee es tee preset , mcdonald , ie phone ."},

@@ -151,6 +151,8 @@ std::string_view ArithmeticSignName(unsigned char sign) {
   case 0xF7:
   case 0xB1:
     return SignName(sign, PunctuationMode::All); // the same names as anywhere else
+  case '*':
+    return "maal"; // 1024*1024, where the star is a times sign
   default:
     return "";
   }

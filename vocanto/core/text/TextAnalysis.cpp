@@ -57,8 +57,9 @@ const List &TimeCues() {
 
 // Short words in capitals read as words, not spelled (besides the function words).
 const List &ShortCapitalWords() {
-  static const List list = Sorted({"ja", "nee", "nu", "wat", "wie", "hoe", "zo", "dag", "wel",
-                                   "ook", "nog", "oh", "au", "ons", "mag", "ij"});
+  static const List list =
+      Sorted({"ja", "nee", "nu",  "wat", "wie", "hoe", "zo",  "dag", "wel", "ook", "nog",
+              "oh", "au",  "ons", "mag", "ij",  "map", "pad", "rol", "tab", "max", "top"});
   return list;
 }
 
@@ -1012,7 +1013,8 @@ void TextAnalysis::ReadNumberToken(size_t tokenStart, size_t numberStart, std::s
   } else if (const Abbreviation *unit = MatchAbbreviation(next, true);
              unit &&
              (unit->kind == AbbreviationKind::Unit || unit->kind == AbbreviationKind::NumberUnit) &&
-             !(written == "0" && unit->written == "x")) {
+             !(written == "0" && unit->written == "x") &&
+             !(unit->written == "min" && MinusAfter(after + 3))) {
     vocanto::ReadNumber(number, how, numberWords_); // 5 km, 2 u; not the x of 0x1F
     bool one = integer && value == 1 && !number.negative;
     PushNames(numberWords_,
@@ -1054,6 +1056,8 @@ void TextAnalysis::ReadSign() {
   const bool lettersMode = options_.reading == ReadingMode::Letters;
   if (c == '$' && !lettersMode && ReadShellVariable())
     return;
+  if (c == '%' && !lettersMode && ReadFormatSpecifier())
+    return;
   if ((c == 0x80 || c == '$' || c == 0xA3) && !lettersMode) {
     size_t number = SkipSpace(start + 1, false);
     if (number < length_ &&
@@ -1090,6 +1094,75 @@ void TextAnalysis::ReadSign() {
   if (lettersMode && mode == PunctuationMode::None)
     mode = PunctuationMode::Some; // every sign is named when spelling
   AddWords(SignName(c, mode), true, true);
+}
+
+// A format of a program's message (%s, %lu, %-10s, %.250s, %02x): "procent" and its parts,
+// the letters spelled and the numbers read, so no letters are said as a word (lu) and no
+// number as a time (250s).
+bool TextAnalysis::ReadFormatSpecifier() {
+  const size_t start = cursor_;
+  size_t end = start + 1;
+  while (end < length_ && std::strchr("-+#0", text_[end]) && text_[end] != 0)
+    ++end;
+  const size_t flagsEnd = end;
+  auto skipDigits = [&] {
+    const size_t from = end;
+    if (end < length_ && text_[end] == '*')
+      return ++end, true;
+    while (end < length_ && IsDigit(text_[end]) && end - from < 4)
+      ++end;
+    return end > from;
+  };
+  const size_t widthStart = end;
+  skipDigits();
+  const size_t widthEnd = end;
+  size_t precisionStart = end, precisionEnd = end;
+  if (end < length_ && text_[end] == '.') {
+    ++end;
+    precisionStart = end;
+    if (!skipDigits())
+      return false;
+    precisionEnd = end;
+  }
+  const size_t lengthStart = end;
+  for (std::string_view modifier : {"hh", "ll", "h", "l", "L", "q", "j", "z", "Z", "t"})
+    if (Rest(end).substr(0, modifier.size()) == modifier) {
+      end += modifier.size();
+      break;
+    }
+  if (end >= length_ || !std::strchr("diouxXeEfFgGaAcspm", text_[end]) || text_[end] == 0)
+    return false;
+  const size_t conversion = end++;
+  if (end < length_ && (IsLetter(text_[end]) || IsDigit(text_[end])))
+    return false; // a word after a percent sign, not a format
+  cursor_ = end;
+  BeginToken(start, end);
+  AddWord("procent", true, true);
+  for (size_t i = start + 1; i < flagsEnd; ++i)
+    AddWords(text_[i] == '0'   ? "nul"
+             : text_[i] == '-' ? "min"
+                               : SignName(text_[i], PunctuationMode::All),
+             false, true);
+  auto addNumber = [&](size_t from, size_t to) {
+    if (from == to)
+      return;
+    if (text_[from] == '*') {
+      AddWords(SignName('*', PunctuationMode::All), false, true);
+      return;
+    }
+    numberWords_.clear();
+    AppendCardinal(std::stoul(std::string(reinterpret_cast<const char *>(text_ + from), to - from)),
+                   numberWords_);
+    AddNumberWords(numberWords_);
+  };
+  addNumber(widthStart, widthEnd);
+  if (precisionStart > widthEnd) {
+    AddWord("punt", false, true);
+    addNumber(precisionStart, precisionEnd);
+  }
+  for (size_t i = lengthStart; i <= conversion; ++i)
+    AddWord(std::string(LetterName(text_[i])), true, true);
+  return true;
 }
 
 // A shell's variable or argument ($HOME, ${1}, '$1', $1, $2): "dollar" and then its name or
@@ -1178,6 +1251,13 @@ bool TextAnalysis::IsArithmetic(size_t position) const {
   const unsigned char c = text_[position];
   if (ArithmeticSignName(c).empty())
     return false;
+  if (c == '*') { // a times sign only between numbers (2 * 3), not markup before one (*5 sterren*)
+    size_t before = position;
+    while (before > 0 && text_[before - 1] == ' ')
+      --before;
+    if (before == 0 || !IsDigit(text_[before - 1]))
+      return false;
+  }
   const size_t next = SkipSpace(position + 1, false);
   if (next < length_ && (IsDigit(text_[next]) ||
                          (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
@@ -1323,6 +1403,18 @@ bool TextAnalysis::StartsSentence(size_t position) const {
   while (position < length_ && IsQuoteOrBracket(text_[position]))
     position = SkipSpace(position + 1, true);
   return position >= length_ || IsUpper(text_[position]);
+}
+
+// "255 min het aantal", "10 min 3": min before a number or "het" is minus, not minutes (before
+// "de" or "een" it may be either: 5 min de tijd).
+bool TextAnalysis::MinusAfter(size_t position) const {
+  if (position < length_ && IsLetter(text_[position]))
+    return false; // minder, minimaal
+  const size_t next = SkipSpace(position, false);
+  if (next == position || next >= length_)
+    return false;
+  const std::string_view rest = Rest(next);
+  return IsDigit(text_[next]) || StartsWithWord(rest, "het");
 }
 
 std::string_view TextAnalysis::Rest(size_t position) const {

@@ -72,6 +72,7 @@ private:
                        std::string_view cent = {});
   void ReadSign();
   bool ReadShellVariable();
+  bool ReadFormatSpecifier();
   bool VariableCloseBy(size_t start, size_t end) const;
   bool IsArithmetic(size_t position) const;
   bool ReadMarkupRun();
@@ -87,6 +88,7 @@ private:
   bool StartsSentence(size_t position) const; // the next word starts with a capital, or none
   bool CapitalWordAt(size_t position) const;
   std::string_view Rest(size_t position) const;
+  bool MinusAfter(size_t position) const;
 
   void BeginToken(size_t start, size_t end);
   void AddWord(std::string spelling, bool accentable, bool spellOut = false);
