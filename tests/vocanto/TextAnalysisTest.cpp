@@ -509,6 +509,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
        "de aa oo wee , ie cee em pee , aa en wee bee en uu uu ie dee ."},
       {"ŠKODA en dpkg of hm", "škoda en dee pee kaa gee of hm ."},
       {"zie MAP en PAD, of TAB", "zie map en pad , of tab ."}, // Dutch words, not acronyms
+      {"IEEE of ZOOO", "ie ee ee ee of zet oo oo oo ."}, // no word has a vowel three times
       {"KLM's, NAVO's en TEL_THUIS", "kaa el ems , navo's en tel thuis ."},
       {"PulseAudio, OpenPGP, GstPreset, McDonald, iPhone",
        "pulse audio , open pee gee pee , gee es tee preset , mcdonald , ie phone ."},

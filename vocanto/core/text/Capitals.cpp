@@ -88,8 +88,13 @@ bool IsPronounceable(std::string_view letters) {
   if (i == word.size() || !IsOnset(std::string_view(word).substr(0, i)))
     return false;
   while (i < word.size()) {
+    const size_t vowels = i;
     while (i < word.size() && !IsConsonant(word[i]))
       ++i;
+    // No Dutch word has one vowel letter three times over (IEEE, AAAA are spelled).
+    for (size_t v = vowels; v + 2 < i; ++v)
+      if (word[v] == word[v + 1] && word[v] == word[v + 2])
+        return false;
     const size_t start = i;
     while (i < word.size() && IsConsonant(word[i]))
       ++i;
