@@ -486,6 +486,8 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
       {"tussen 10-15, blz. 3 t/m 5", "tussen tien en vijftien , bladzijde drie tot en met vijf ."},
       {"20° en 5‰, § 3", "twintig graden en vijf promille , paragraaf drie ."},
       {"a + b = c", "aa bee cee ."}, // no number: no sum read
+      {"apt >= 1.6, P < 1000, maar <5>", "apt groter dan of gelijk aan één punt zes , pee kleiner "
+                                         "dan duizend , maar vijf ."},
       {"1024*1024 of 2 * 3, maar *5 sterren*", "duizendvierentwintig maal duizendvierentwintig of "
                                                "twee maal drie , maar vijf sterren ."},
       {"255 min het aantal, 10 min 3, maar 5 min lopen", "tweehonderdvijfenvijftig min het aantal "

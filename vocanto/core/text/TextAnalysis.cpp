@@ -1058,6 +1058,9 @@ void TextAnalysis::ReadSign() {
     return;
   if (c == '%' && !lettersMode && ReadFormatSpecifier())
     return;
+  if ((c == '<' || c == '>') && options_.punctuation == PunctuationMode::None && !lettersMode &&
+      ReadComparison())
+    return;
   if ((c == 0x80 || c == '$' || c == 0xA3) && !lettersMode) {
     size_t number = SkipSpace(start + 1, false);
     if (number < length_ &&
@@ -1094,6 +1097,26 @@ void TextAnalysis::ReadSign() {
   if (lettersMode && mode == PunctuationMode::None)
     mode = PunctuationMode::Some; // every sign is named when spelling
   AddWords(SignName(c, mode), true, true);
+}
+
+// A comparison before a number (apt >= 1.6, P < 1000): its words, where = alone is "is". A
+// bracket against the number is none (<5>).
+bool TextAnalysis::ReadComparison() {
+  const size_t start = cursor_;
+  const bool less = text_[start] == '<';
+  const bool orEqual = start + 1 < length_ && text_[start + 1] == '=';
+  const size_t end = start + (orEqual ? 2 : 1);
+  const size_t next = SkipSpace(end, false);
+  if ((!orEqual && next == end) || next >= length_ ||
+      !(IsDigit(text_[next]) ||
+        (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
+    return false;
+  cursor_ = end;
+  BeginToken(start, end);
+  AddWords(less ? (orEqual ? "kleiner dan of gelijk aan" : "kleiner dan")
+                : (orEqual ? "groter dan of gelijk aan" : "groter dan"),
+           true, true);
+  return true;
 }
 
 // A format of a program's message (%s, %lu, %-10s, %.250s, %02x): "procent" and its parts,

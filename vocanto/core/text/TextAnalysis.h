@@ -73,6 +73,7 @@ private:
   void ReadSign();
   bool ReadShellVariable();
   bool ReadFormatSpecifier();
+  bool ReadComparison();
   bool VariableCloseBy(size_t start, size_t end) const;
   bool IsArithmetic(size_t position) const;
   bool ReadMarkupRun();
