@@ -1686,6 +1686,11 @@ constexpr LexiconEntry Entries[] = {
     {"routers", "'ru.t@rs"},
     {"wifi", "'wAj.fAj"},
     {"bluetooth", "'blu.tut"},
+    // the English of programs' settings and code, which man pages and messages quote
+    {"true", "'tru"},
+    {"false", "'fO:ls"},
+    {"default", "di.'fO:lt"},
+    {"void", "'vOjt"},
     {"account", "@.'kAunt"},
     {"accounts", "@.'kAunts"},
     {"password", "'pa:s.wYrt"},
