@@ -292,6 +292,15 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"bedsc\xE8ne", "'bEt.,sE:.n@"},
       {"h\xE8", "'hE"},
       {"man\xE8ge", "ma:.'nE:.Z@"}, // its g before e a zh
+      // ai before one consonant and a vowel: the French E: before s (a z) and t, a stressed
+      // -aise; the English e: before l, m, d; the mais of maize keeps Aj
+      {"punaises", "py.'nE:.z@s"},
+      {"raisonneren", "rE:.zO.'ne:.r@"},
+      {"traiteur", "trE:.'t2:r"},
+      {"mailings", "'me:.lINs"},
+      {"claiming", "'kle:.mIN"},
+      {"raiders", "'re:.d@rs"},
+      {"maisolie", "'mAj.so:.li"},
   };
   ExpectSaid(cases);
 }

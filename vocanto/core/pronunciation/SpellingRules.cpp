@@ -287,6 +287,28 @@ size_t Morpheme::SplitVowel(size_t i) {
   // ai of loans: before n the English vowel (trainer, container), else a j after a (mais,
   // chai, daiquiri); a diaeresis keeps two vowels (naïef).
   if (Is(i, "ai") && Plain(i + 1) && !VowelAt(i + 2)) {
+    // Before one consonant and a vowel: the French E: before s and t (malaise, apaiseren,
+    // raisonneur, retraite, defaitist; its s a z), the English e: before l, m and d (mailing,
+    // trailer, claimant, raider); the German kaiser and the Dutch mais of maisakker keep Aj, and
+    // so do the English raiser, raising.
+    bool vowelAfter = VowelAt(i + 3) && Plain(i + 3);
+    bool ownAj =
+        (i == 1 && (Is(0, "mais") || Is(0, "kais") || Is(0, "dais")) && !Is(0, "maison")) ||
+        (At(i - 1) == 'r' && (text_.substr(i + 2) == "ser" || text_.substr(i + 2) == "sers" ||
+                              text_.substr(i + 2, 4) == "sing"));
+    if (vowelAfter && !ownAj && (At(i + 2) == 's' || At(i + 2) == 't') && i > 0) {
+      AddVowel(Ph::EE, i, i + 2);
+      if (At(i + 2) == 's') {
+        AddConsonant(i + 2, i + 3, Ph::Z);
+        return i + 3;
+      }
+      return i + 2;
+    }
+    if (vowelAfter && !ownAj && (At(i + 2) == 'l' || At(i + 2) == 'm' || At(i + 2) == 'd') &&
+        i > 0 && !(i >= 3 && Is(i - 3, "detail"))) {
+      AddVowel(Ph::Ee, i, i + 2);
+      return i + 2;
+    }
     if (At(i + 2) == 'n') {
       AddVowel(Ph::Ee, i, i + 2);
       return i + 2;

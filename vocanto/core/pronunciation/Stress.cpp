@@ -44,6 +44,9 @@ constexpr Ending Endings[] = {
     {"ages", false, false},
     {"eau", false, true},
     {"ait", false, true}, // the French -ait, E: (forfait, portrait)
+    // the French -aise, E:z@ (malaise, bordelaise, polonaise)
+    {"aise", false, false},
+    {"aises", false, false},
     {"ij", false, true},
     {"in", false, false},
     {"innen", false, false},
