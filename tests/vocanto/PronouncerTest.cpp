@@ -531,6 +531,20 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"psychologe", "psi.xo:.'lo:.G@"},       // the -loge of a learned noun is no member
       {"heldensage", "'hEl.d@n.,sa:.Z@"},
       {"corsages", "kOr.'sa:.Z@s"}, // the -age of a French word, no member sage
+      // English loan stems as members: a few of three letters (job, gym, fan) too, while the
+      // Dutch be|gin and stad keep the rules' reading
+      {"jobkrant", "'dZOp.,krAnt"},
+      {"gymtas", "'ZIm.,tAs"},
+      {"fanshop", "'fEn.,SOp"},
+      {"beginletters", "b@.'GIn.,lE.t@rs"},
+      {"binnenstad", "'bI.n@n.,stAt"},
+      {"leaseauto", "'lis.,Au.to:"},
+      {"clearingbank", "'kli.rIN.,bANk"},
+      {"masterplan", "'ma:.st@r.,plAn"},
+      {"spreadsheets", "'sprEt.,Sits"},
+      {"overheadkosten", "'o:.v@r.,hEt.,kO.st@"},
+      {"dossierkast", "dO.'Sje:.,kAst"},
+      {"vakantiebungalows", "va:.'kAn.tsi.,bYN.Ga:.lo:s"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)
