@@ -301,6 +301,13 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"claiming", "'kle:.mIN"},
       {"raiders", "'re:.d@rs"},
       {"maisolie", "'mAj.so:.li"},
+      // a morpheme's ch before a vowel: French S, English tS, Greek and Hebrew x
+      {"chassis", "'SA.sIs"},
+      {"charmeren", "SAr.'me:.r@"},
+      {"chirurgisch", "Si.'rYr.Gis"},
+      {"chutney", "'tSYt.ni"},
+      {"chaos", "'xa:.Os"},
+      {"chassidisch", "xA.'si.dis"},
   };
   ExpectSaid(cases);
 }

@@ -424,6 +424,35 @@ size_t Morpheme::SplitConsonant(size_t i) {
     AddConsonant(i, i + 2, Ph::K);
     return i + 2;
   }
+  // A morpheme's ch before a vowel is French S (chauffeur, champagne, chocolade, chirurg,
+  // cheviot), or English tS (challenge, chatten, choken); the Greek and Hebrew ones keep x
+  // (chaos, charisma, chemie, cholera, chorus, chiropractor, chassidisch).
+  if (i == 0 && Is(i, "ch") && VowelAt(2)) {
+    static constexpr std::string_view greek[] = {
+        "chao",  "charis", "chart",  "charact", "chalc",   "chem",    "cher",  "chol",  "chor",
+        "chiro", "chia",   "chy",    "chim",    "chassid", "chassie", "chaat", "chate", "chanoe",
+        "choch", "chutz",  "chuppa", "chaz",    "cheid",   "chij",    "chikw", "choep", "chanism"};
+    static constexpr std::string_view english[] = {
+        "chall", "chatt", "chatb", "chata", "chatr", "chop",  "chok",  "chest",
+        "chutn", "chih",  "cheer", "chees", "chick", "chuck", "check", "cheat",
+        "cheek", "chief", "choic", "chakr", "chado", "chacha"};
+    auto startsWithOneOf = [&](const auto &list) {
+      for (std::string_view start : list)
+        if (text_.substr(0, start.size()) == start)
+          return true;
+      return false;
+    };
+    bool greekWord = text_ == "chi" || (startsWithOneOf(greek) && !Is(0, "chirurg") &&
+                                        !Is(0, "chemisie") && !Is(0, "chimp") && !Is(0, "chimer"));
+    if (startsWithOneOf(english) || text_ == "chat" || text_ == "chats" || text_ == "chai") {
+      AddConsonant(i, i + 2, Ph::T, Ph::Sh);
+      return i + 2;
+    }
+    if (!greekWord) {
+      AddConsonant(i, i + 2, Ph::Sh);
+      return i + 2;
+    }
+  }
   // The English tch is tS, closing the syllable before it (sketch, pitchen, stretch).
   if (Is(i, "tch")) {
     AddConsonant(i, i + 3, Ph::T, Ph::Sh, true);
