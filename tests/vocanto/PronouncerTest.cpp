@@ -545,6 +545,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"overheadkosten", "'o:.v@r.,hEt.,kO.st@"},
       {"dossierkast", "dO.'Sje:.,kAst"},
       {"vakantiebungalows", "va:.'kAn.tsi.,bYN.Ga:.lo:s"},
+      {"rayonchef", "ra:.'jOn.,SEf"}, // a French member stressed on its -on
+      {"schoolbataljon", "'sxo:l.ba:.tAl.,jOn"},
+      {"champagnekurk", "SAm.'pA.nj@.,kYrk"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

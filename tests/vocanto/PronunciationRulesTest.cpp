@@ -308,6 +308,12 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"chutney", "'tSYt.ni"},
       {"chaos", "'xa:.Os"},
       {"chassidisch", "xA.'si.dis"},
+      // the French gn before -e, -on, -ac, -ie is nj, and -gne, -gnon, -ljon are stressed; the
+      // Latin gn is x and n
+      {"consignes", "kOn.'sI.nj@s"},
+      {"compagnon", "kOm.pA.'njOn"},
+      {"postiljon", "pO.stIl.'jOn"},
+      {"benigne", "b@.'nIx.n@"},
   };
   ExpectSaid(cases);
 }

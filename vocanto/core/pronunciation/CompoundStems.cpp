@@ -425,9 +425,11 @@ const std::string_view CompoundStems[] = {
     // English loan stems the lexicon says, as members and under Dutch endings (job|dienst,
     // bungalow|park, carpool|strook, lead|zanger, lease|auto, center|speaker, talkshow|host,
     // research|master)
-    "job", "bungalow", "carpool", "lead", "leader", "lease", "leasing", "release", "league",
-    "seal", "sneak", "preview", "clearing", "head", "spread", "relax", "speaker", "talkshow",
-    "master", "sheet", "retail"};
+    "job", "bungalow", "carpool", "lead", "leader", "lease", "leasing", "release", "league", "seal",
+    "sneak", "preview", "clearing", "head", "spread", "relax", "speaker", "talkshow", "master",
+    "sheet", "retail",
+    // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
+    "rayon", "bataljon", "champagne"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -2919,6 +2919,13 @@ constexpr LexiconEntry Entries[] = {
     {"cheerleaders", "'tSir.,li.d@rs"},
     {"sheet", "'Sit"},
     {"sheets", "'Sits"},
+    // French -on stressed, also as a member (rayon|leider, tank|bataljon)
+    {"rayon", "ra:.'jOn"},
+    {"rayons", "ra:.'jOns"},
+    {"crayon", "kra:.'jOn"},
+    {"crayons", "kra:.'jOns"},
+    {"bataljon", "ba:.tAl.'jOn"},
+    {"bataljons", "ba:.tAl.'jOns"},
     {"master", "'ma:.st@r"},
     {"masters", "'ma:.st@rs"},
 };

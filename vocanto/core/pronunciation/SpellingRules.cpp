@@ -2,6 +2,7 @@
 
 #include "vocanto/core/pronunciation/Stress.h"
 #include "vocanto/core/pronunciation/Syllables.h"
+#include "vocanto/core/pronunciation/WordList.h"
 
 namespace vocanto {
 
@@ -423,6 +424,19 @@ size_t Morpheme::SplitConsonant(size_t i) {
   if (i == 0 && Is(i, "christ")) {
     AddConsonant(i, i + 2, Ph::K);
     return i + 2;
+  }
+  // The French gn after a vowel is nj before the last syllables of a loan: -gne (cologne,
+  // bourgogne, consigne), -gnon, -gnac (cognac), -gnie (compagnie), -gnement (alignement);
+  // the Latin and Greek gn is x and n (diagnose, digniteit, magnetisch, ignoreren, benigne).
+  if (Is(i, "gn") && i > 0 && VowelAt(i - 1) && !Is(0, "benign") && !Is(0, "nign") &&
+      !Is(0, "malign")) {
+    std::string_view after = text_.substr(i + 2);
+    static constexpr std::string_view frenchEnds[] = {"e",   "es", "en",  "on",    "ons",    "ac",
+                                                      "acs", "ie", "ies", "ement", "ementen"};
+    if (IsOneOf(after, frenchEnds)) {
+      AddConsonant(i, i + 2, Ph::N, Ph::J, true);
+      return i + 2;
+    }
   }
   // A morpheme's ch before a vowel is French S (chauffeur, champagne, chocolade, chirurg,
   // cheviot), or English tS (challenge, chatten, choken); the Greek and Hebrew ones keep x

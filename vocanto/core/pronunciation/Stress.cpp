@@ -174,6 +174,12 @@ constexpr Ending Endings[] = {
     {"ikel", false, true},
     {"akel", false, true},
     {"llon", false, true},
+    // ... and the French -gnon and -ljon (champignon, compagnon, bataljon, postiljon)
+    {"gnon", false, true},
+    {"ljon", false, true},
+    // ... and the vowel before the French -gne (cologne, bourgogne, consigne)
+    {"gne", true, false},
+    {"gnes", true, false},
     // the -tet of ensembles (kwartet, sextet, octet) and the Greek and Latin -ander after an
     // open syllable (salamander, koriander, meander; see AfterLearnedStem)
     {"tet", false, true},
