@@ -548,6 +548,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"rayonchef", "ra:.'jOn.,SEf"}, // a French member stressed on its -on
       {"schoolbataljon", "'sxo:l.ba:.tAl.,jOn"},
       {"champagnekurk", "SAm.'pA.nj@.,kYrk"},
+      {"snookertafel", "'snu.k@r.,ta:.f@l"}, // the English oo as u
+      {"fotoshoots", "'fo:.to:.,Suts"},
+      {"provinciaal", "pro:.vIn.'Sa:l"}, // no member proof in a prov-
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

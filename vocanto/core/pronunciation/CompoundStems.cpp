@@ -427,7 +427,8 @@ const std::string_view CompoundStems[] = {
     // research|master)
     "job", "bungalow", "carpool", "lead", "leader", "lease", "leasing", "release", "league", "seal",
     "sneak", "preview", "clearing", "head", "spread", "relax", "speaker", "talkshow", "master",
-    "sheet", "retail",
+    "sheet", "retail", "snooker", "boost", "booster", "goodwill", "shoot", "shooter", "cool",
+    "cooler",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
     "rayon", "bataljon", "champagne"};
 const size_t CompoundStemCount = std::size(CompoundStems);
