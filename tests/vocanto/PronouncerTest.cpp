@@ -551,6 +551,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"snookertafel", "'snu.k@r.,ta:.f@l"}, // the English oo as u
       {"fotoshoots", "'fo:.to:.,Suts"},
       {"provinciaal", "pro:.vIn.'Sa:l"}, // no member proof in a prov-
+      {"regenjack", "'re:.G@n.,dZEk"},   // the English j as dZ
+      {"jetstreams", "'dZEt.,strims"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -428,7 +428,8 @@ const std::string_view CompoundStems[] = {
     "job", "bungalow", "carpool", "lead", "leader", "lease", "leasing", "release", "league", "seal",
     "sneak", "preview", "clearing", "head", "spread", "relax", "speaker", "talkshow", "master",
     "sheet", "retail", "snooker", "boost", "booster", "goodwill", "shoot", "shooter", "cool",
-    "cooler",
+    "cooler", "jeep", "jetset", "jetlag", "joker", "jumper", "jockey", "jogging", "joint", "junk",
+    "junkie", "jacket", "jack",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
     "rayon", "bataljon", "champagne"};
 const size_t CompoundStemCount = std::size(CompoundStems);

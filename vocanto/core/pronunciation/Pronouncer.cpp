@@ -278,8 +278,8 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   char end = spelling.back();
   // Entries of three letters are mostly Dutch words and letters whose parts the rules read
   // better (be|gin, sta|d, jamm|er); a few loans keep their sounds as members (job|dienst,
-  // gym|les, fan|club).
-  static constexpr std::string_view shortLoans[] = {"job", "gym", "fan"};
+  // gym|les, fan|club, jet|ski).
+  static constexpr std::string_view shortLoans[] = {"job", "gym", "fan", "jet"};
   if (spelling.size() < 3 || (spelling.size() == 3 && !IsOneOf(spelling, shortLoans)))
     return -2;
   const std::vector<Phone> *known = EngineLexicon(spelling);
