@@ -553,6 +553,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"provinciaal", "pro:.vIn.'Sa:l"}, // no member proof in a prov-
       {"regenjack", "'re:.G@n.,dZEk"},   // the English j as dZ
       {"jetstreams", "'dZEt.,strims"},
+      {"waterreservoirs", "'wa:.t@.re:.zEr.,vwa:rs"}, // the French -voir, v and w in its onset
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

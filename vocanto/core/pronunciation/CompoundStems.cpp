@@ -431,7 +431,7 @@ const std::string_view CompoundStems[] = {
     "cooler", "jeep", "jetset", "jetlag", "joker", "jumper", "jockey", "jogging", "joint", "junk",
     "junkie", "jacket", "jack",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
-    "rayon", "bataljon", "champagne"};
+    "rayon", "bataljon", "champagne", "reservoir"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -2982,6 +2982,13 @@ constexpr LexiconEntry Entries[] = {
     {"jacks", "'dZEks"},
     {"jacket", "'dZE.k@t"},
     {"jackets", "'dZE.k@ts"},
+    // the French -oir with its onset before the w (reser'vwa:r, not re:.zErf.'wa:r) and ou as u
+    {"reservoir", "re:.zEr.'vwa:r"},
+    {"reservoirs", "re:.zEr.'vwa:rs"},
+    {"boudoir", "bu.'dwa:r"},
+    {"boudoirs", "bu.'dwa:rs"},
+    {"peignoir", "pE.'njwa:r"},
+    {"peignoirs", "pE.'njwa:rs"},
     // French -on stressed, also as a member (rayon|leider, tank|bataljon)
     {"rayon", "ra:.'jOn"},
     {"rayons", "ra:.'jOns"},
