@@ -314,6 +314,9 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"compagnon", "kOm.pA.'njOn"},
       {"postiljon", "pO.stIl.'jOn"},
       {"benigne", "b@.'nIx.n@"},
+      // the English a before ck is E
+      {"gehackt", "G@.'hEkt"},
+      {"tackelen", "'tE.k@.l@"},
   };
   ExpectSaid(cases);
 }

@@ -245,6 +245,11 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::E, i, i + 1);
     return i + 1;
   }
+  // ... and the E of an a before ck, which Dutch does not spell (back, hacker, track, snack)
+  if (Is(i, "ack")) {
+    AddVowel(Ph::E, i, i + 1);
+    return i + 1;
+  }
   if (Is(i, "ay") && Plain(i + 1) && !VowelAt(i + 2)) {
     AddVowel(Ph::Ee, i, i + 2);
     return i + 2;
