@@ -317,6 +317,10 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       // the English a before ck is E
       {"gehackt", "G@.'hEkt"},
       {"tackelen", "'tE.k@.l@"},
+      // an English y after the consonants of a morpheme with no other vowel is Aj; a Greek y i
+      {"dry", "'drAj"},
+      {"byes", "'bAjs"},
+      {"dryade", "'dri.a:.d@"},
   };
   ExpectSaid(cases);
 }

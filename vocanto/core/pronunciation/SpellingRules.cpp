@@ -50,6 +50,12 @@ private:
   char At(size_t i) const { return i < text_.size() ? BaseLetter(text_[i]) : '\0'; }
   bool Plain(size_t i) const { return i < text_.size() && !HasDiaeresis(text_[i]); }
   bool VowelAt(size_t i) const { return i < text_.size() && IsVowelLetter(text_[i]); }
+  bool ConsonantsOnlyBefore(size_t i) const {
+    for (size_t k = 0; k < i; ++k)
+      if (VowelAt(k))
+        return false;
+    return true;
+  }
   bool Is(size_t i, std::string_view s) const {
     for (size_t k = 0; k < s.size(); ++k)
       if (At(i + k) != s[k] || (k > 0 && !Plain(i + k)))
@@ -221,6 +227,14 @@ size_t Morpheme::SplitVowel(size_t i) {
   // English spellings Dutch has not: igh before t or at the end is Aj (flight, high), a before
   // tch E (batch), ay not before a vowel e: (replay, airplay), ow at the end and before l o:
   // (slow, bowling), before n or d at the end of a syllable Au (clown, crowd).
+  // ... and so is a y after the consonants of a morpheme that has no other vowel (fly, dry, sky,
+  // spy, bye): a Greek y is an i before or after more (hyper, dryade, xylofoon).
+  if (At(i) == 'y' && i > 0 && ConsonantsOnlyBefore(i) &&
+      (i + 1 == text_.size() || text_.substr(i + 1) == "e" || text_.substr(i + 1) == "es")) {
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i, i + 1, Ph::J);
+    return i + 1 + (i + 1 < text_.size() ? 1 : 0);
+  }
   if (Is(i, "igh") && (At(i + 3) == 't' || i + 3 == text_.size())) {
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 3, Ph::J);
