@@ -554,6 +554,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"regenjack", "'re:.G@n.,dZEk"},   // the English j as dZ
       {"jetstreams", "'dZEt.,strims"},
       {"waterreservoirs", "'wa:.t@.re:.zEr.,vwa:rs"}, // the French -voir, v and w in its onset
+      {"diskdrives", "'dIsk.,drAjfs"},
+      {"flyeracties", "'flAj.@r.,Ak.sis"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -429,7 +429,8 @@ const std::string_view CompoundStems[] = {
     "sneak", "preview", "clearing", "head", "spread", "relax", "speaker", "talkshow", "master",
     "sheet", "retail", "snooker", "boost", "booster", "goodwill", "shoot", "shooter", "cool",
     "cooler", "jeep", "jetset", "jetlag", "joker", "jumper", "jockey", "jogging", "joint", "junk",
-    "junkie", "jacket", "jack", "freestyle", "freelance", "freelancer", "keeper",
+    "junkie", "jacket", "jack", "freestyle", "freelance", "freelancer", "keeper", "drive", "driver",
+    "bypass", "flyer", "hotline", "skyline",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
     "rayon", "bataljon", "champagne", "reservoir"};
 const size_t CompoundStemCount = std::size(CompoundStems);
