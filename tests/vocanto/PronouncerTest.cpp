@@ -556,6 +556,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"waterreservoirs", "'wa:.t@.re:.zEr.,vwa:rs"}, // the French -voir, v and w in its onset
       {"diskdrives", "'dIsk.,drAjfs"},
       {"flyeracties", "'flAj.@r.,Ak.sis"},
+      {"klantendatabase", "'klAn.t@n.,de:.ta:.be:s"}, // the English a before a silent e
+      {"testcases", "'tEst.,ke:.s@s"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

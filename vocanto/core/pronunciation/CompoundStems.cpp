@@ -430,7 +430,8 @@ const std::string_view CompoundStems[] = {
     "sheet", "retail", "snooker", "boost", "booster", "goodwill", "shoot", "shooter", "cool",
     "cooler", "jeep", "jetset", "jetlag", "joker", "jumper", "jockey", "jogging", "joint", "junk",
     "junkie", "jacket", "jack", "freestyle", "freelance", "freelancer", "keeper", "drive", "driver",
-    "bypass", "flyer", "hotline", "skyline",
+    "bypass", "flyer", "hotline", "skyline", "database", "case", "space", "escape", "fairtrade",
+    "shaker", "facelift",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
     "rayon", "bataljon", "champagne", "reservoir"};
 const size_t CompoundStemCount = std::size(CompoundStems);
