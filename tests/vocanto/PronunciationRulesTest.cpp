@@ -321,6 +321,11 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"dry", "'drAj"},
       {"byes", "'bAjs"},
       {"dryade", "'dri.a:.d@"},
+      // the French ou before p, l, v, c, g, b, q, ss and a vowel is u; the Dutch ou of hou|vast
+      {"poules", "'pu.l@s"},
+      {"toupet", "'tu.pEt"},
+      {"souper", "'su.p@r"},
+      {"houvast", "'hAu.,vAst"},
   };
   ExpectSaid(cases);
 }

@@ -345,6 +345,22 @@ size_t Morpheme::SplitVowel(size_t i) {
     AddVowel(Ph::Uu, i, i + 2);
     return i + 2;
   }
+  // ... and so is the ou before p, l, v, c, g, b, q or ss and a vowel (coupon, poule, boulevard,
+  // souvenir, couvert, bougie, cassoulet, mousse): Dutch has its ou before d, t, s (houden,
+  // fouten, kousen); an ou that begins the morpheme is the Dutch one (ou|bollig), and so are
+  // hou and kou before another stem (hou|vast, kou|gevat), and the English foul is Au.
+  bool dutchOu =
+      (i == 1 && (Is(0, "houv") || Is(0, "kouv") || Is(0, "koug"))) || Is(i - 1, "fouling");
+  if (Is(i, "ou") && Plain(i + 1) && i > 0 && !dutchOu) {
+    char c = At(i + 2);
+    bool frenchConsonant =
+        c == 'p' || c == 'l' || c == 'v' || c == 'c' || c == 'g' || c == 'b' || c == 'q';
+    size_t vowel = Is(i + 2, "ss") ? i + 4 : i + 3;
+    if ((frenchConsonant || Is(i + 2, "ss")) && VowelAt(vowel) && Plain(vowel)) {
+      AddVowel(Ph::Uu, i, i + 2);
+      return i + 2;
+    }
+  }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
     AddLetterVowel('i', i);
     return i + 1;
