@@ -558,6 +558,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"flyeracties", "'flAj.@r.,Ak.sis"},
       {"klantendatabase", "'klAn.t@n.,de:.ta:.be:s"}, // the English a before a silent e
       {"testcases", "'tEst.,ke:.s@s"},
+      {"coulissetafel", "ku.'li.s@.,ta:.f@l"}, // a French member keeps its late stress
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

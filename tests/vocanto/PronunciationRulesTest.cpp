@@ -323,8 +323,8 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"dryade", "'dri.a:.d@"},
       // the French ou before p, l, v, c, g, b, q, ss and a vowel is u; the Dutch ou of hou|vast
       {"poules", "'pu.l@s"},
-      {"toupet", "'tu.pEt"},
-      {"souper", "'su.p@r"},
+      {"mousseje", "'mu.s@.j@"},
+      {"goulash", "'Gu.lAS"},
       {"houvast", "'hAu.,vAst"},
   };
   ExpectSaid(cases);

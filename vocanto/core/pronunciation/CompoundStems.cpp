@@ -433,7 +433,7 @@ const std::string_view CompoundStems[] = {
     "bypass", "flyer", "hotline", "skyline", "database", "case", "space", "escape", "fairtrade",
     "shaker", "facelift",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
-    "rayon", "bataljon", "champagne", "reservoir"};
+    "rayon", "bataljon", "champagne", "reservoir", "coupon", "souvenir", "coulisse", "couvert"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
