@@ -326,6 +326,10 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"mousseje", "'mu.s@.j@"},
       {"goulash", "'Gu.lAS"},
       {"houvast", "'hAu.,vAst"},
+      // the French qu before -eer and French endings is k, the Latin qu kw
+      {"attaqueren", "A.ta:.'ke:.r@"},
+      {"plaquette", "pla:.'kE.t@"},
+      {"sequeel", "se:.'kwe:l"},
   };
   ExpectSaid(cases);
 }

@@ -419,6 +419,19 @@ size_t Morpheme::SplitConsonant(size_t i) {
                                    {"th", Ph::T, Ph::Pause, false}, {"sj", Ph::Sh, Ph::Pause, true},
                                    {"ck", Ph::K, Ph::Pause, true},  {"qu", Ph::K, Ph::W, true},
                                    {"dt", Ph::T, Ph::Pause, true}};
+  // The French qu is k: before the -eer of a verb (choqueren, attaqueren, calqueren) and
+  // before the French endings -e, -et, -ette, -eur, -in, -is (boutique, croquet, etiquette,
+  // liqueur, mannequin, marquis); the Latin qu is kw (frequent, consequentie, aquarium).
+  if (Is(i, "qu") && i > 0) {
+    std::string_view after = text_.substr(i + 2);
+    static constexpr std::string_view frenchEnds[] = {"e",     "es",   "et",    "ets",   "etje",
+                                                      "etjes", "ette", "ettes", "eur",   "eurs",
+                                                      "in",    "ins",  "is",    "eetje", "eetjes"};
+    if (after.substr(0, 3) == "eer" || after.substr(0, 4) == "eren" || IsOneOf(after, frenchEnds)) {
+      AddConsonant(i, i + 2, Ph::K);
+      return i + 2;
+    }
+  }
   // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
   // volkswijsheden), but a final sh or sh before a final t is one sound (rush, gepusht).
   if (Is(i, "sh") && i > 0) {
