@@ -559,6 +559,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"klantendatabase", "'klAn.t@n.,de:.ta:.be:s"}, // the English a before a silent e
       {"testcases", "'tEst.,ke:.s@s"},
       {"coulissetafel", "ku.'li.s@.,ta:.f@l"}, // a French member keeps its late stress
+      {"sciencefictionfilm", "'sAj.@ns.,fIk.S@n.,fIlm"}, // the English -tion
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)
