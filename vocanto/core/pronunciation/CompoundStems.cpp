@@ -431,7 +431,7 @@ const std::string_view CompoundStems[] = {
     "cooler", "jeep", "jetset", "jetlag", "joker", "jumper", "jockey", "jogging", "joint", "junk",
     "junkie", "jacket", "jack", "freestyle", "freelance", "freelancer", "keeper", "drive", "driver",
     "bypass", "flyer", "hotline", "skyline", "database", "case", "space", "escape", "fairtrade",
-    "shaker", "facelift", "fiction", "position", "direction", "science",
+    "shaker", "facelift", "fiction", "position", "direction", "science", "hardware",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
     "rayon", "bataljon", "champagne", "reservoir", "coupon", "souvenir", "coulisse", "couvert"};
 const size_t CompoundStemCount = std::size(CompoundStems);
