@@ -531,6 +531,35 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"psychologe", "psi.xo:.'lo:.G@"},       // the -loge of a learned noun is no member
       {"heldensage", "'hEl.d@n.,sa:.Z@"},
       {"corsages", "kOr.'sa:.Z@s"}, // the -age of a French word, no member sage
+      // English loan stems as members: a few of three letters (job, gym, fan) too, while the
+      // Dutch be|gin and stad keep the rules' reading
+      {"jobkrant", "'dZOp.,krAnt"},
+      {"gymtas", "'ZIm.,tAs"},
+      {"fanshop", "'fEn.,SOp"},
+      {"beginletters", "b@.'GIn.,lE.t@rs"},
+      {"binnenstad", "'bI.n@n.,stAt"},
+      {"leaseauto", "'lis.,Au.to:"},
+      {"clearingbank", "'kli.rIN.,bANk"},
+      {"masterplan", "'ma:.st@r.,plAn"},
+      {"spreadsheets", "'sprEt.,Sits"},
+      {"overheadkosten", "'o:.v@r.,hEt.,kO.st@"},
+      {"dossierkast", "dO.'Sje:.,kAst"},
+      {"vakantiebungalows", "va:.'kAn.tsi.,bYN.Ga:.lo:s"},
+      {"rayonchef", "ra:.'jOn.,SEf"}, // a French member stressed on its -on
+      {"schoolbataljon", "'sxo:l.ba:.tAl.,jOn"},
+      {"champagnekurk", "SAm.'pA.nj@.,kYrk"},
+      {"snookertafel", "'snu.k@r.,ta:.f@l"}, // the English oo as u
+      {"fotoshoots", "'fo:.to:.,Suts"},
+      {"provinciaal", "pro:.vIn.'Sa:l"}, // no member proof in a prov-
+      {"regenjack", "'re:.G@n.,dZEk"},   // the English j as dZ
+      {"jetstreams", "'dZEt.,strims"},
+      {"waterreservoirs", "'wa:.t@.re:.zEr.,vwa:rs"}, // the French -voir, v and w in its onset
+      {"diskdrives", "'dIsk.,drAjfs"},
+      {"flyeracties", "'flAj.@r.,Ak.sis"},
+      {"klantendatabase", "'klAn.t@n.,de:.ta:.be:s"}, // the English a before a silent e
+      {"testcases", "'tEst.,ke:.s@s"},
+      {"coulissetafel", "ku.'li.s@.,ta:.f@l"}, // a French member keeps its late stress
+      {"sciencefictionfilm", "'sAj.@ns.,fIk.S@n.,fIlm"}, // the English -tion
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -292,6 +292,44 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"bedsc\xE8ne", "'bEt.,sE:.n@"},
       {"h\xE8", "'hE"},
       {"man\xE8ge", "ma:.'nE:.Z@"}, // its g before e a zh
+      // ai before one consonant and a vowel: the French E: before s (a z) and t, a stressed
+      // -aise; the English e: before l, m, d; the mais of maize keeps Aj
+      {"punaises", "py.'nE:.z@s"},
+      {"raisonneren", "rE:.zO.'ne:.r@"},
+      {"traiteur", "trE:.'t2:r"},
+      {"mailings", "'me:.lINs"},
+      {"claiming", "'kle:.mIN"},
+      {"raiders", "'re:.d@rs"},
+      {"maisolie", "'mAj.so:.li"},
+      // a morpheme's ch before a vowel: French S, English tS, Greek and Hebrew x
+      {"chassis", "'SA.sIs"},
+      {"charmeren", "SAr.'me:.r@"},
+      {"chirurgisch", "Si.'rYr.Gis"},
+      {"chutney", "'tSYt.ni"},
+      {"chaos", "'xa:.Os"},
+      {"chassidisch", "xA.'si.dis"},
+      // the French gn before -e, -on, -ac, -ie is nj, and -gne, -gnon, -ljon are stressed; the
+      // Latin gn is x and n
+      {"consignes", "kOn.'sI.nj@s"},
+      {"compagnon", "kOm.pA.'njOn"},
+      {"postiljon", "pO.stIl.'jOn"},
+      {"benigne", "b@.'nIx.n@"},
+      // the English a before ck is E
+      {"gehackt", "G@.'hEkt"},
+      {"tackelen", "'tE.k@.l@"},
+      // an English y after the consonants of a morpheme with no other vowel is Aj; a Greek y i
+      {"dry", "'drAj"},
+      {"byes", "'bAjs"},
+      {"dryade", "'dri.a:.d@"},
+      // the French ou before p, l, v, c, g, b, q, ss and a vowel is u; the Dutch ou of hou|vast
+      {"poules", "'pu.l@s"},
+      {"mousseje", "'mu.s@.j@"},
+      {"goulash", "'Gu.lAS"},
+      {"houvast", "'hAu.,vAst"},
+      // the French qu before -eer and French endings is k, the Latin qu kw
+      {"attaqueren", "A.ta:.'ke:.r@"},
+      {"plaquette", "pla:.'kE.t@"},
+      {"sequeel", "se:.'kwe:l"},
   };
   ExpectSaid(cases);
 }

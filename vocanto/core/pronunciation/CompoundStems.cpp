@@ -421,7 +421,19 @@ const std::string_view CompoundStems[] = {
     "grijp", "vroeg",
     // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
     // -eren), and info, short for informatie, as a first member (info|avond, info|center)
-    "nader", "info"};
+    "nader", "info",
+    // English loan stems the lexicon says, as members and under Dutch endings (job|dienst,
+    // bungalow|park, carpool|strook, lead|zanger, lease|auto, center|speaker, talkshow|host,
+    // research|master)
+    "job", "bungalow", "carpool", "lead", "leader", "lease", "leasing", "release", "league", "seal",
+    "sneak", "preview", "clearing", "head", "spread", "relax", "speaker", "talkshow", "master",
+    "sheet", "retail", "snooker", "boost", "booster", "goodwill", "shoot", "shooter", "cool",
+    "cooler", "jeep", "jetset", "jetlag", "joker", "jumper", "jockey", "jogging", "joint", "junk",
+    "junkie", "jacket", "jack", "freestyle", "freelance", "freelancer", "keeper", "drive", "driver",
+    "bypass", "flyer", "hotline", "skyline", "database", "case", "space", "escape", "fairtrade",
+    "shaker", "facelift", "fiction", "position", "direction", "science", "hardware",
+    // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
+    "rayon", "bataljon", "champagne", "reservoir", "coupon", "souvenir", "coulisse", "couvert"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

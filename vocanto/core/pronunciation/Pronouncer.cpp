@@ -276,7 +276,11 @@ int AppendLexiconPart(std::string_view part, std::string_view stem, std::string_
   }
   bool plural = spelling != part && !ending;
   char end = spelling.back();
-  if (spelling.size() < 4)
+  // Entries of three letters are mostly Dutch words and letters whose parts the rules read
+  // better (be|gin, sta|d, jamm|er); a few loans keep their sounds as members (job|dienst,
+  // gym|les, fan|club, jet|ski).
+  static constexpr std::string_view shortLoans[] = {"job", "gym", "fan", "jet"};
+  if (spelling.size() < 3 || (spelling.size() == 3 && !IsOneOf(spelling, shortLoans)))
     return -2;
   const std::vector<Phone> *known = EngineLexicon(spelling);
   if (!known || known->empty())

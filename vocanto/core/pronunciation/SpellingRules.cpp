@@ -2,6 +2,7 @@
 
 #include "vocanto/core/pronunciation/Stress.h"
 #include "vocanto/core/pronunciation/Syllables.h"
+#include "vocanto/core/pronunciation/WordList.h"
 
 namespace vocanto {
 
@@ -49,6 +50,12 @@ private:
   char At(size_t i) const { return i < text_.size() ? BaseLetter(text_[i]) : '\0'; }
   bool Plain(size_t i) const { return i < text_.size() && !HasDiaeresis(text_[i]); }
   bool VowelAt(size_t i) const { return i < text_.size() && IsVowelLetter(text_[i]); }
+  bool ConsonantsOnlyBefore(size_t i) const {
+    for (size_t k = 0; k < i; ++k)
+      if (VowelAt(k))
+        return false;
+    return true;
+  }
   bool Is(size_t i, std::string_view s) const {
     for (size_t k = 0; k < s.size(); ++k)
       if (At(i + k) != s[k] || (k > 0 && !Plain(i + k)))
@@ -220,6 +227,14 @@ size_t Morpheme::SplitVowel(size_t i) {
   // English spellings Dutch has not: igh before t or at the end is Aj (flight, high), a before
   // tch E (batch), ay not before a vowel e: (replay, airplay), ow at the end and before l o:
   // (slow, bowling), before n or d at the end of a syllable Au (clown, crowd).
+  // ... and so is a y after the consonants of a morpheme that has no other vowel (fly, dry, sky,
+  // spy, bye): a Greek y is an i before or after more (hyper, dryade, xylofoon).
+  if (At(i) == 'y' && i > 0 && ConsonantsOnlyBefore(i) &&
+      (i + 1 == text_.size() || text_.substr(i + 1) == "e" || text_.substr(i + 1) == "es")) {
+    AddVowel(Ph::A, i, i + 1);
+    AddConsonant(i, i + 1, Ph::J);
+    return i + 1 + (i + 1 < text_.size() ? 1 : 0);
+  }
   if (Is(i, "igh") && (At(i + 3) == 't' || i + 3 == text_.size())) {
     AddVowel(Ph::A, i, i + 1);
     AddConsonant(i + 1, i + 3, Ph::J);
@@ -241,6 +256,11 @@ size_t Morpheme::SplitVowel(size_t i) {
     }
   }
   if (Is(i, "atch") && !(i > 0 && At(i - 1) == 'w')) { // the E of match and batch, not of watch
+    AddVowel(Ph::E, i, i + 1);
+    return i + 1;
+  }
+  // ... and the E of an a before ck, which Dutch does not spell (back, hacker, track, snack)
+  if (Is(i, "ack")) {
     AddVowel(Ph::E, i, i + 1);
     return i + 1;
   }
@@ -287,6 +307,28 @@ size_t Morpheme::SplitVowel(size_t i) {
   // ai of loans: before n the English vowel (trainer, container), else a j after a (mais,
   // chai, daiquiri); a diaeresis keeps two vowels (naïef).
   if (Is(i, "ai") && Plain(i + 1) && !VowelAt(i + 2)) {
+    // Before one consonant and a vowel: the French E: before s and t (malaise, apaiseren,
+    // raisonneur, retraite, defaitist; its s a z), the English e: before l, m and d (mailing,
+    // trailer, claimant, raider); the German kaiser and the Dutch mais of maisakker keep Aj, and
+    // so do the English raiser, raising.
+    bool vowelAfter = VowelAt(i + 3) && Plain(i + 3);
+    bool ownAj =
+        (i == 1 && (Is(0, "mais") || Is(0, "kais") || Is(0, "dais")) && !Is(0, "maison")) ||
+        (At(i - 1) == 'r' && (text_.substr(i + 2) == "ser" || text_.substr(i + 2) == "sers" ||
+                              text_.substr(i + 2, 4) == "sing"));
+    if (vowelAfter && !ownAj && (At(i + 2) == 's' || At(i + 2) == 't') && i > 0) {
+      AddVowel(Ph::EE, i, i + 2);
+      if (At(i + 2) == 's') {
+        AddConsonant(i + 2, i + 3, Ph::Z);
+        return i + 3;
+      }
+      return i + 2;
+    }
+    if (vowelAfter && !ownAj && (At(i + 2) == 'l' || At(i + 2) == 'm' || At(i + 2) == 'd') &&
+        i > 0 && !(i >= 3 && Is(i - 3, "detail"))) {
+      AddVowel(Ph::Ee, i, i + 2);
+      return i + 2;
+    }
     if (At(i + 2) == 'n') {
       AddVowel(Ph::Ee, i, i + 2);
       return i + 2;
@@ -302,6 +344,22 @@ size_t Morpheme::SplitVowel(size_t i) {
       (At(i + 2) == 'r' || (At(i + 2) == 'e' && (At(i + 3) == 't' || At(i + 3) == 'r')))) {
     AddVowel(Ph::Uu, i, i + 2);
     return i + 2;
+  }
+  // ... and so is the ou before p, l, v, c, g, b, q or ss and a vowel (coupon, poule, boulevard,
+  // souvenir, couvert, bougie, cassoulet, mousse): Dutch has its ou before d, t, s (houden,
+  // fouten, kousen); an ou that begins the morpheme is the Dutch one (ou|bollig), and so are
+  // hou and kou before another stem (hou|vast, kou|gevat), and the English foul is Au.
+  bool dutchOu =
+      (i == 1 && (Is(0, "houv") || Is(0, "kouv") || Is(0, "koug"))) || Is(i - 1, "fouling");
+  if (Is(i, "ou") && Plain(i + 1) && i > 0 && !dutchOu) {
+    char c = At(i + 2);
+    bool frenchConsonant =
+        c == 'p' || c == 'l' || c == 'v' || c == 'c' || c == 'g' || c == 'b' || c == 'q';
+    size_t vowel = Is(i + 2, "ss") ? i + 4 : i + 3;
+    if ((frenchConsonant || Is(i + 2, "ss")) && VowelAt(vowel) && Plain(vowel)) {
+      AddVowel(Ph::Uu, i, i + 2);
+      return i + 2;
+    }
   }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
     AddLetterVowel('i', i);
@@ -361,6 +419,19 @@ size_t Morpheme::SplitConsonant(size_t i) {
                                    {"th", Ph::T, Ph::Pause, false}, {"sj", Ph::Sh, Ph::Pause, true},
                                    {"ck", Ph::K, Ph::Pause, true},  {"qu", Ph::K, Ph::W, true},
                                    {"dt", Ph::T, Ph::Pause, true}};
+  // The French qu is k: before the -eer of a verb (choqueren, attaqueren, calqueren) and
+  // before the French endings -e, -et, -ette, -eur, -in, -is (boutique, croquet, etiquette,
+  // liqueur, mannequin, marquis); the Latin qu is kw (frequent, consequentie, aquarium).
+  if (Is(i, "qu") && i > 0) {
+    std::string_view after = text_.substr(i + 2);
+    static constexpr std::string_view frenchEnds[] = {"e",     "es",   "et",    "ets",   "etje",
+                                                      "etjes", "ette", "ettes", "eur",   "eurs",
+                                                      "in",    "ins",  "is",    "eetje", "eetjes"};
+    if (after.substr(0, 3) == "eer" || after.substr(0, 4) == "eren" || IsOneOf(after, frenchEnds)) {
+      AddConsonant(i, i + 2, Ph::K);
+      return i + 2;
+    }
+  }
   // ph and sh begin a morpheme (physica, show); inside one they are p|h, s|h (kaphamer,
   // volkswijsheden), but a final sh or sh before a final t is one sound (rush, gepusht).
   if (Is(i, "sh") && i > 0) {
@@ -401,6 +472,48 @@ size_t Morpheme::SplitConsonant(size_t i) {
   if (i == 0 && Is(i, "christ")) {
     AddConsonant(i, i + 2, Ph::K);
     return i + 2;
+  }
+  // The French gn after a vowel is nj before the last syllables of a loan: -gne (cologne,
+  // bourgogne, consigne), -gnon, -gnac (cognac), -gnie (compagnie), -gnement (alignement);
+  // the Latin and Greek gn is x and n (diagnose, digniteit, magnetisch, ignoreren, benigne).
+  if (Is(i, "gn") && i > 0 && VowelAt(i - 1) && !Is(0, "benign") && !Is(0, "nign") &&
+      !Is(0, "malign")) {
+    std::string_view after = text_.substr(i + 2);
+    static constexpr std::string_view frenchEnds[] = {"e",   "es", "en",  "on",    "ons",    "ac",
+                                                      "acs", "ie", "ies", "ement", "ementen"};
+    if (IsOneOf(after, frenchEnds)) {
+      AddConsonant(i, i + 2, Ph::N, Ph::J, true);
+      return i + 2;
+    }
+  }
+  // A morpheme's ch before a vowel is French S (chauffeur, champagne, chocolade, chirurg,
+  // cheviot), or English tS (challenge, chatten, choken); the Greek and Hebrew ones keep x
+  // (chaos, charisma, chemie, cholera, chorus, chiropractor, chassidisch).
+  if (i == 0 && Is(i, "ch") && VowelAt(2)) {
+    static constexpr std::string_view greek[] = {
+        "chao",  "charis", "chart",  "charact", "chalc",   "chem",    "cher",  "chol",  "chor",
+        "chiro", "chia",   "chy",    "chim",    "chassid", "chassie", "chaat", "chate", "chanoe",
+        "choch", "chutz",  "chuppa", "chaz",    "cheid",   "chij",    "chikw", "choep", "chanism"};
+    static constexpr std::string_view english[] = {
+        "chall", "chatt", "chatb", "chata", "chatr", "chop",  "chok",  "chest",
+        "chutn", "chih",  "cheer", "chees", "chick", "chuck", "check", "cheat",
+        "cheek", "chief", "choic", "chakr", "chado", "chacha"};
+    auto startsWithOneOf = [&](const auto &list) {
+      for (std::string_view start : list)
+        if (text_.substr(0, start.size()) == start)
+          return true;
+      return false;
+    };
+    bool greekWord = text_ == "chi" || (startsWithOneOf(greek) && !Is(0, "chirurg") &&
+                                        !Is(0, "chemisie") && !Is(0, "chimp") && !Is(0, "chimer"));
+    if (startsWithOneOf(english) || text_ == "chat" || text_ == "chats" || text_ == "chai") {
+      AddConsonant(i, i + 2, Ph::T, Ph::Sh);
+      return i + 2;
+    }
+    if (!greekWord) {
+      AddConsonant(i, i + 2, Ph::Sh);
+      return i + 2;
+    }
   }
   // The English tch is tS, closing the syllable before it (sketch, pitchen, stretch).
   if (Is(i, "tch")) {

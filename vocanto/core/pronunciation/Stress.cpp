@@ -44,6 +44,9 @@ constexpr Ending Endings[] = {
     {"ages", false, false},
     {"eau", false, true},
     {"ait", false, true}, // the French -ait, E: (forfait, portrait)
+    // the French -aise, E:z@ (malaise, bordelaise, polonaise)
+    {"aise", false, false},
+    {"aises", false, false},
     {"ij", false, true},
     {"in", false, false},
     {"innen", false, false},
@@ -171,6 +174,12 @@ constexpr Ending Endings[] = {
     {"ikel", false, true},
     {"akel", false, true},
     {"llon", false, true},
+    // ... and the French -gnon and -ljon (champignon, compagnon, bataljon, postiljon)
+    {"gnon", false, true},
+    {"ljon", false, true},
+    // ... and the vowel before the French -gne (cologne, bourgogne, consigne)
+    {"gne", true, false},
+    {"gnes", true, false},
     // the -tet of ensembles (kwartet, sextet, octet) and the Greek and Latin -ander after an
     // open syllable (salamander, koriander, meander; see AfterLearnedStem)
     {"tet", false, true},
