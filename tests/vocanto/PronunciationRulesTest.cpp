@@ -711,6 +711,34 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
   ExpectSaid(cases);
 }
 
+// Verbs in -eren whose shape the rules read the other way: French and Latin verbs of one
+// syllable that look Dutch (nd, nt, nk, a doubled consonant, a French oe or y), Dutch verbs of
+// a word in -er that look Latin (one consonant after a single vowel, cht, mp), and the plural
+// beenderen, which is no -enderen of a Latin verb.
+TEST(PronunciationRules, VerbsInErenOfBothKinds) {
+  static constexpr Case cases[] = {
+      {"hanteren", "hAn.'te:.r@"},
+      {"funderingen", "fYn.'de:.rIN.@"},
+      {"flankeren", "flAN.'ke:.r@"},
+      {"chaufferen", "xAu.'fe:.r@"},
+      {"groeperen", "Gru.'pe:.r@"},
+      {"suspenderen", "sY.spEn.'de:.r@"},
+      {"tutoyeren", "ty.to:.'je:.r@"},
+      {"octrooieren", "Ok.tro:.'je:.r@"},
+      {"rantsoeneren", "rAn.tsu.'ne:.r@"},
+      {"toveren", "'to:.v@.r@"},
+      {"lasteren", "'lA.st@.r@"},
+      {"verslechteren", "v@r.'slEx.t@.r@"},
+      {"temperen", "'tEm.p@.r@"},
+      {"denderen", "'dEn.d@.r@"},
+      {"beenderen", "'be:n.d@.r@"},
+      {"schooieren", "'sxo:.j@.r@"},
+      // a compound of a learned noun in -ering keeps its first member's stress
+      {"milieugroepering", "mi.'lj2:.Gru.,pe:.rIN"},
+  };
+  ExpectSaid(cases);
+}
+
 // Learned spellings before a stressed ending: ti before -iën and -iële as before -ie and -ieel,
 // s after theo- a z as between vowels, the e of -en- before t, s, c full after a closed syllable
 // (a Dutch schwa there ends a member or a suffix), and the French ou.

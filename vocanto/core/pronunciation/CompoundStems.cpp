@@ -421,7 +421,9 @@ const std::string_view CompoundStems[] = {
     "grijp", "vroeg",
     // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
     // -eren), and info, short for informatie, as a first member (info|avond, info|center)
-    "nader", "info"};
+    "nader", "info",
+    // learned verbs whose nouns in -ering make compounds (rebellen|groepering, milieu|groepering)
+    "groepeer"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

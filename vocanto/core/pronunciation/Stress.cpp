@@ -361,10 +361,29 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // -iëren after a stem in i: the diaeresis shows the joint (variëren, financiëren)
     if (stem.size() >= 3 && stem.back() == 'i' && HasDiaeresis(marked[stem.size()]))
       return HasVowel(stem.substr(0, stem.size() - 1)) ? static_cast<int>(stem.size()) : -1;
+    // The y of French verbs (tutoyeren, royeren, essayeren) and ooi after a syllable
+    // (octrooieren, konvooieren): no Dutch verb in -eren has them.
+    bool ooi = EndsWith(stem, "ooi") && HasVowel(stem.substr(0, stem.size() - 3)); // not schooieren
+    if (stem.size() >= 3 && (EndsWith(stem, "ay") || EndsWith(stem, "oy") || ooi))
+      return static_cast<int>(stem.size());
     if (stem.size() < 3 || IsVowelLetter(stem.back()))
       return -1;
     char c1 = stem[stem.size() - 1], c2 = stem[stem.size() - 2];
     int at = static_cast<int>(stem.size());
+    // French and Latin verbs of one syllable whose shape is a Dutch one's (stofferen, not
+    // slacht|offeren): nd (funderen, blonderen), nt, nk (hanteren, monteren, flankeren, mankeren),
+    // a doubled consonant (stofferen, flatteren, watteren, blokkeren, frapperen), a French oe
+    // (groeperen) or a closed e (creperen, cremeren, negeren), mp (kamperen)
+    static constexpr std::string_view latinStems[] = {
+        "fund",  "blind", "blond", "sond",  "rend",  "tend",   "spend", "scand",  "hant",
+        "chant", "tent",  "flank", "frank", "mank",  "chauff", "coiff", "schoff", "stoff",
+        "flatt", "matt",  "watt",  "fiatt", "frapp", "somm",   "tarr",  "blokk",  "groep",
+        "crep",  "crem",  "kamp",  "spond", "bruin", "pauz",   "fraud", "sauv",   "restaur"};
+    for (std::string_view latin : latinStems)
+      if (EndsWith(stem, latin))
+        return at;
+    if (stem == "neg" || stem == "mont") // (not op|monteren, of monter)
+      return at;
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
@@ -379,6 +398,20 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
+    // And Dutch words in -er made into verbs (tover, klater, baker, daver, lazer, joker), the nd
+    // of denderen, veranderen, the st of lasteren, knisteren, clusteren, the pants of pantseren.
+    static constexpr std::string_view dutchWordsInEr[] = {
+        "tov",  "klat", "snat",  "bak",   "blak", "dav",   "laz",    "hap",    "jok",  "sjach",
+        "dend", "last", "knist", "clust", "mast", "pants", "verand", "kaland", "meand"};
+    for (std::string_view dutch : dutchWordsInEr)
+      if (EndsWith(stem, dutch))
+        return -1;
+    if (stem == "erg") // ergeren, of erger
+      return -1;
+    // A French oe before n or r (fatsoeneren, rantsoeneren, harpoeneren, hoereren,
+    // tamboereren): no Dutch verb in -eren has it.
+    if ((c1 == 'n' || c1 == 'r') && c2 == 'e' && stem.size() >= 3 && stem[stem.size() - 3] == 'o')
+      return at;
     if (IsVowelLetter(c2)) {
       // A Dutch long vowel or diphthong before it is Dutch (weigeren, piekeren, huiveren); the
       // French ou and ai (souperen, entraineren) and two vowels of two syllables (functioneren)
@@ -399,12 +432,20 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     bool doubledAfterSyllable =
         c1 == c2 && stem.size() >= 4 && IsVowelLetter(stem[stem.size() - 3]) &&
         HasVowel(stem.substr(0, stem.size() - 3)) && !IsVowelLetter(stem[stem.size() - 4]);
+    // (but end is Latin, and and after a syllable: amenderen, suspenderen, commanderen,
+    // garanderen; not veranderen, kalanderen, meanderen, nor the plural beenderen)
+    bool latinNd = c1 == 'd' && c2 == 'n' && stem.size() >= 4 &&
+                   ((stem[stem.size() - 3] == 'e' && !IsVowelLetter(stem[stem.size() - 4])) ||
+                    (stem[stem.size() - 3] == 'a' && HasVowel(stem.substr(0, stem.size() - 3))));
     if ((c1 == c2 && c1 != 's' && c1 != 'l' && !doubledAfterSyllable) ||
-        (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
+        (c1 == 'd' && (c2 == 'n' || c2 == 'l') && !latinNd))
       return -1;
-    // nt and nk after a stem of one syllable are Dutch (slenteren, flonkeren), after more Latin
-    // (presenteren, commenteren).
-    if (c2 == 'n' && (c1 == 't' || c1 == 'k') && stem.size() >= 3 &&
+    // cht is Dutch (verslechteren, ontnuchteren)
+    if (c1 == 't' && c2 == 'h' && stem.size() >= 3 && stem[stem.size() - 3] == 'c')
+      return -1;
+    // nt, nk and mp after a stem of one syllable are Dutch (slenteren, flonkeren, temperen),
+    // after more Latin (presenteren, commenteren, corrumperen).
+    if (((c2 == 'n' && (c1 == 't' || c1 == 'k')) || (c2 == 'm' && c1 == 'p')) && stem.size() >= 3 &&
         IsVowelLetter(stem[stem.size() - 3]) && !HasVowel(stem.substr(0, stem.size() - 3)))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
