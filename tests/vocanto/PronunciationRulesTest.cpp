@@ -733,8 +733,29 @@ TEST(PronunciationRules, VerbsInErenOfBothKinds) {
       {"denderen", "'dEn.d@.r@"},
       {"beenderen", "'be:n.d@.r@"},
       {"schooieren", "'sxo:.j@.r@"},
+      // the gn of -signeren is nj
+      {"resigneren", "re:.zi.'nje:.r@"},
       // a compound of a learned noun in -ering keeps its first member's stress
       {"milieugroepering", "mi.'lj2:.Gru.,pe:.rIN"},
+  };
+  ExpectSaid(cases);
+}
+
+// A learned verb that a cut has broken is one word, stressed on its -eer (auto|matiseren,
+// centra|liseerd, af|ficheert, op|poneerde); a particle, a known verb, a Dutch word in -eer and
+// a plural keep their cut.
+TEST(PronunciationRules, LearnedVerbsNotCut) {
+  static constexpr Case cases[] = {
+      {"automatiseren", "Au.to:.ma:.ti.'ze:.r@"},
+      {"gecentraliseerd", "G@.sEn.tra:.li.'ze:rt"},
+      {"afficheert", "A.fi.'Se:rt"},
+      {"opponeerde", "O.po:.'ne:r.d@"},
+      {"uitprobeert", "'9yt.pro:.,be:rt"},
+      {"dagparkeren", "'dAx.pAr.,ke:.r@"},
+      {"doodconcurreren", "'do:t.kON.kY.,re:.r@"},
+      {"avocadopeer", "'a:.vo:.ka:.do:.,pe:r"},
+      {"bankpapieren", "'bANk.pa:.,pi.r@"},
+      {"buurtkinderen", "'byrt.,kIn.d@.r@"},
   };
   ExpectSaid(cases);
 }

@@ -704,6 +704,59 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   return primary;
 }
 
+// Whether the last two parts of a split are one learned verb that a cut has broken: a stem and
+// a rest the stems lack shaped as a Latin verb's stressed -eer (-eert, -eerde, -eren) after two
+// syllables, or after an i or u and s, z, l or gn (auto|matiseert, centra|liseren,
+// tempo|riseerde, accu|muleert are automatiseert, centraliseren, temporiseerde, accumuleert).
+// Not after a particle (uit|probeert) or the adjective of a separable verb (dood|concurreren),
+// nor where the rest or its stem is known (dag|parkeren, kind|eren), nor a Dutch word in -eer
+// after an open syllable (avocado|peer, waarde|leer), nor a plural (papier|en, kinder|en).
+// After a Latin prefix (con|signeert, contra|signeert) and where the cut parts the doubled
+// consonant of af-, op- (af|filieert, op|poneert) any rest of that shape is the verb's.
+bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], size_t count) {
+  if (count < 2 || parts[count - 1].kind != PartKind::Stem ||
+      parts[count - 2].kind != PartKind::Stem)
+    return false;
+  const Part &firstPart = parts[count - 2], &lastPart = parts[count - 1];
+  std::string_view first = word.substr(firstPart.begin, firstPart.end - firstPart.begin);
+  std::string_view rest = word.substr(lastPart.begin, lastPart.end - lastPart.begin);
+  static constexpr std::string_view latinPrefixes[] = {"con", "contra", "com", "trans", "inter"};
+  const bool latinPrefix = IsOneOf(first, latinPrefixes);
+  const bool doubled = (first == "af" || first == "op") && first.back() == rest[0];
+  static constexpr std::string_view forms[] = {"eer", "eert", "eerd", "eerde", "eerden", "eren"};
+  for (std::string_view form : forms) {
+    if (rest.size() <= form.size() || rest.substr(rest.size() - form.size()) != form)
+      continue;
+    std::string_view stem = rest.substr(0, rest.size() - form.size());
+    // (a vowel before it only in the hiatus of fili|eert, tru|eert, not in the plural papi|eren)
+    bool hiatus = (stem.back() == 'i' && form != "eren" && VowelGroups(stem) >= 2) ||
+                  (stem.back() == 'u' && stem.size() >= 3);
+    if (IsVowelLetter(stem.back()) && !hiatus)
+      return false;
+    // (nor after an adjective of a separable verb: dood|concurreren, plat|bombarderen)
+    static constexpr std::string_view adjectives[] = {"dood",  "plat", "vast",   "los",   "vrij",
+                                                      "kapot", "stuk", "schoon", "droog", "goed"};
+    if (IsOneOf(first, adjectives) || (IsSeparableParticle(first) && !doubled))
+      return false;
+    std::string verb = std::string(stem) + "eer";
+    if (!latinPrefix && (IsCompoundStem(verb) || IsCompoundStem(stem)))
+      return false;
+    // the vowel before the consonants: one letter, not a digraph's (kleed|eren, liederen)
+    size_t v = stem.size();
+    while (v > 0 && !IsVowelLetter(stem[v - 1]))
+      --v;
+    if (v == 0 || (v >= 2 && IsVowelLetter(stem[v - 2]) && stem.substr(v - 2, 2) != "iu"))
+      return false;
+    std::string_view consonants = stem.substr(v);
+    if (latinPrefix || doubled || VowelGroups(stem) >= 2)
+      return consonants.size() <= 2;
+    char vowel = stem[v - 1];
+    static constexpr std::string_view latinConsonants[] = {"", "s", "z", "l", "gn"};
+    return (vowel == 'i' || vowel == 'u') && IsOneOf(consonants, latinConsonants);
+  }
+  return false;
+}
+
 } // namespace
 
 void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
@@ -729,6 +782,12 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 
   Part parts[MaxParts];
   size_t count = SplitCompound(letters, parts);
+  if (BrokenLearnedVerb(letters, parts, count)) {
+    parts[count - 2].end = parts[count - 1].end;
+    parts[count - 2].stemEnd = parts[count - 1].stemEnd;
+    parts[count - 2].base = {};
+    --count;
+  }
   if (lexicons && count == 1 && parts[0].kind != PartKind::Prefix &&
       parts[0].stemEnd == parts[0].end && AppendLoanForm(letters, stress, out))
     return;
