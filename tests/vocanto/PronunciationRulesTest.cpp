@@ -760,6 +760,28 @@ TEST(PronunciationRules, LearnedVerbsNotCut) {
   ExpectSaid(cases);
 }
 
+// A known stem that is a learned word's stressed ending after a part ending in a single vowel
+// is that ending (desti|natie, lumi|neus, kampe|ment, klokke|nist, prakti|kant, compe|tent);
+// a member after a compound of its own or a Dutch noun after a word keeps its cut.
+TEST(PronunciationRules, LearnedEndingsAreNoStems) {
+  static constexpr Case cases[] = {
+      {"destinatie", "dE.sti.'na:.tsi"},
+      {"lumineus", "ly.mi.'n2:s"},
+      {"kampement", "kAm.p@.'mEnt"},
+      {"klokkenist", "klO.k@.'nIst"},
+      {"praktikant", "prAk.ti.'kAnt"},
+      {"competent", "kOm.p@.'tEnt"},
+      {"hallucinatie", "hA.ly.si.'na:.tsi"},
+      {"woordcombinatie", "'wo:rt.kOm.bi.,na:.tsi"},
+      {"spermadonatie", "'spEr.ma:.do:.,na:.tsi"},
+      {"cultuurnatie", "kYl.'tyr.,na:.tsi"},
+      {"partytent", "'pa:r.ti.,tEnt"},
+      {"zonnetent", "'zO.n@.,tEnt"},
+      {"ommekant", "'O.m@.,kAnt"},
+  };
+  ExpectSaid(cases);
+}
+
 // Learned spellings before a stressed ending: ti before -iën and -iële as before -ie and -ieel,
 // s after theo- a z as between vowels, the e of -en- before t, s, c full after a closed syllable
 // (a Dutch schwa there ends a member or a suffix), and the French ou.

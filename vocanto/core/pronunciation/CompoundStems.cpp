@@ -423,7 +423,11 @@ const std::string_view CompoundStems[] = {
     // -eren), and info, short for informatie, as a first member (info|avond, info|center)
     "nader", "info",
     // learned verbs whose nouns in -ering make compounds (rebellen|groepering, milieu|groepering)
-    "groepeer"};
+    "groepeer",
+    // learned nouns of many compounds that a cut before a stem at their end would break
+    // (kleur|combinatie, not kleurcombi|natie; ring|vaccinatie, sperma|donatie, berg|klassement)
+    "combinatie", "co\366rdinatie", "discriminatie", "vaccinatie", "nominatie", "donatie",
+    "predikant", "ledikant", "klassement"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

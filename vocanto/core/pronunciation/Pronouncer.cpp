@@ -757,6 +757,60 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
   return false;
 }
 
+// Whether the last part of a split is a known stem that is here the stressed ending of a
+// learned word, after a part that ends in a single vowel: combi|natie, discrimi|natie,
+// alter|natie (natie), lumi|neus, kazerne|ment, firma|ment, klokke|nist, predi|kant,
+// compe|tent, impo|tent; not cultuur|natie, party|tent, omme|kant, zonne|tent.
+bool LearnedEndingAsStem(std::string_view word, const Part (&parts)[MaxParts], size_t count) {
+  if (count < 2 || parts[count - 1].kind != PartKind::Stem ||
+      parts[count - 2].kind != PartKind::Stem)
+    return false;
+  std::string_view first =
+      word.substr(parts[count - 2].begin, parts[count - 2].end - parts[count - 2].begin);
+  std::string_view rest =
+      word.substr(parts[count - 1].begin, parts[count - 1].end - parts[count - 1].begin);
+  if (first.size() < 3 || IsSeparableParticle(first))
+    return false;
+  // A part before that begins with a known stem is a compound of its own (sperma|do|natie,
+  // ring|vacci|natie, strip|tease|tent), unless only an e and its consonants follow that stem
+  // (klass|ement, klokk|enist, kanton|nement) or what follows begins with a vowel or the stem's
+  // doubled consonant (vol|umineus, hal|lucinatie), which no member does.
+  const bool dutchNoun = rest == "kant" || rest == "kanten" || rest == "tent" || rest == "tenten";
+  for (size_t k = first.size() - 1; k >= 3; --k) {
+    if (!IsCompoundStem(first.substr(0, k)))
+      continue;
+    std::string_view after = first.substr(k);
+    size_t vowels = 0;
+    for (char c : after)
+      vowels += IsVowelLetter(c) ? 1 : 0;
+    bool noMember = IsVowelLetter(after[0]) ||
+                    (after[0] == first[k - 1] && !IsVowelLetter(first[k - 3])); // not bloed|do
+    if (dutchNoun || (!noMember && (vowels != 1 || after.back() != 'e' || after.size() > 3)))
+      return false;
+    break; // the longest stem decides
+  }
+  struct Ending {
+    std::string_view spelling;
+    std::string_view vowelsBefore; // the vowels the part before may end in
+  };
+  static constexpr Ending endings[] = {
+      {"natie", "aeiouy"},  {"naties", "aeiouy"}, {"neus", "aeiouy"},   {"neuze", "aeiouy"},
+      {"neuzen", "aeiouy"}, {"ment", "aeiouy"},   {"menten", "aeiouy"}, {"nist", "aeiouy"},
+      {"nisten", "aeiouy"}, {"kant", "i"},        {"kanten", "i"},      {"tent", "eio"},
+      {"tenten", "eio"}};
+  char last = BaseLetter(first.back()), before = BaseLetter(first[first.size() - 2]);
+  for (const Ending &ending : endings) {
+    if (rest != ending.spelling)
+      continue;
+    // (and -er before natie: alter|natie, conster|natie, hiber|natie)
+    if (ending.spelling.substr(0, 4) == "nati" && last == 'r' && before == 'e' &&
+        !IsVowelLetter(first[first.size() - 3]))
+      return true;
+    return ending.vowelsBefore.find(last) != std::string_view::npos && !IsVowelLetter(before);
+  }
+  return false;
+}
+
 } // namespace
 
 void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
@@ -782,7 +836,7 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 
   Part parts[MaxParts];
   size_t count = SplitCompound(letters, parts);
-  if (BrokenLearnedVerb(letters, parts, count)) {
+  if (BrokenLearnedVerb(letters, parts, count) || LearnedEndingAsStem(letters, parts, count)) {
     parts[count - 2].end = parts[count - 1].end;
     parts[count - 2].stemEnd = parts[count - 1].stemEnd;
     parts[count - 2].base = {};
