@@ -643,6 +643,9 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // a Latin -us on a heavy penult, else on the antepenult; the Greek -iater on its a
       {"sarcofagus", "sAr.'ko:.fa:.GYs"},
       {"hibiscus", "hi.'bI.skYs"},
+      // and its plural in -ussen keeps that stress
+      {"prospectussen", "prO.'spEk.tY.s@"},
+      {"catalogussen", "ka:.'ta:.lo:.GY.s@"},
       {"dinosaurus", "di.no:.'zAu.rYs"},
       {"pediater", "pe:.di.'a:.t@r"},
       // -loog after il, -oniem, the plural -emen of -eem after bl, the -eel of -onele, -inele;

@@ -701,12 +701,17 @@ StressedEnding FindEnding(std::string_view spelling) {
         bestLength = ending.size() - 1;
       }
   // A Latin noun in -us follows the Latin rule: the stress on a heavy penult (hibiscus,
-  // eucalyptus), else on the antepenult (catalogus, sarcofagus); not -bus (pendel|bus).
-  if (bestLength == 0 && size >= 6 && EndsWith(morpheme, "us") &&
-      !IsVowelLetter(morpheme[size - 3]) && morpheme[size - 3] != 'b') {
+  // eucalyptus), else on the antepenult (catalogus, sarcofagus); not -bus (pendel|bus). Its
+  // plural in -ussen keeps it there (eucalyptussen, catalogussen).
+  const size_t usSize = EndsWith(morpheme, "us") ? size
+                        : EndsWith(morpheme, "ussen") && !EndsWith(morpheme, "stussen")
+                            ? size - 3 // (not the Dutch tussen: bewegings|tussen|doortje)
+                            : 0;
+  if (bestLength == 0 && usSize >= 6 && !IsVowelLetter(morpheme[usSize - 3]) &&
+      morpheme[usSize - 3] != 'b') {
     size_t groups[MaxMorphemeLetters];
     size_t count = 0;
-    for (size_t i = 0; i < size; ++i)
+    for (size_t i = 0; i < usSize; ++i)
       if (IsVowelLetter(morpheme[i]) && (i == 0 || !IsVowelLetter(morpheme[i - 1])))
         groups[count++] = i;
     if (count >= 3) {
