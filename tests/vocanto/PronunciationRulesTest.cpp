@@ -736,6 +736,10 @@ TEST(PronunciationRules, VerbsInErenOfBothKinds) {
       {"denderen", "'dEn.d@.r@"},
       {"beenderen", "'be:n.d@.r@"},
       {"schooieren", "'sxo:.j@.r@"},
+      // and their finite forms in -eer after y, ooi, pt, ct
+      {"tutoyeert", "ty.to:.'je:rt"},
+      {"octrooieerde", "Ok.tro:.'je:r.d@"},
+      {"gepuncteerd", "G@.pYNk.'te:rt"},
       // the gn of -signeren is nj
       {"resigneren", "re:.zi.'nje:.r@"},
       // a compound of a learned noun in -ering keeps its first member's stress

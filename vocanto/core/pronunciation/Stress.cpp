@@ -623,8 +623,12 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
         continue; // schieten: no -ete
 
+      // (the -eer of a French verb after y, and of octrooieer, konvooieer after ooi:
+      // tutoyeer, essayeer)
+      bool frenchEer = ending.spelling == "eer" &&
+                       (last == 'y' || (EndsWith(before, "ooi") && before.size() >= 5));
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
-          !marked &&
+          !marked && !frenchEer &&
           !((last == 'i' || last == 'u' ||
              (last == 'e' && (ending.spelling[0] == 'a' || ending.spelling[0] == 'o'))) &&
             before.size() >= 2 && !IsVowelLetter(before[before.size() - 2])))
@@ -653,10 +657,11 @@ StressedEnding FindEnding(std::string_view spelling) {
           before.size() >= 2 && last == 'h' &&
           (std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos ||
            EndsWith(before, "ddh"));
-      // (and -ief after pt, ct: presumptief, consumptief)
-      bool ptIef = (ending.spelling == "ief" || ending.spelling == "iev") && last == 't' &&
-                   before.size() >= 2 &&
-                   (before[before.size() - 2] == 'p' || before[before.size() - 2] == 'c');
+      // (and -ief and -eer after pt, ct: presumptief, consumptief, tempteer, puncteer)
+      bool ptIef =
+          (ending.spelling == "ief" || ending.spelling == "iev" || ending.spelling == "eer") &&
+          last == 't' && before.size() >= 2 &&
+          (before[before.size() - 2] == 'p' || before[before.size() - 2] == 'c');
       // (-itis after any cluster: urethritis, bronchitis)
       bool itis = ending.spelling == "itis";
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
