@@ -757,6 +757,10 @@ TEST(PronunciationRules, LearnedVerbsNotCut) {
       {"gecentraliseerd", "G@.sEn.tra:.li.'ze:rt"},
       {"afficheert", "A.fi.'Se:rt"},
       {"opponeerde", "O.po:.'ne:r.d@"},
+      // a noun and its doubled consonant before -eren, -ering: a Latin verb of that noun
+      {"klasseren", "klA.'se:.r@"},
+      {"protocollering", "pro:.to:.kO.'le:.rIN"},
+      {"zwakkeren", "'zwA.k@.r@"},
       {"uitprobeert", "'9yt.pro:.,be:rt"},
       {"dagparkeren", "'dAx.pAr.,ke:.r@"},
       {"doodconcurreren", "'do:t.kON.kY.,re:.r@"},

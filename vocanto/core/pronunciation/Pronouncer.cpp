@@ -723,6 +723,18 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
   static constexpr std::string_view latinPrefixes[] = {"con", "contra", "com", "trans", "inter"};
   const bool latinPrefix = IsOneOf(first, latinPrefixes);
   const bool doubled = (first == "af" || first == "op") && first.back() == rest[0];
+  // A noun the stems know and its doubled last consonant before -eren, -ering are a Latin verb
+  // made of that noun (model|leren, adres|seren, debat|teren, kanon|neren, klas|sering are
+  // modelleren, adresseren, debatteren, kanonneren, klassering); not after a particle
+  // (door|redeneren) or a vowel of two letters, which no doubled consonant follows inside a
+  // word (dwaal|leren), but for the French ill (rail|leren, brouil|leren).
+  static constexpr std::string_view nounVerbForms[] = {"eren", "erend", "erende", "ering",
+                                                       "eringen"};
+  if (rest.size() >= 5 && first.size() >= 3 && first.back() == rest[0] && !IsVowelLetter(rest[0]) &&
+      IsVowelLetter(first[first.size() - 2]) &&
+      (!IsVowelLetter(first[first.size() - 3]) || first.substr(first.size() - 2) == "il") &&
+      !IsSeparableParticle(first) && IsOneOf(rest.substr(1), nounVerbForms))
+    return true;
   static constexpr std::string_view forms[] = {"eer", "eert", "eerd", "eerde", "eerden", "eren"};
   for (std::string_view form : forms) {
     if (rest.size() <= form.size() || rest.substr(rest.size() - form.size()) != form)
@@ -838,7 +850,7 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
   size_t count = SplitCompound(letters, parts);
   if (BrokenLearnedVerb(letters, parts, count) || LearnedEndingAsStem(letters, parts, count)) {
     parts[count - 2].end = parts[count - 1].end;
-    parts[count - 2].stemEnd = parts[count - 1].stemEnd;
+    parts[count - 2].stemEnd = parts[count - 1].end; // one word: no stem in -er before -en
     parts[count - 2].base = {};
     --count;
   }
