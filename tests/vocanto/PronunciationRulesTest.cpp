@@ -643,11 +643,14 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // a Latin -us on a heavy penult, else on the antepenult; the Greek -iater on its a
       {"sarcofagus", "sAr.'ko:.fa:.GYs"},
       {"hibiscus", "hi.'bI.skYs"},
-      // and its plural in -ussen keeps that stress
-      {"prospectussen", "prO.'spEk.tY.s@"},
-      {"catalogussen", "ka:.'ta:.lo:.GY.s@"},
       {"dinosaurus", "di.no:.'zAu.rYs"},
       {"pediater", "pe:.di.'a:.t@r"},
+      // the plural -ussen of a Latin -us keeps its stress
+      {"prospectussen", "prO.'spEk.tY.s@"},
+      {"catalogussen", "ka:.'ta:.lo:.GY.s@"},
+      // -ist and -isme after an English y, -isme after an obstruent and r
+      {"hobbyist", "hO.bi.'Ist"},
+      {"egocentrisme", "e:.Go:.sEn.'trI.sm@"},
       // -loog after il, -oniem, the plural -emen of -eem after bl, the -eel of -onele, -inele;
       // not a member loog after a consonant
       {"epiloog", "e:.pi.'lo:x"},

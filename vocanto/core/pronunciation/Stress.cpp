@@ -631,14 +631,17 @@ StressedEnding FindEnding(std::string_view spelling) {
           !marked && !frenchEer &&
           !((last == 'i' || last == 'u' ||
              (last == 'e' && (ending.spelling[0] == 'a' || ending.spelling[0] == 'o'))) &&
-            before.size() >= 2 && !IsVowelLetter(before[before.size() - 2])))
+            before.size() >= 2 && !IsVowelLetter(before[before.size() - 2])) &&
+          // (and -ist, -isme after the y of an English word: hobbyist, essayist, lobbyisme)
+          !(last == 'y' && (ending.spelling == "ist" || ending.spelling == "isme")))
         continue;
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
       // So do the -eus of an adjective, the -ine of a noun and the -aal of an adjective after a
       // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal),
-      // and -iek, -ikel, -ator (excentriek, elektriek, ventrikel, illustrator).
+      // and -iek, -ikel, -ator, -isme (excentriek, elektriek, ventrikel, illustrator,
+      // egocentrisme).
       bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
                           before.size() >= 3 && before[before.size() - 3] != 's';
       // (and -eet, -ete after n, m, s: concreet, complete, discreet)
@@ -649,7 +652,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
            ending.spelling == "euz" || ending.spelling == "ine" || ending.spelling == "iek" ||
-           ending.spelling == "ikel" || ending.spelling == "ator" || adjectiveAal) &&
+           ending.spelling == "ikel" || ending.spelling == "ator" || ending.spelling == "isme" ||
+           adjectiveAal) &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th, ph and the ddh of boeddh- are one consonant: monarchaal, boeddhist)
