@@ -796,6 +796,18 @@ TEST(PronunciationRules, LearnedEndingsAreNoStems) {
   ExpectSaid(cases);
 }
 
+// The diminutive of a stem in t the lexicon has keeps the stem's stress and sounds; twee|tje is
+// no diminutive of the loan tweet.
+TEST(PronunciationRules, DiminutivesOfKnownStemsInT) {
+  static constexpr Case cases[] = {
+      {"portretje", "pOr.'trE.tj@"},
+      {"receptjes", "r@.'sEp.tj@s"},
+      {"filetje", "fi.'lE.tj@"},
+      {"tweetje", "'twe:.tj@"},
+  };
+  ExpectSaid(cases);
+}
+
 // Learned spellings before a stressed ending: ti before -iën and -iële as before -ie and -ieel,
 // s after theo- a z as between vowels, the e of -en- before t, s, c full after a closed syllable
 // (a Dutch schwa there ends a member or a suffix), and the French ou.

@@ -352,6 +352,28 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
     return true;
   }
+  // The diminutive -je, -jes of a stem in t the lexicon has keeps its stress (portret|je,
+  // vignet|jes, recept|je, filet|je with the t said).
+  for (std::string_view tail : {"je", "jes"}) {
+    // (not after two vowel letters: twee|tje is no diminutive of tweet)
+    const size_t t = n - tail.size() - 1;
+    if (n < tail.size() + 5 || word.substr(t + 1) != tail || word[t] != 't' ||
+        (IsVowelLetter(word[t - 1]) && IsVowelLetter(word[t - 2])))
+      continue;
+    const std::vector<Phone> *known = EngineLexicon(word.substr(0, n - tail.size()));
+    if (!known || known->size() < 2 || StressedSyllable(*known) < 0)
+      continue;
+    bool saysT = known->back().phoneme == Ph::T;
+    if (!saysT && IsConsonant(known->back().phoneme))
+      continue;
+    size_t first = out.size();
+    AppendUnstressed(*known, out);
+    AppendEndingNotation(saysT ? (tail == "je" ? "j@" : "j@s") : (tail == "je" ? "tj@" : "tj@s"),
+                         out);
+    MarkSyllables(out, first, out.size());
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
+    return true;
+  }
   for (const Form &form : forms) {
     if (word.size() <= form.tail.size() || word.substr(word.size() - form.tail.size()) != form.tail)
       continue;
@@ -922,6 +944,9 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       int knownStress = lexicons && (Inflection(tail) || tail.empty() || tail == "s")
                             ? LexiconStressedSyllable(known)
                             : -1;
+      // ... and a stem in t before the diminutive's -tje that the lexicon has (filet|je)
+      if (lexicons && knownStress < 0 && Diminutive(tail) && tail[0] == 't' && !doubled)
+        knownStress = LexiconStressedSyllable(spelling.substr(0, stemLetters + 1));
       syllable =
           SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }
