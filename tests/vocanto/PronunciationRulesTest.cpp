@@ -764,6 +764,9 @@ TEST(PronunciationRules, LearnedVerbsNotCut) {
       {"klasseren", "klA.'se:.r@"},
       {"protocollering", "pro:.to:.kO.'le:.rIN"},
       {"zwakkeren", "'zwA.k@.r@"},
+      // the stems know waarderen and kamperen, and their compounds
+      {"waardering", "wa:r.'de:.rIN"},
+      {"kampeerplaats", "kAm.'pe:r.,pla:ts"},
       {"uitprobeert", "'9yt.pro:.,be:rt"},
       {"dagparkeren", "'dAx.pAr.,ke:.r@"},
       {"doodconcurreren", "'do:t.kON.kY.,re:.r@"},

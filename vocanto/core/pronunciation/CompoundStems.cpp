@@ -427,7 +427,10 @@ const std::string_view CompoundStems[] = {
     // learned nouns of many compounds that a cut before a stem at their end would break
     // (kleur|combinatie, not kleurcombi|natie; ring|vaccinatie, sperma|donatie, berg|klassement)
     "combinatie", "co\366rdinatie", "discriminatie", "vaccinatie", "nominatie", "donatie",
-    "predikant", "ledikant", "klassement"};
+    "predikant", "ledikant", "klassement",
+    // learned verbs made of a Dutch stem, which a cut after that stem would break
+    // (waard|eren, kamp|eren are waarderen, kamperen)
+    "waardeer", "kampeer"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
