@@ -758,6 +758,8 @@ TEST(PronunciationRules, LearnedVerbsNotCut) {
   static constexpr Case cases[] = {
       {"automatiseren", "Au.to:.ma:.ti.'ze:.r@"},
       {"gecentraliseerd", "G@.sEn.tra:.li.'ze:rt"},
+      {"temporisering", "tEm.po:.ri.'ze:.rIN"},
+      {"milieuadvisering", "mi.'lj2:.At.fi.,ze:.rIN"},
       {"afficheert", "A.fi.'Se:rt"},
       {"opponeerde", "O.po:.'ne:r.d@"},
       // a noun and its doubled consonant before -eren, -ering: a Latin verb of that noun

@@ -757,6 +757,16 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
       (!IsVowelLetter(first[first.size() - 3]) || first.substr(first.size() - 2) == "il") &&
       !IsSeparableParticle(first) && IsOneOf(rest.substr(1), nounVerbForms))
     return true;
+  // The noun in -isering of such a verb too, after a part in a vowel, where the rest begins
+  // with a consonant and has at most one syllable before -isering (auto|matisering,
+  // centra|lisering, regio|nalisering; not energie|liberalisering, milieu|advisering: a noun
+  // in -ering makes compounds).
+  for (std::string_view noun : {std::string_view("isering"), std::string_view("iseringen")}) {
+    if (rest.size() > noun.size() && rest.substr(rest.size() - noun.size()) == noun &&
+        IsVowelLetter(first.back()) && !IsVowelLetter(rest[0]) && !IsSeparableParticle(first) &&
+        VowelGroups(rest.substr(0, rest.size() - noun.size())) <= 1)
+      return true;
+  }
   static constexpr std::string_view forms[] = {"eer", "eert", "eerd", "eerde", "eerden", "eren"};
   for (std::string_view form : forms) {
     if (rest.size() <= form.size() || rest.substr(rest.size() - form.size()) != form)
