@@ -648,6 +648,10 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       // the plural -ussen of a Latin -us keeps its stress
       {"prospectussen", "prO.'spEk.tY.s@"},
       {"catalogussen", "ka:.'ta:.lo:.GY.s@"},
+      // the plural -tieën, -sieën of a stressed -tie, -sie on its ie; -ties unstressed
+      {"dynastie\353n", "di.nA.'sti.@"},
+      {"fantasie\353n", "fAn.ta:.'zi.@"},
+      {"naties", "'na:.tsis"},
       // -ist and -isme after an English y, -isme after an obstruent and r
       {"hobbyist", "hO.bi.'Ist"},
       {"egocentrisme", "e:.Go:.sEn.'trI.sm@"},

@@ -687,6 +687,13 @@ StressedEnding FindEnding(std::string_view spelling) {
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
       bestLength = length;
+      // The plural -tie�n, -sie�n is that of a stressed -tie, -sie (democratie�n, fantasie�n,
+      // dynastie�n, profetie�n); the unstressed -tie makes -ties (naties).
+      if (ending.beforeEnding && ending.spelling.size() == 3 && ending.spelling.substr(1) == "ie" &&
+          inflection == "en" && HasDiaeresis(spelling[size - inflection.size()])) {
+        best.position = static_cast<int>(before.size()) + 1;
+        best.beforeEnding = false;
+      }
     }
   }
   if (bestLength == 0 && size >= 6)
@@ -758,8 +765,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = size - (end - 4);
     }
   }
-  // A final é, -és, -ée or -ées of French words (café, resumé, prostitués, entrée): stressed,
-  // whatever ending the letters before it make (exposé, décolleté).
+  // A final é, -és, -ée or -ées of French words (café, resumé, prostitués, entrée):
+  // stressed, whatever ending the letters before it make (exposé, décolleté).
   if (size >= 3) {
     auto acute = [&](size_t k) { return static_cast<unsigned char>(spelling[k]) == 0xE9; };
     size_t at = size;
