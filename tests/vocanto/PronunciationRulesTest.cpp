@@ -652,6 +652,9 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"dynastie\353n", "di.nA.'sti.@"},
       {"fantasie\353n", "fAn.ta:.'zi.@"},
       {"naties", "'na:.tsis"},
+      // the Greek -cratie on its ie, the Latin -atie of consecratie on its a
+      {"technocratie", "tEx.no:.kra:.'tsi"},
+      {"consecratie", "kOn.se:.'kra:.tsi"},
       // -ist and -isme after an English y, -isme after an obstruent and r
       {"hobbyist", "hO.bi.'Ist"},
       {"egocentrisme", "e:.Go:.sEn.'trI.sm@"},

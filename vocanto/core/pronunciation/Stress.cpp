@@ -716,6 +716,14 @@ StressedEnding FindEnding(std::string_view spelling) {
         best.position = static_cast<int>(size - ending.size() + 1);
         bestLength = ending.size() - 1;
       }
+  // The Greek -cratie after o or u is stressed on its ie (bureaucratie, technocratie,
+  // aristocratie), unlike the Latin -atie of consecratie.
+  if (size >= 9 && EndsWith(morpheme, "cratie") &&
+      (morpheme[size - 7] == 'o' || morpheme[size - 7] == 'u')) {
+    best.position = static_cast<int>(size - 2);
+    best.beforeEnding = false;
+    bestLength = 6;
+  }
   // A Latin noun in -us follows the Latin rule: the stress on a heavy penult (hibiscus,
   // eucalyptus), else on the antepenult (catalogus, sarcofagus); not -bus (pendel|bus). Its
   // plural in -ussen keeps it there (eucalyptussen, catalogussen).
