@@ -652,6 +652,9 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"dynastie\353n", "di.nA.'sti.@"},
       {"fantasie\353n", "fAn.ta:.'zi.@"},
       {"naties", "'na:.tsis"},
+      // -et after the French ou, oe of an open syllable
+      {"toupet", "tu.'pEt"},
+      {"boeket", "bu.'kEt"},
       // the Greek -cratie on its ie, the Latin -atie of consecratie on its a
       {"technocratie", "tEx.no:.kra:.'tsi"},
       {"consecratie", "kOn.se:.'kra:.tsi"},

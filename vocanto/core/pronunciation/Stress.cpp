@@ -318,6 +318,9 @@ bool OpenBeforeEt(std::string_view before) {
     vowel = n - 3;
   if (!IsVowelLetter(before[vowel]) || before[vowel] == 'y')
     return false;
+  // (the French ou, oe is one open vowel too: boeket, taboeret, roulet)
+  if (vowel >= 2 && (before.substr(vowel - 1, 2) == "oe" || before.substr(vowel - 1, 2) == "ou"))
+    return vowel == 1 || !IsVowelLetter(before[vowel - 2]);
   return vowel == 0 || !IsVowelLetter(before[vowel - 1]);
 }
 
