@@ -429,8 +429,8 @@ const std::string_view CompoundStems[] = {
     "combinatie", "co\366rdinatie", "discriminatie", "vaccinatie", "nominatie", "donatie",
     "predikant", "ledikant", "klassement",
     // learned verbs made of a Dutch stem, which a cut after that stem would break
-    // (waard|eren, kamp|eren are waarderen, kamperen)
-    "waardeer", "kampeer"};
+    // (waard|eren, kamp|eren, in|stal|leren are waarderen, kamperen, installeren)
+    "waardeer", "kampeer", "installeer"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
