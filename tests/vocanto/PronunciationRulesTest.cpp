@@ -776,6 +776,8 @@ TEST(PronunciationRules, LearnedVerbsNotCut) {
       {"klasseren", "klA.'se:.r@"},
       {"protocollering", "pro:.to:.kO.'le:.rIN"},
       {"zwakkeren", "'zwA.k@.r@"},
+      // an obstruent and the r of -reren are one onset (orkest|reren is orkestreren)
+      {"orkestreren", "Or.kE.'stre:.r@"},
       // the stems know waarderen and kamperen, and their compounds
       {"waardering", "wa:r.'de:.rIN"},
       {"kampeerplaats", "kAm.'pe:r.,pla:ts"},

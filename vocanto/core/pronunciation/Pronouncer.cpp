@@ -757,6 +757,16 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
       (!IsVowelLetter(first[first.size() - 3]) || first.substr(first.size() - 2) == "il") &&
       !IsSeparableParticle(first) && IsOneOf(rest.substr(1), nounVerbForms))
     return true;
+  // A cut between an obstruent and the r or l of a Latin verb's -reer, -leer parts the onset
+  // of its last syllable (orkest|reert, doub|leren, troeb|leren are orkestreert, doubleren,
+  // troebleren); no Dutch word is reer, and leer follows only b so (not kunst|leer, tuig|leer).
+  static constexpr std::string_view eerForms[] = {"eer",  "eert",  "eerd",   "eerde", "eerden",
+                                                  "eren", "erend", "erende", "ering", "eringen"};
+  const bool obstruent = std::string_view("bcdgkpt").find(first.back()) != std::string_view::npos;
+  if (rest.size() >= 4 && obstruent && !IsSeparableParticle(first) &&
+      (rest[0] == 'r' || (rest[0] == 'l' && first.back() == 'b')) &&
+      IsOneOf(rest.substr(1), eerForms))
+    return true;
   // The noun in -isering of such a verb too, after a part in a vowel, where the rest begins
   // with a consonant and has at most one syllable before -isering (auto|matisering,
   // centra|lisering, regio|nalisering; not energie|liberalisering, milieu|advisering: a noun
