@@ -145,6 +145,8 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"uitgezoomde", "9ytx@zumd@", 0},    // zoomen of a camera, not zomen of a hem
       {"entertainers", "Ent@rte:n@rs", 2}, // English stress on the last syllable of the stem
       {"bitmaps", "bItmEps", 0},
+      {"dynastie", "dinAsti", 2}, // a Greek -ie stressed, as the plural -ie\353n shows
+      {"tirannie", "tirAni", 2},
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

@@ -683,6 +683,22 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"hibiscus", "hi.'bI.skYs"},
       {"dinosaurus", "di.no:.'zAu.rYs"},
       {"pediater", "pe:.di.'a:.t@r"},
+      // the plural -ussen of a Latin -us keeps its stress
+      {"prospectussen", "prO.'spEk.tY.s@"},
+      {"catalogussen", "ka:.'ta:.lo:.GY.s@"},
+      // the plural -tieën, -sieën of a stressed -tie, -sie on its ie; -ties unstressed
+      {"dynastie\353n", "di.nA.'sti.@"},
+      {"fantasie\353n", "fAn.ta:.'zi.@"},
+      {"naties", "'na:.tsis"},
+      // -et after the French ou, oe of an open syllable
+      {"toupet", "tu.'pEt"},
+      {"boeket", "bu.'kEt"},
+      // the Greek -cratie on its ie, the Latin -atie of consecratie on its a
+      {"technocratie", "tEx.no:.kra:.'tsi"},
+      {"consecratie", "kOn.se:.'kra:.tsi"},
+      // -ist and -isme after an English y, -isme after an obstruent and r
+      {"hobbyist", "hO.bi.'Ist"},
+      {"egocentrisme", "e:.Go:.sEn.'trI.sm@"},
       // -loog after il, -oniem, the plural -emen of -eem after bl, the -eel of -onele, -inele;
       // not a member loog after a consonant
       {"epiloog", "e:.pi.'lo:x"},
@@ -745,6 +761,104 @@ TEST(PronunciationRules, StressedEndingsOfLearnedWords) {
       {"lento", "'lEn.to:"},
       // -ameter after a consonant on its a
       {"hexameter", "hEk.'sa:.me:.t@r"},
+  };
+  ExpectSaid(cases);
+}
+
+// Verbs in -eren whose shape the rules read the other way: French and Latin verbs of one
+// syllable that look Dutch (nd, nt, nk, a doubled consonant, a French oe or y), Dutch verbs of
+// a word in -er that look Latin (one consonant after a single vowel, cht, mp), and the plural
+// beenderen, which is no -enderen of a Latin verb.
+TEST(PronunciationRules, VerbsInErenOfBothKinds) {
+  static constexpr Case cases[] = {
+      {"hanteren", "hAn.'te:.r@"},
+      {"funderingen", "fYn.'de:.rIN.@"},
+      {"flankeren", "flAN.'ke:.r@"},
+      {"blokkeren", "blO.'ke:.r@"},
+      {"groeperen", "Gru.'pe:.r@"},
+      {"suspenderen", "sY.spEn.'de:.r@"},
+      {"tutoyeren", "ty.to:.'je:.r@"},
+      {"octrooieren", "Ok.tro:.'je:.r@"},
+      {"rantsoeneren", "rAn.tsu.'ne:.r@"},
+      {"toveren", "'to:.v@.r@"},
+      {"lasteren", "'lA.st@.r@"},
+      {"verslechteren", "v@r.'slEx.t@.r@"},
+      {"temperen", "'tEm.p@.r@"},
+      {"denderen", "'dEn.d@.r@"},
+      {"beenderen", "'be:n.d@.r@"},
+      {"schooieren", "'sxo:.j@.r@"},
+      // and their finite forms in -eer after y, ooi, pt, ct
+      {"tutoyeert", "ty.to:.'je:rt"},
+      {"octrooieerde", "Ok.tro:.'je:r.d@"},
+      {"gepuncteerd", "G@.pYNk.'te:rt"},
+      // the gn of -signeren is nj
+      {"resigneren", "re:.zi.'nje:.r@"},
+      // a compound of a learned noun in -ering keeps its first member's stress
+      {"milieugroepering", "mi.'lj2:.Gru.,pe:.rIN"},
+  };
+  ExpectSaid(cases);
+}
+
+// A learned verb that a cut has broken is one word, stressed on its -eer (auto|matiseren,
+// centra|liseerd, af|ficheert, op|poneerde); a particle, a known verb, a Dutch word in -eer and
+// a plural keep their cut.
+TEST(PronunciationRules, LearnedVerbsNotCut) {
+  static constexpr Case cases[] = {
+      {"automatiseren", "Au.to:.ma:.ti.'ze:.r@"},
+      {"gecentraliseerd", "G@.sEn.tra:.li.'ze:rt"},
+      {"temporisering", "tEm.po:.ri.'ze:.rIN"},
+      {"milieuadvisering", "mi.'lj2:.At.fi.,ze:.rIN"},
+      {"afficheert", "A.fi.'Se:rt"},
+      {"opponeerde", "O.po:.'ne:r.d@"},
+      // a noun and its doubled consonant before -eren, -ering: a Latin verb of that noun
+      {"klasseren", "klA.'se:.r@"},
+      {"protocollering", "pro:.to:.kO.'le:.rIN"},
+      {"zwakkeren", "'zwA.k@.r@"},
+      // an obstruent and the r of -reren are one onset (orkest|reren is orkestreren)
+      {"orkestreren", "Or.kE.'stre:.r@"},
+      // the stems know waarderen and kamperen, and their compounds
+      {"waardering", "wa:r.'de:.rIN"},
+      {"kampeerplaats", "kAm.'pe:r.,pla:ts"},
+      {"uitprobeert", "'9yt.pro:.,be:rt"},
+      {"dagparkeren", "'dAx.pAr.,ke:.r@"},
+      {"doodconcurreren", "'do:t.kON.kY.,re:.r@"},
+      {"avocadopeer", "'a:.vo:.ka:.do:.,pe:r"},
+      {"bankpapieren", "'bANk.pa:.,pi.r@"},
+      {"buurtkinderen", "'byrt.,kIn.d@.r@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A known stem that is a learned word's stressed ending after a part ending in a single vowel
+// is that ending (desti|natie, lumi|neus, kampe|ment, klokke|nist, prakti|kant, compe|tent);
+// a member after a compound of its own or a Dutch noun after a word keeps its cut.
+TEST(PronunciationRules, LearnedEndingsAreNoStems) {
+  static constexpr Case cases[] = {
+      {"destinatie", "dE.sti.'na:.tsi"},
+      {"lumineus", "ly.mi.'n2:s"},
+      {"kampement", "kAm.p@.'mEnt"},
+      {"klokkenist", "klO.k@.'nIst"},
+      {"praktikant", "prAk.ti.'kAnt"},
+      {"competent", "kOm.p@.'tEnt"},
+      {"hallucinatie", "hA.ly.si.'na:.tsi"},
+      {"woordcombinatie", "'wo:rt.kOm.bi.,na:.tsi"},
+      {"spermadonatie", "'spEr.ma:.do:.,na:.tsi"},
+      {"cultuurnatie", "kYl.'tyr.,na:.tsi"},
+      {"partytent", "'pa:r.ti.,tEnt"},
+      {"zonnetent", "'zO.n@.,tEnt"},
+      {"ommekant", "'O.m@.,kAnt"},
+  };
+  ExpectSaid(cases);
+}
+
+// The diminutive of a stem in t the lexicon has keeps the stem's stress and sounds; twee|tje is
+// no diminutive of the loan tweet.
+TEST(PronunciationRules, DiminutivesOfKnownStemsInT) {
+  static constexpr Case cases[] = {
+      {"portretje", "pOr.'trE.tj@"},
+      {"receptjes", "r@.'sEp.tj@s"},
+      {"filetje", "fi.'lE.tj@"},
+      {"tweetje", "'twe:.tj@"},
   };
   ExpectSaid(cases);
 }

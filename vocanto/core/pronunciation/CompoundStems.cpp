@@ -433,7 +433,16 @@ const std::string_view CompoundStems[] = {
     "bypass", "flyer", "hotline", "skyline", "database", "case", "space", "escape", "fairtrade",
     "shaker", "facelift", "fiction", "position", "direction", "science", "hardware",
     // French ones stressed late (rayon|leider, tank|bataljon, champagne|kurk)
-    "rayon", "bataljon", "champagne", "reservoir", "coupon", "souvenir", "coulisse", "couvert"};
+    "rayon", "bataljon", "champagne", "reservoir", "coupon", "souvenir", "coulisse", "couvert",
+    // learned verbs whose nouns in -ering make compounds (rebellen|groepering, milieu|groepering)
+    "groepeer",
+    // learned nouns of many compounds that a cut before a stem at their end would break
+    // (kleur|combinatie, not kleurcombi|natie; ring|vaccinatie, sperma|donatie, berg|klassement)
+    "combinatie", "co\366rdinatie", "discriminatie", "vaccinatie", "nominatie", "donatie",
+    "predikant", "ledikant", "klassement",
+    // learned verbs made of a Dutch stem, which a cut after that stem would break
+    // (waard|eren, kamp|eren, in|stal|leren are waarderen, kamperen, installeren)
+    "waardeer", "kampeer", "installeer"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -3118,6 +3118,23 @@ constexpr LexiconEntry Entries[] = {
     {"bataljons", "ba:.tAl.'jOns"},
     {"master", "'ma:.st@r"},
     {"masters", "'ma:.st@rs"},
+    // Greek and French nouns stressed on their last -ie, whose plural is -ie\353n (dynastie\353n),
+    // where the rules read the unstressed Latin -tie, -sie, -lie, -nie (kwestie, visie, familie)
+    {"dynastie", "di.nAs.'ti"},
+    {"amnestie", "Am.nEs.'ti"},
+    {"sacristie", "sa:.krIs.'ti"},
+    {"travestie", "tra:.vEs.'ti"},
+    {"eucharistie", "2:.xa:.rIs.'ti"},
+    {"fantasie", "fAn.ta:.'zi"},
+    {"heresie", "he:.re:.'zi"},
+    {"acrobatie", "a:.kro:.ba:.'tsi"},
+    {"profetie", "pro:.fe:.'tsi"},
+    {"anomalie", "a:.no:.ma:.'li"},
+    {"embolie", "Em.bo:.'li"},
+    {"homilie", "ho:.mi.'li"},
+    {"rebellie", "re:.bE.'li"},
+    {"tirannie", "ti.rA.'ni"},
+    {"pastorie", "pAs.to:.'ri"},
 };
 
 } // namespace

@@ -356,6 +356,28 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
     return true;
   }
+  // The diminutive -je, -jes of a stem in t the lexicon has keeps its stress (portret|je,
+  // vignet|jes, recept|je, filet|je with the t said).
+  for (std::string_view tail : {"je", "jes"}) {
+    // (not after two vowel letters: twee|tje is no diminutive of tweet)
+    const size_t t = n - tail.size() - 1;
+    if (n < tail.size() + 5 || word.substr(t + 1) != tail || word[t] != 't' ||
+        (IsVowelLetter(word[t - 1]) && IsVowelLetter(word[t - 2])))
+      continue;
+    const std::vector<Phone> *known = EngineLexicon(word.substr(0, n - tail.size()));
+    if (!known || known->size() < 2 || StressedSyllable(*known) < 0)
+      continue;
+    bool saysT = known->back().phoneme == Ph::T;
+    if (!saysT && IsConsonant(known->back().phoneme))
+      continue;
+    size_t first = out.size();
+    AppendUnstressed(*known, out);
+    AppendEndingNotation(saysT ? (tail == "je" ? "j@" : "j@s") : (tail == "je" ? "tj@" : "tj@s"),
+                         out);
+    MarkSyllables(out, first, out.size());
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
+    return true;
+  }
   for (const Form &form : forms) {
     if (word.size() <= form.tail.size() || word.substr(word.size() - form.tail.size()) != form.tail)
       continue;
@@ -708,6 +730,145 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   return primary;
 }
 
+// Whether the last two parts of a split are one learned verb that a cut has broken: a stem and
+// a rest the stems lack shaped as a Latin verb's stressed -eer (-eert, -eerde, -eren) after two
+// syllables, or after an i or u and s, z, l or gn (auto|matiseert, centra|liseren,
+// tempo|riseerde, accu|muleert are automatiseert, centraliseren, temporiseerde, accumuleert).
+// Not after a particle (uit|probeert) or the adjective of a separable verb (dood|concurreren),
+// nor where the rest or its stem is known (dag|parkeren, kind|eren), nor a Dutch word in -eer
+// after an open syllable (avocado|peer, waarde|leer), nor a plural (papier|en, kinder|en).
+// After a Latin prefix (con|signeert, contra|signeert) and where the cut parts the doubled
+// consonant of af-, op- (af|filieert, op|poneert) any rest of that shape is the verb's.
+bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], size_t count) {
+  if (count < 2 || parts[count - 1].kind != PartKind::Stem ||
+      parts[count - 2].kind != PartKind::Stem)
+    return false;
+  const Part &firstPart = parts[count - 2], &lastPart = parts[count - 1];
+  std::string_view first = word.substr(firstPart.begin, firstPart.end - firstPart.begin);
+  std::string_view rest = word.substr(lastPart.begin, lastPart.end - lastPart.begin);
+  static constexpr std::string_view latinPrefixes[] = {"con", "contra", "com", "trans", "inter"};
+  const bool latinPrefix = IsOneOf(first, latinPrefixes);
+  const bool doubled = (first == "af" || first == "op") && first.back() == rest[0];
+  // A noun the stems know and its doubled last consonant before -eren, -ering are a Latin verb
+  // made of that noun (model|leren, adres|seren, debat|teren, kanon|neren, klas|sering are
+  // modelleren, adresseren, debatteren, kanonneren, klassering); not after a particle
+  // (door|redeneren) or a vowel of two letters, which no doubled consonant follows inside a
+  // word (dwaal|leren), but for the French ill (rail|leren, brouil|leren).
+  static constexpr std::string_view nounVerbForms[] = {"eren", "erend", "erende", "ering",
+                                                       "eringen"};
+  if (rest.size() >= 5 && first.size() >= 3 && first.back() == rest[0] && !IsVowelLetter(rest[0]) &&
+      IsVowelLetter(first[first.size() - 2]) &&
+      (!IsVowelLetter(first[first.size() - 3]) || first.substr(first.size() - 2) == "il") &&
+      !IsSeparableParticle(first) && IsOneOf(rest.substr(1), nounVerbForms))
+    return true;
+  // A cut between an obstruent and the r or l of a Latin verb's -reer, -leer parts the onset
+  // of its last syllable (orkest|reert, doub|leren, troeb|leren are orkestreert, doubleren,
+  // troebleren); no Dutch word is reer, and leer follows only b so (not kunst|leer, tuig|leer).
+  static constexpr std::string_view eerForms[] = {"eer",  "eert",  "eerd",   "eerde", "eerden",
+                                                  "eren", "erend", "erende", "ering", "eringen"};
+  const bool obstruent = std::string_view("bcdgkpt").find(first.back()) != std::string_view::npos;
+  if (rest.size() >= 4 && obstruent && !IsSeparableParticle(first) &&
+      (rest[0] == 'r' || (rest[0] == 'l' && first.back() == 'b')) &&
+      IsOneOf(rest.substr(1), eerForms))
+    return true;
+  // The noun in -isering of such a verb too, after a part in a vowel, where the rest begins
+  // with a consonant and has at most one syllable before -isering (auto|matisering,
+  // centra|lisering, regio|nalisering; not energie|liberalisering, milieu|advisering: a noun
+  // in -ering makes compounds).
+  for (std::string_view noun : {std::string_view("isering"), std::string_view("iseringen")}) {
+    if (rest.size() > noun.size() && rest.substr(rest.size() - noun.size()) == noun &&
+        IsVowelLetter(first.back()) && !IsVowelLetter(rest[0]) && !IsSeparableParticle(first) &&
+        VowelGroups(rest.substr(0, rest.size() - noun.size())) <= 1)
+      return true;
+  }
+  static constexpr std::string_view forms[] = {"eer", "eert", "eerd", "eerde", "eerden", "eren"};
+  for (std::string_view form : forms) {
+    if (rest.size() <= form.size() || rest.substr(rest.size() - form.size()) != form)
+      continue;
+    std::string_view stem = rest.substr(0, rest.size() - form.size());
+    // (a vowel before it only in the hiatus of fili|eert, tru|eert, not in the plural papi|eren)
+    bool hiatus = (stem.back() == 'i' && form != "eren" && VowelGroups(stem) >= 2) ||
+                  (stem.back() == 'u' && stem.size() >= 3);
+    if (IsVowelLetter(stem.back()) && !hiatus)
+      return false;
+    // (nor after an adjective of a separable verb: dood|concurreren, plat|bombarderen)
+    static constexpr std::string_view adjectives[] = {"dood",  "plat", "vast",   "los",   "vrij",
+                                                      "kapot", "stuk", "schoon", "droog", "goed"};
+    if (IsOneOf(first, adjectives) || (IsSeparableParticle(first) && !doubled))
+      return false;
+    std::string verb = std::string(stem) + "eer";
+    if (!latinPrefix && (IsCompoundStem(verb) || IsCompoundStem(stem)))
+      return false;
+    // the vowel before the consonants: one letter, not a digraph's (kleed|eren, liederen)
+    size_t v = stem.size();
+    while (v > 0 && !IsVowelLetter(stem[v - 1]))
+      --v;
+    if (v == 0 || (v >= 2 && IsVowelLetter(stem[v - 2]) && stem.substr(v - 2, 2) != "iu"))
+      return false;
+    std::string_view consonants = stem.substr(v);
+    if (latinPrefix || doubled || VowelGroups(stem) >= 2)
+      return consonants.size() <= 2;
+    char vowel = stem[v - 1];
+    static constexpr std::string_view latinConsonants[] = {"", "s", "z", "l", "gn"};
+    return (vowel == 'i' || vowel == 'u') && IsOneOf(consonants, latinConsonants);
+  }
+  return false;
+}
+
+// Whether the last part of a split is a known stem that is here the stressed ending of a
+// learned word, after a part that ends in a single vowel: combi|natie, discrimi|natie,
+// alter|natie (natie), lumi|neus, kazerne|ment, firma|ment, klokke|nist, predi|kant,
+// compe|tent, impo|tent; not cultuur|natie, party|tent, omme|kant, zonne|tent.
+bool LearnedEndingAsStem(std::string_view word, const Part (&parts)[MaxParts], size_t count) {
+  if (count < 2 || parts[count - 1].kind != PartKind::Stem ||
+      parts[count - 2].kind != PartKind::Stem)
+    return false;
+  std::string_view first =
+      word.substr(parts[count - 2].begin, parts[count - 2].end - parts[count - 2].begin);
+  std::string_view rest =
+      word.substr(parts[count - 1].begin, parts[count - 1].end - parts[count - 1].begin);
+  if (first.size() < 3 || IsSeparableParticle(first))
+    return false;
+  // A part before that begins with a known stem is a compound of its own (sperma|do|natie,
+  // ring|vacci|natie, strip|tease|tent), unless only an e and its consonants follow that stem
+  // (klass|ement, klokk|enist, kanton|nement) or what follows begins with a vowel or the stem's
+  // doubled consonant (vol|umineus, hal|lucinatie), which no member does.
+  const bool dutchNoun = rest == "kant" || rest == "kanten" || rest == "tent" || rest == "tenten";
+  for (size_t k = first.size() - 1; k >= 3; --k) {
+    if (!IsCompoundStem(first.substr(0, k)))
+      continue;
+    std::string_view after = first.substr(k);
+    size_t vowels = 0;
+    for (char c : after)
+      vowels += IsVowelLetter(c) ? 1 : 0;
+    bool noMember = IsVowelLetter(after[0]) ||
+                    (after[0] == first[k - 1] && !IsVowelLetter(first[k - 3])); // not bloed|do
+    if (dutchNoun || (!noMember && (vowels != 1 || after.back() != 'e' || after.size() > 3)))
+      return false;
+    break; // the longest stem decides
+  }
+  struct Ending {
+    std::string_view spelling;
+    std::string_view vowelsBefore; // the vowels the part before may end in
+  };
+  static constexpr Ending endings[] = {
+      {"natie", "aeiouy"},  {"naties", "aeiouy"}, {"neus", "aeiouy"},   {"neuze", "aeiouy"},
+      {"neuzen", "aeiouy"}, {"ment", "aeiouy"},   {"menten", "aeiouy"}, {"nist", "aeiouy"},
+      {"nisten", "aeiouy"}, {"kant", "i"},        {"kanten", "i"},      {"tent", "eio"},
+      {"tenten", "eio"}};
+  char last = BaseLetter(first.back()), before = BaseLetter(first[first.size() - 2]);
+  for (const Ending &ending : endings) {
+    if (rest != ending.spelling)
+      continue;
+    // (and -er before natie: alter|natie, conster|natie, hiber|natie)
+    if (ending.spelling.substr(0, 4) == "nati" && last == 'r' && before == 'e' &&
+        !IsVowelLetter(first[first.size() - 3]))
+      return true;
+    return ending.vowelsBefore.find(last) != std::string_view::npos && !IsVowelLetter(before);
+  }
+  return false;
+}
+
 } // namespace
 
 void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
@@ -733,6 +894,12 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 
   Part parts[MaxParts];
   size_t count = SplitCompound(letters, parts);
+  if (BrokenLearnedVerb(letters, parts, count) || LearnedEndingAsStem(letters, parts, count)) {
+    parts[count - 2].end = parts[count - 1].end;
+    parts[count - 2].stemEnd = parts[count - 1].end; // one word: no stem in -er before -en
+    parts[count - 2].base = {};
+    --count;
+  }
   if (lexicons && count == 1 && parts[0].kind != PartKind::Prefix &&
       parts[0].stemEnd == parts[0].end && AppendLoanForm(letters, stress, out))
     return;
@@ -801,6 +968,9 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       int knownStress = lexicons && (Inflection(tail) || tail.empty() || tail == "s")
                             ? LexiconStressedSyllable(known)
                             : -1;
+      // ... and a stem in t before the diminutive's -tje that the lexicon has (filet|je)
+      if (lexicons && knownStress < 0 && Diminutive(tail) && tail[0] == 't' && !doubled)
+        knownStress = LexiconStressedSyllable(spelling.substr(0, stemLetters + 1));
       syllable =
           SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }

@@ -554,6 +554,15 @@ size_t Morpheme::SplitConsonant(size_t i) {
       return i + 1;
     }
   }
+  // The gn of the French verbs in -signeren is nj, the i before it open (consigneren,
+  // designeren, resigneren: si.nje:).
+  if (c == 'g' && next == 'n' && i >= 2 && At(i - 1) == 'i' && At(i - 2) == 's' &&
+      (Is(i + 2, "eer") || Is(i + 2, "ere"))) {
+    AddConsonant(i, i + 2, Ph::N, Ph::J);
+    units_[count_ - 1].closes = false;
+    units_[count_ - 1].light = true;
+    return i + 2;
+  }
   // The g between an è and an e of French words is a zh too (cortège, manège, solfège).
   if (c == 'g' && i >= 1 && Byte(text_[i - 1]) == 0xE8 && At(i + 1) == 'e') {
     AddConsonant(i, i + 1, Ph::Zh);

@@ -327,6 +327,9 @@ bool OpenBeforeEt(std::string_view before) {
     vowel = n - 3;
   if (!IsVowelLetter(before[vowel]) || before[vowel] == 'y')
     return false;
+  // (the French ou, oe is one open vowel too: boeket, taboeret, roulet)
+  if (vowel >= 2 && (before.substr(vowel - 1, 2) == "oe" || before.substr(vowel - 1, 2) == "ou"))
+    return vowel == 1 || !IsVowelLetter(before[vowel - 2]);
   return vowel == 0 || !IsVowelLetter(before[vowel - 1]);
 }
 
@@ -370,10 +373,29 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     // -iëren after a stem in i: the diaeresis shows the joint (variëren, financiëren)
     if (stem.size() >= 3 && stem.back() == 'i' && HasDiaeresis(marked[stem.size()]))
       return HasVowel(stem.substr(0, stem.size() - 1)) ? static_cast<int>(stem.size()) : -1;
+    // The y of French verbs (tutoyeren, royeren, essayeren) and ooi after a syllable
+    // (octrooieren, konvooieren): no Dutch verb in -eren has them.
+    bool ooi = EndsWith(stem, "ooi") && HasVowel(stem.substr(0, stem.size() - 3)); // not schooieren
+    if (stem.size() >= 3 && (EndsWith(stem, "ay") || EndsWith(stem, "oy") || ooi))
+      return static_cast<int>(stem.size());
     if (stem.size() < 3 || IsVowelLetter(stem.back()))
       return -1;
     char c1 = stem[stem.size() - 1], c2 = stem[stem.size() - 2];
     int at = static_cast<int>(stem.size());
+    // French and Latin verbs of one syllable whose shape is a Dutch one's (stofferen, not
+    // slacht|offeren): nd (funderen, blonderen), nt, nk (hanteren, monteren, flankeren, mankeren),
+    // a doubled consonant (stofferen, flatteren, watteren, blokkeren, frapperen), a French oe
+    // (groeperen) or a closed e (creperen, cremeren, negeren), mp (kamperen)
+    static constexpr std::string_view latinStems[] = {
+        "fund",  "blind", "blond", "sond",  "rend",  "tend",   "spend", "scand",  "hant",
+        "chant", "tent",  "flank", "frank", "mank",  "chauff", "coiff", "schoff", "stoff",
+        "flatt", "matt",  "watt",  "fiatt", "frapp", "somm",   "tarr",  "blokk",  "groep",
+        "crep",  "crem",  "kamp",  "spond", "bruin", "pauz",   "fraud", "sauv",   "restaur"};
+    for (std::string_view latin : latinStems)
+      if (EndsWith(stem, latin))
+        return at;
+    if (stem == "neg" || stem == "mont") // (not op|monteren, of monter)
+      return at;
     // One consonant after a vowel: a single vowel letter; an e only after a syllable before it
     // (opereren, tolereren; not leveren, peperen). Dutch verbs made of a word in -er look alike
     // (vergaderen, vermageren, hameren, versoberen, wateren, schateren).
@@ -388,6 +410,20 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     for (std::string_view dutch : dutchStems)
       if (EndsWith(stem, dutch))
         return -1;
+    // And Dutch words in -er made into verbs (tover, klater, baker, daver, lazer, joker), the nd
+    // of denderen, veranderen, the st of lasteren, knisteren, clusteren, the pants of pantseren.
+    static constexpr std::string_view dutchWordsInEr[] = {
+        "tov",  "klat", "snat",  "bak",   "blak", "dav",   "laz",    "hap",    "jok",  "sjach",
+        "dend", "last", "knist", "clust", "mast", "pants", "verand", "kaland", "meand"};
+    for (std::string_view dutch : dutchWordsInEr)
+      if (EndsWith(stem, dutch))
+        return -1;
+    if (stem == "erg") // ergeren, of erger
+      return -1;
+    // A French oe before n or r (fatsoeneren, rantsoeneren, harpoeneren, hoereren,
+    // tamboereren): no Dutch verb in -eren has it.
+    if ((c1 == 'n' || c1 == 'r') && c2 == 'e' && stem.size() >= 3 && stem[stem.size() - 3] == 'o')
+      return at;
     if (IsVowelLetter(c2)) {
       // A Dutch long vowel or diphthong before it is Dutch (weigeren, piekeren, huiveren); the
       // French ou and ai (souperen, entraineren) and two vowels of two syllables (functioneren)
@@ -408,12 +444,20 @@ int LatinVerbStress(std::string_view word, std::string_view marked) {
     bool doubledAfterSyllable =
         c1 == c2 && stem.size() >= 4 && IsVowelLetter(stem[stem.size() - 3]) &&
         HasVowel(stem.substr(0, stem.size() - 3)) && !IsVowelLetter(stem[stem.size() - 4]);
+    // (but end is Latin, and and after a syllable: amenderen, suspenderen, commanderen,
+    // garanderen; not veranderen, kalanderen, meanderen, nor the plural beenderen)
+    bool latinNd = c1 == 'd' && c2 == 'n' && stem.size() >= 4 &&
+                   ((stem[stem.size() - 3] == 'e' && !IsVowelLetter(stem[stem.size() - 4])) ||
+                    (stem[stem.size() - 3] == 'a' && HasVowel(stem.substr(0, stem.size() - 3))));
     if ((c1 == c2 && c1 != 's' && c1 != 'l' && !doubledAfterSyllable) ||
-        (c1 == 'd' && (c2 == 'n' || c2 == 'l')))
+        (c1 == 'd' && (c2 == 'n' || c2 == 'l') && !latinNd))
       return -1;
-    // nt and nk after a stem of one syllable are Dutch (slenteren, flonkeren), after more Latin
-    // (presenteren, commenteren).
-    if (c2 == 'n' && (c1 == 't' || c1 == 'k') && stem.size() >= 3 &&
+    // cht is Dutch (verslechteren, ontnuchteren)
+    if (c1 == 't' && c2 == 'h' && stem.size() >= 3 && stem[stem.size() - 3] == 'c')
+      return -1;
+    // nt, nk and mp after a stem of one syllable are Dutch (slenteren, flonkeren, temperen),
+    // after more Latin (presenteren, commenteren, corrumperen).
+    if (((c2 == 'n' && (c1 == 't' || c1 == 'k')) || (c2 == 'm' && c1 == 'p')) && stem.size() >= 3 &&
         IsVowelLetter(stem[stem.size() - 3]) && !HasVowel(stem.substr(0, stem.size() - 3)))
       return -1;
     // st after a long vowel or a consonant is Dutch (luisteren, koesteren, hamsteren), after a
@@ -591,18 +635,25 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (ending.spelling == "ete" && IsVowelLetter(last) && !marked)
         continue; // schieten: no -ete
 
+      // (the -eer of a French verb after y, and of octrooieer, konvooieer after ooi:
+      // tutoyeer, essayeer)
+      bool frenchEer = ending.spelling == "eer" &&
+                       (last == 'y' || (EndsWith(before, "ooi") && before.size() >= 5));
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && IsVowelLetter(last) &&
-          !marked &&
+          !marked && !frenchEer &&
           !((last == 'i' || last == 'u' ||
              (last == 'e' && (ending.spelling[0] == 'a' || ending.spelling[0] == 'o'))) &&
-            before.size() >= 2 && !IsVowelLetter(before[before.size() - 2])))
+            before.size() >= 2 && !IsVowelLetter(before[before.size() - 2])) &&
+          // (and -ist, -isme after the y of an English word: hobbyist, essayist, lobbyisme)
+          !(last == 'y' && (ending.spelling == "ist" || ending.spelling == "isme")))
         continue;
       // ... and at most two consonants (not lak|straat, machts|sfeer), but for the -eer of a
       // verb after an obstruent and r or l (registreer, concentreer, chambreer).
       // So does the French -aire (exemplaire, questionnaire).
       // So do the -eus of an adjective, the -ine of a noun and the -aal of an adjective after a
       // consonant other than s (desastreus, doctrine, centraal, spectraal; not zonne|straal),
-      // and -iek, -ikel, -ator (excentriek, elektriek, ventrikel, illustrator).
+      // and -iek, -ikel, -ator, -isme (excentriek, elektriek, ventrikel, illustrator,
+      // egocentrisme).
       bool adjectiveAal = (ending.spelling == "aal" || ending.spelling == "ale") &&
                           before.size() >= 3 && before[before.size() - 3] != 's';
       // (and -eet, -ete after n, m, s: concreet, complete, discreet)
@@ -613,7 +664,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bool verbOnset =
           (ending.spelling == "eer" || ending.spelling == "air" || ending.spelling == "eus" ||
            ending.spelling == "euz" || ending.spelling == "ine" || ending.spelling == "iek" ||
-           ending.spelling == "ikel" || ending.spelling == "ator" || adjectiveAal) &&
+           ending.spelling == "ikel" || ending.spelling == "ator" || ending.spelling == "isme" ||
+           adjectiveAal) &&
           (last == 'r' || last == 'l') && before.size() >= 2 &&
           std::string_view("bcdfgkpt").find(before[before.size() - 2]) != std::string_view::npos;
       // (ch, th, ph and the ddh of boeddh- are one consonant: monarchaal, boeddhist)
@@ -621,10 +673,11 @@ StressedEnding FindEnding(std::string_view spelling) {
           before.size() >= 2 && last == 'h' &&
           (std::string_view("ctp").find(before[before.size() - 2]) != std::string_view::npos ||
            EndsWith(before, "ddh"));
-      // (and -ief after pt, ct: presumptief, consumptief)
-      bool ptIef = (ending.spelling == "ief" || ending.spelling == "iev") && last == 't' &&
-                   before.size() >= 2 &&
-                   (before[before.size() - 2] == 'p' || before[before.size() - 2] == 'c');
+      // (and -ief and -eer after pt, ct: presumptief, consumptief, tempteer, puncteer)
+      bool ptIef =
+          (ending.spelling == "ief" || ending.spelling == "iev" || ending.spelling == "eer") &&
+          last == 't' && before.size() >= 2 &&
+          (before[before.size() - 2] == 'p' || before[before.size() - 2] == 'c');
       // (-itis after any cluster: urethritis, bronchitis)
       bool itis = ending.spelling == "itis";
       if (!ending.beforeEnding && IsVowelLetter(ending.spelling[0]) && before.size() >= 3 &&
@@ -646,6 +699,13 @@ StressedEnding FindEnding(std::string_view spelling) {
       best.position = static_cast<int>(before.size());
       best.beforeEnding = ending.beforeEnding;
       bestLength = length;
+      // The plural -tie�n, -sie�n is that of a stressed -tie, -sie (democratie�n, fantasie�n,
+      // dynastie�n, profetie�n); the unstressed -tie makes -ties (naties).
+      if (ending.beforeEnding && ending.spelling.size() == 3 && ending.spelling.substr(1) == "ie" &&
+          inflection == "en" && HasDiaeresis(spelling[size - inflection.size()])) {
+        best.position = static_cast<int>(before.size()) + 1;
+        best.beforeEnding = false;
+      }
     }
   }
   if (bestLength == 0 && size >= 6)
@@ -668,13 +728,26 @@ StressedEnding FindEnding(std::string_view spelling) {
         best.position = static_cast<int>(size - ending.size() + 1);
         bestLength = ending.size() - 1;
       }
+  // The Greek -cratie after o or u is stressed on its ie (bureaucratie, technocratie,
+  // aristocratie), unlike the Latin -atie of consecratie.
+  if (size >= 9 && EndsWith(morpheme, "cratie") &&
+      (morpheme[size - 7] == 'o' || morpheme[size - 7] == 'u')) {
+    best.position = static_cast<int>(size - 2);
+    best.beforeEnding = false;
+    bestLength = 6;
+  }
   // A Latin noun in -us follows the Latin rule: the stress on a heavy penult (hibiscus,
-  // eucalyptus), else on the antepenult (catalogus, sarcofagus); not -bus (pendel|bus).
-  if (bestLength == 0 && size >= 6 && EndsWith(morpheme, "us") &&
-      !IsVowelLetter(morpheme[size - 3]) && morpheme[size - 3] != 'b') {
+  // eucalyptus), else on the antepenult (catalogus, sarcofagus); not -bus (pendel|bus). Its
+  // plural in -ussen keeps it there (eucalyptussen, catalogussen).
+  const size_t usSize = EndsWith(morpheme, "us") ? size
+                        : EndsWith(morpheme, "ussen") && !EndsWith(morpheme, "stussen")
+                            ? size - 3 // (not the Dutch tussen: bewegings|tussen|doortje)
+                            : 0;
+  if (bestLength == 0 && usSize >= 6 && !IsVowelLetter(morpheme[usSize - 3]) &&
+      morpheme[usSize - 3] != 'b') {
     size_t groups[MaxMorphemeLetters];
     size_t count = 0;
-    for (size_t i = 0; i < size; ++i)
+    for (size_t i = 0; i < usSize; ++i)
       if (IsVowelLetter(morpheme[i]) && (i == 0 || !IsVowelLetter(morpheme[i - 1])))
         groups[count++] = i;
     if (count >= 3) {
@@ -712,8 +785,8 @@ StressedEnding FindEnding(std::string_view spelling) {
       bestLength = size - (end - 4);
     }
   }
-  // A final é, -és, -ée or -ées of French words (café, resumé, prostitués, entrée): stressed,
-  // whatever ending the letters before it make (exposé, décolleté).
+  // A final é, -és, -ée or -ées of French words (café, resumé, prostitués, entrée):
+  // stressed, whatever ending the letters before it make (exposé, décolleté).
   if (size >= 3) {
     auto acute = [&](size_t k) { return static_cast<unsigned char>(spelling[k]) == 0xE9; };
     size_t at = size;
