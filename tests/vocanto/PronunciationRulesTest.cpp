@@ -764,6 +764,25 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
   ExpectSaid(cases);
 }
 
+// A consonant doubled after a short vowel before the schwa of a suffix or an inflection is
+// inside one word, no seam of two members (klapp|er|tje, not klap|pertje; schapp|elijk,
+// blokk|ering, dribb|elden); an r after the schwa of -er is a member's (woeker|rente).
+TEST(PronunciationRules, DoubledConsonantBeforeASuffixIsNoSeam) {
+  const Case cases[] = {
+      {"klappertje", "'klA.p@r.tj@"},
+      {"wippertjes", "'wI.p@r.tj@s"},
+      {"trappers", "'trA.p@rs"},
+      {"schrobbers", "'sxrO.b@rs"},
+      {"dribbelden", "'drI.b@l.d@"},
+      {"klepperen", "'klE.p@.r@"},
+      {"schappelijk", "'sxA.p@.l@k"},
+      {"blokkering", "'blO.k@.rIN"},
+      {"woekerrente", "'wu.k@.,rEn.t@"},
+      {"zomerregen", "'zo:.m@.,re:.G@"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

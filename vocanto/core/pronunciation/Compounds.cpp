@@ -612,6 +612,45 @@ bool CanCutBefore(std::string_view word, size_t i) {
   return !((a == 'c' && b == 'h') || (a == 'i' && b == 'j') || (a == 'q' && b == 'u'));
 }
 
+// Whether a cut at i would split a consonant doubled after a short vowel from the schwa
+// syllable of a suffix or inflection that follows it (stopp|er|tje, gapp|ers, schapp|elijk,
+// krabb|elde, blokk|ering, lekk|erst): Dutch spells the consonant twice only inside a word
+// there, so no member begins at its second letter (not gap|pers, schap|pelijk, blok|kering).
+// A g is left alone, as gg is seldom so doubled and dag|geld, brug|geld are compounds.
+bool SplitsDoubledBeforeSchwa(std::string_view word, size_t i) {
+  if (i < 3 || i + 3 > word.size())
+    return false;
+  char c = word[i];
+  if (word[i - 1] != c || std::string_view("bdfklmnprst").find(c) == std::string_view::npos ||
+      !IsVowelLetter(word[i - 2]) || IsVowelLetter(word[i - 3]) || word[i + 1] != 'e')
+    return false;
+  // (an r after the schwa of -er is a member's: woeker|rente, zomer|regen)
+  if (c == 'r' && word[i - 2] == 'e')
+    return false;
+  char liquid = word[i + 2];
+  if (liquid != 'l' && liquid != 'r' && liquid != 'n')
+    return false;
+  // after the schwa syllable: the word's end, the vowel of a suffix or inflection (-elijk,
+  // -erij, -eling, -erig, -eren, -elaar; not the ie of serie, periode), d, t or s and the end or
+  // an e (-elde, -elt, -ers, -erst), or a diminutive (-ertje)
+  std::string_view after = word.substr(i + 3);
+  static constexpr std::string_view vowels[] = {"ij", "ing", "ig", "ik", "aar"};
+  static constexpr std::string_view inflections[] = {"e", "en", "end", "ende", "enden", "ens"};
+  if (after.empty() || IsOneOf(after, inflections))
+    return true;
+  for (std::string_view v : vowels)
+    if (after.substr(0, v.size()) == v)
+      return true;
+  if (after.substr(0, 3) == "tje")
+    return true;
+  if (after[0] != 'd' && after[0] != 't' && after[0] != 's')
+    return false;
+  std::string_view more = after.substr(1);
+  if (after[0] == 's' && !more.empty() && more[0] == 't') // the superlative -erst(e)
+    more.remove_prefix(1);
+  return more.empty() || more == "e" || more == "en";
+}
+
 // Whether a part the stems lack may end where it is cut off: not in a consonant that ends no
 // Dutch syllable (v, z; b after a consonant) or in an onset of an obstruent and r, l, n, w, j,
 // which belongs to the next part (arm|breuk, not armb|reuk; aan|zwollen, not aanz|wollen).
@@ -1015,7 +1054,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
       if (here.cost < 0)
         continue;
       bool afterUnknown = i > 0 && here.unknown;
-      if (!CanCutBefore(word, i))
+      if (!CanCutBefore(word, i) || SplitsDoubledBeforeSchwa(word, i))
         continue;
       for (size_t p = 0; p <= std::size(Prefixes); ++p) {
         size_t a = i;
