@@ -783,6 +783,18 @@ TEST(PronunciationRules, DoubledConsonantBeforeASuffixIsNoSeam) {
   ExpectSaid(cases);
 }
 
+// pers is a member after a word (citroen|pers, hooi|pers), but not after a short vowel and m or
+// a piece the stems lack in a vowel: there the p is a verb's and -ers its agent (stamp|ers,
+// knijp|ers, zuip|ers).
+TEST(PronunciationRules, AgentNounsInErsAreNoCompounds) {
+  const Case cases[] = {
+      {"stampers", "'stAm.p@rs"},     {"krimpers", "'krIm.p@rs"},
+      {"knijpers", "'knEi.p@rs"},     {"zuipers", "'z9y.p@rs"},
+      {"citroenpers", "si.'trun.,pErs"}, {"hooipers", "'ho:j.,pErs"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

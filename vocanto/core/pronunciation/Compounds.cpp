@@ -1237,6 +1237,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // glanzen; not glan|zend|e, but hoeren|zoon)
           if (afterUnknown && a == i && word[a] == 'z' && word[i - 1] == 'n' && word[i - 2] != 'e')
             continue;
+          // ... nor pers after a short vowel and m or after a part the lexicon lacks that ends in
+          // a vowel: the p there is a verb's and -ers its agent (stamp|ers, demp|ers, knijp|ers,
+          // zuip|ers; not hooi|pers, citroen|pers)
+          if (a == i && i > 0 && form->spelling == "pers" &&
+              ((afterUnknown && (IsVowelLetter(before.back()) || EndsWithDiphthong(before))) ||
+               (i >= 3 && word[i - 1] == 'm' && IsVowelLetter(word[i - 2]) &&
+                !IsVowelLetter(word[i - 3]))))
+            continue;
           bool particle = IsParticle(word.substr(a, b - a));
           // op, af, in: never the last part, but after daar, hier, waar, weer (hier|op, weer|om)
           static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
