@@ -785,12 +785,13 @@ TEST(PronunciationRules, DoubledConsonantBeforeASuffixIsNoSeam) {
 
 // pers is a member after a word (citroen|pers, hooi|pers), but not after a short vowel and m or
 // a piece the stems lack in a vowel: there the p is a verb's and -ers its agent (stamp|ers,
-// knijp|ers, zuip|ers).
+// knijp|ers, zuip|ers); the agent's -ders after a stressed ending keeps its schwa.
 TEST(PronunciationRules, AgentNounsInErsAreNoCompounds) {
   const Case cases[] = {
       {"stampers", "'stAm.p@rs"},     {"krimpers", "'krIm.p@rs"},
       {"knijpers", "'knEi.p@rs"},     {"zuipers", "'z9y.p@rs"},
       {"citroenpers", "si.'trun.,pErs"}, {"hooipers", "'ho:j.,pErs"},
+      {"serveerders", "sEr.'ve:r.d@rs"}, {"kopieerders", "ko:.pi.'e:r.d@rs"},
   };
   ExpectSaid(cases);
 }

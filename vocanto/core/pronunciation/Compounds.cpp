@@ -863,8 +863,11 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
       suffix = suffix || rest.substr(0, s.size()) == s;
     // nor a consonant and an inflection's schwa, the last syllable of a word in d or t (wildvreem|
     // den is wildvreemd|en); the agent's -der after a stressed ending is cut (parkeer|der)
+    // (nor -ders, -dertje, the agent's with a plural or diminutive: parkeerders is one word
+    // with the schwa of -der, which a part ders of its own would lose)
     static constexpr std::string_view schwaEndings[] = {"e", "en"};
-    if (suffix || IsOneOf(rest.substr(1), schwaEndings))
+    static constexpr std::string_view agentEndings[] = {"ders", "dertje", "dertjes"};
+    if (suffix || IsOneOf(rest.substr(1), schwaEndings) || IsOneOf(rest, agentEndings))
       continue;
     return TwoStems(cut, n, parts);
   }

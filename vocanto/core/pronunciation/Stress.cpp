@@ -322,12 +322,14 @@ bool OpenBeforeEt(std::string_view before) {
 }
 
 // What may follow a stressed ending: the inflections and diminutives, the comparative's -der
-// after r (populairder), and the unstressed suffix -eling (artistiekeling).
+// after r (populairder) and the agent's (parkeerder, parkeerders, parkeerdertje), and the
+// unstressed suffix -eling (artistiekeling).
 constexpr std::string_view Inflections[] =
     {
         "",    "s",    "e",   "en",   "n",     "es",      "er",  "ere", "st",
         "ste", "t",    "te",  "ten",  "d",     "de",      "den", "je",  "jes",
-        "tje", "tjes", "der", "dere", "eling", "elingen", "se"}; // only after -aan: Amerikaanse
+        "tje", "tjes", "der", "dere", "eling", "elingen", "se", // only after -aan: Amerikaanse
+        "ders", "dertje", "dertjes"};
 
 bool HasVowel(std::string_view s) {
   for (char c : s)
