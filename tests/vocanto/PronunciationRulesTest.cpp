@@ -796,6 +796,17 @@ TEST(PronunciationRules, AgentNounsInErsAreNoCompounds) {
   ExpectSaid(cases);
 }
 
+// Learned verb stems in -eer that two Dutch stems would hide (kam|peer, waar|deer) keep their
+// stress on -eer, alone and as a first member.
+TEST(PronunciationRules, LearnedVerbStemsAsFirstMembers) {
+  const Case cases[] = {
+      {"kamperen", "kAm.'pe:.r@"},
+      {"kampeerwagen", "kAm.'pe:r.,wa:.G@"},
+      {"waardeer", "wa:r.'de:r"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

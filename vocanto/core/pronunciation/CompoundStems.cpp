@@ -421,7 +421,10 @@ const std::string_view CompoundStems[] = {
     "grijp", "vroeg",
     // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
     // -eren), and info, short for informatie, as a first member (info|avond, info|center)
-    "nader", "info"};
+    "nader", "info",
+    // learned verb stems in -eer that two Dutch stems would hide, stressed on -eer also as a
+    // first member (kam'peer|plek, not kam|peer; waar'deer|bon, not waar|deer)
+    "kampeer", "waardeer"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
