@@ -779,6 +779,10 @@ TEST(PronunciationRules, DoubledConsonantBeforeASuffixIsNoSeam) {
       {"blokkering", "'blO.k@.rIN"},
       {"woekerrente", "'wu.k@.,rEn.t@"},
       {"zomerregen", "'zo:.m@.,re:.G@"},
+      // -ent after a piece the stems lack is a learned word's stressed ending (commit|tent
+      // is committent)
+      {"committent", "kO.mI.'tEnt"},
+      {"emittenten", "e:.mI.'tEn.t@"},
   };
   ExpectSaid(cases);
 }

@@ -616,8 +616,9 @@ bool CanCutBefore(std::string_view word, size_t i) {
 // syllable of a suffix or inflection that follows it (stopp|er|tje, gapp|ers, schapp|elijk,
 // krabb|elde, blokk|ering, lekk|erst): Dutch spells the consonant twice only inside a word
 // there, so no member begins at its second letter (not gap|pers, schap|pelijk, blok|kering).
-// A g is left alone, as gg is seldom so doubled and dag|geld, brug|geld are compounds.
-bool SplitsDoubledBeforeSchwa(std::string_view word, size_t i) {
+// A g is left alone, as gg is seldom so doubled and dag|geld, brug|geld are compounds;
+// afterKnownStem tells that a stem of the table ends at i.
+bool SplitsDoubledBeforeSchwa(std::string_view word, size_t i, bool afterKnownStem) {
   if (i < 3 || i + 3 > word.size())
     return false;
   char c = word[i];
@@ -643,7 +644,9 @@ bool SplitsDoubledBeforeSchwa(std::string_view word, size_t i) {
       return true;
   if (after.substr(0, 3) == "tje")
     return true;
-  if (after[0] != 'd' && after[0] != 't' && after[0] != 's')
+  // (-ent after a known stem is the noun tent: patat|tent; but commit|tent is committent)
+  if ((after[0] != 'd' && after[0] != 't' && after[0] != 's') ||
+      (liquid == 'n' && after[0] == 't' && afterKnownStem))
     return false;
   std::string_view more = after.substr(1);
   if (after[0] == 's' && !more.empty() && more[0] == 't') // the superlative -erst(e)
@@ -1057,7 +1060,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
       if (here.cost < 0)
         continue;
       bool afterUnknown = i > 0 && here.unknown;
-      if (!CanCutBefore(word, i) || SplitsDoubledBeforeSchwa(word, i))
+      if (!CanCutBefore(word, i) ||
+          SplitsDoubledBeforeSchwa(word, i, i > 0 && !afterUnknown && !here.particle))
         continue;
       for (size_t p = 0; p <= std::size(Prefixes); ++p) {
         size_t a = i;
