@@ -81,7 +81,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
 // numerals and middel as first members (zeven|klapper, negen|tje, not ne|gent|je).
 TEST(PronunciationRules, MembersNotCutWrongly) {
   const Case cases[] = {
-      {"damesenkel", "'da:.m@.,sEN.k@l"},
+      {"damesenkel", "'da:.m@s.,EN.k@l"},
       {"jeugdelftal", "'j2:xt.,Elf.tAl"},
       {"vliegeskader", "'vlix.,E.ska:.d@r"},
       {"alsemthee", "'Al.s@m.,te:"},
@@ -807,6 +807,24 @@ TEST(PronunciationRules, LearnedVerbStemsAsFirstMembers) {
       {"kamperen", "kAm.'pe:.r@"},
       {"kampeerwagen", "kAm.'pe:r.,wa:.G@"},
       {"waardeer", "wa:r.'de:r"},
+  };
+  ExpectSaid(cases);
+}
+
+// A known stem that begins with a vowel is a member after a piece the stems lack when that
+// piece ends as a Dutch member does: in a schwa syllable, -ing and a linking s, or one closed
+// syllable of a long vowel; so the seam closes the piece's last syllable (zuivel|onderneming,
+// not zuive.lon-). Not after a learned prefix (inter|actie is one word).
+TEST(PronunciationRules, VowelMembersAfterPiecesTheStemsLack) {
+  const Case cases[] = {
+      {"zuivelonderneming", "'z9y.v@l.,On.d@r.,ne:.mIN"},
+      {"verrassingsactie", "v@.'rA.sINs.,Ak.si"},
+      {"gegevensopslag", "G@.'Ge:.v@ns.,Op.slAx"},
+      {"schraapijzer", "'sxra:p.,Ei.z@r"},
+      {"vloedanker", "'vlut.,AN.k@r"},
+      {"interactie", "In.t@.'rAk.si"},
+      // aardappel is a stem of its own, not aard|appel
+      {"aardappelsla", "'a:r.dA.p@l.,sla:"},
   };
   ExpectSaid(cases);
 }

@@ -424,7 +424,10 @@ const std::string_view CompoundStems[] = {
     "nader", "info",
     // learned verb stems in -eer that two Dutch stems would hide, stressed on -eer also as a
     // first member (kam'peer|plek, not kam|peer; waar'deer|bon, not waar|deer)
-    "kampeer", "waardeer"};
+    "kampeer", "waardeer",
+    // a compound of two stems whose first the stems lack, stressed on its first member
+    // ('aard|appel, not aard|appel as two members; aardappel|sla)
+    "aardappel"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

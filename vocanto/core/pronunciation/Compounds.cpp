@@ -774,6 +774,29 @@ bool EndsWithSchwaSyllable(std::string_view part) {
   return last == 'l' || last == 'r' || last == 'm' || (last == 'n' && part[n - 3] == part[n - 4]);
 }
 
+// Whether a piece the stems lack ends as a Dutch member does before a known stem that begins
+// with a vowel: in a schwa syllable (knipsel|album, cover|album), in -ing, in a linking s after
+// two syllables or more (verrassings|actie, gegevens|opslag), or as one closed syllable of a long
+// vowel and one consonant, or two in s, t, d (schraap|ijzer, aard|oppervlak; not krijgsm|akkers,
+// tienp|onders). Not in h, w, j, c (aandeel|houders, meer|waarde), nor as a learned prefix
+// (inter|actie, super|avond are one word).
+bool EndsAsMemberBeforeVowel(std::string_view piece) {
+  static constexpr std::string_view learnedPrefixes[] = {"inter", "super", "hyper"};
+  if (piece.empty() || std::string_view("hwjc").find(piece.back()) != std::string_view::npos ||
+      IsOneOf(piece, learnedPrefixes))
+    return false;
+  size_t coda = 0;
+  while (coda < piece.size() && !IsVowelLetter(piece[piece.size() - 1 - coda]))
+    ++coda;
+  if (coda > 0 && coda < piece.size() && piece.substr(piece.size() - coda - 1, 2) == "ij")
+    --coda; // the j of ij is the vowel's (schijn|eenheid)
+  bool dutchCoda = coda <= 1 || (coda == 2 && std::string_view("std").find(piece.back()) !=
+                                                  std::string_view::npos);
+  return (piece.back() == 's' && VowelGroups(piece) >= 2) || EndsWithSchwaSyllable(piece) ||
+         (DutchSyllable(piece) && dutchCoda) ||
+         (piece.size() > 4 && piece.substr(piece.size() - 3) == "ing");
+}
+
 // What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig,
 // artistiekeling).
 bool IsAdjectiveInflection(std::string_view rest) {
@@ -1099,8 +1122,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                                word.substr(a, 6) != "achtig" && !ParticleBeforeMore(word.substr(a));
         if (vowelAfterShort && IsOneOf(word.substr(here.coreBegin, 2), schwaPrefixes))
           continue;
-        if (IsVowelLetter(word[a]) && a == i && i > 0 && afterUnknown &&
-            word.substr(a, 6) != "achtig")
+        // (but a known stem of five letters or more as it is spelled alone may, after a piece
+        // that ends as a Dutch member does: zuivel|onderneming, verrassings|actie)
+        const bool vowelAfterUnknown = IsVowelLetter(word[a]) && a == i && i > 0 && afterUnknown &&
+                                       word.substr(a, 6) != "achtig";
+        if (vowelAfterUnknown &&
+            !EndsAsMemberBeforeVowel(word.substr(here.coreBegin, i - here.coreBegin)))
           continue;
         // -ief and its inflections are an adjective's stressed ending, no part (sportievere)
         if (a == i && i > 0 && (word.substr(a, 3) == "ief" || word.substr(a, 3) == "iev"))
@@ -1124,7 +1151,9 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                              word.substr(a, 5) == "omver"))
             continue;
           bool longStem = b - a >= 4;
-          if (vowelAfterShort && !longStem)
+          if ((vowelAfterShort && !longStem) ||
+              (vowelAfterUnknown &&
+               (b - a < 5 || form->beforeVowel || word[b] == 'd' || word[b] == 't')))
             continue;
           // ... and only there a member after another part (not bul|ster, uitblink|ster); sterv
           // is the verb sterven (sterveling)
@@ -1350,7 +1379,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // televisie|serie): such nouns are frequent first parts, and what follows their e is
         // a part of its own unless it makes -tien, -tiest or an inflected -tiek, -tief, -tiel,
         // -tier (kritieken, positievere, essentiele, kwartieren).
-        if ((p == std::size(Prefixes) || unknownAfterPrefix) && !vowelAfterShort) {
+        if ((p == std::size(Prefixes) || unknownAfterPrefix) && !vowelAfterShort &&
+            !vowelAfterUnknown) {
           for (size_t b = a + 5; b + 3 <= n; ++b) {
             std::string_view ending = word.substr(b - 3, 3);
             if (ending != "tie" && ending != "sie")
