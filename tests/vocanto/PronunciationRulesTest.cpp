@@ -829,6 +829,22 @@ TEST(PronunciationRules, VowelMembersAfterPiecesTheStemsLack) {
   ExpectSaid(cases);
 }
 
+// A learned word with a stressed ending after one closed syllable of a Dutch vowel of two
+// letters is the second member of a compound stressed on that syllable (wraak|motief); not where
+// the syllable's last consonant makes an onset with the next (neutraliteit, seismoloog) or the
+// rest is a suffix (boerderij).
+TEST(PronunciationRules, DutchSyllableBeforeALearnedMember) {
+  const Case cases[] = {
+      {"blaasruptuur", "'bla:s.rYp.,tyr"},
+      {"broedpopulatie", "'brut.po:.py.,la:.tsi"},
+      {"wraakmotief", "'wra:k.mo:.,tif"},
+      {"neutraliteit", "n2:.tra:.li.'tEit"},
+      {"seismoloog", "sEi.smo:.'lo:x"},
+      {"boerderij", "bur.d@.'rEi"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

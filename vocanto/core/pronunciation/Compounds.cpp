@@ -774,26 +774,31 @@ bool EndsWithSchwaSyllable(std::string_view part) {
   return last == 'l' || last == 'r' || last == 'm' || (last == 'n' && part[n - 3] == part[n - 4]);
 }
 
+// Whether a part's last consonants are one, or two in s, t or d, as a closed Dutch syllable ends
+// before another member (schijn, aard, kruis; not krijgsm, tienp): the j of ij is the vowel's.
+bool DutchCoda(std::string_view part) {
+  size_t coda = 0;
+  while (coda < part.size() && !IsVowelLetter(part[part.size() - 1 - coda]))
+    ++coda;
+  if (coda > 0 && coda < part.size() && part.substr(part.size() - coda - 1, 2) == "ij")
+    --coda;
+  return coda <= 1 ||
+         (coda == 2 && std::string_view("std").find(part.back()) != std::string_view::npos);
+}
+
 // Whether a piece the stems lack ends as a Dutch member does before a known stem that begins
 // with a vowel: in a schwa syllable (knipsel|album, cover|album), in -ing, in a linking s after
 // two syllables or more (verrassings|actie, gegevens|opslag), or as one closed syllable of a long
-// vowel and one consonant, or two in s, t, d (schraap|ijzer, aard|oppervlak; not krijgsm|akkers,
-// tienp|onders). Not in h, w, j, c (aandeel|houders, meer|waarde), nor as a learned prefix
-// (inter|actie, super|avond are one word).
+// vowel and a Dutch coda (schraap|ijzer, aard|oppervlak; not krijgsm|akkers, tienp|onders). Not in
+// h, w, j, c (aandeel|houders, meer|waarde), nor as a learned prefix (inter|actie, super|avond are
+// one word).
 bool EndsAsMemberBeforeVowel(std::string_view piece) {
   static constexpr std::string_view learnedPrefixes[] = {"inter", "super", "hyper"};
   if (piece.empty() || std::string_view("hwjc").find(piece.back()) != std::string_view::npos ||
       IsOneOf(piece, learnedPrefixes))
     return false;
-  size_t coda = 0;
-  while (coda < piece.size() && !IsVowelLetter(piece[piece.size() - 1 - coda]))
-    ++coda;
-  if (coda > 0 && coda < piece.size() && piece.substr(piece.size() - coda - 1, 2) == "ij")
-    --coda; // the j of ij is the vowel's (schijn|eenheid)
-  bool dutchCoda = coda <= 1 || (coda == 2 && std::string_view("std").find(piece.back()) !=
-                                                  std::string_view::npos);
   return (piece.back() == 's' && VowelGroups(piece) >= 2) || EndsWithSchwaSyllable(piece) ||
-         (DutchSyllable(piece) && dutchCoda) ||
+         (DutchSyllable(piece) && DutchCoda(piece)) ||
          (piece.size() > 4 && piece.substr(piece.size() - 3) == "ing");
 }
 
@@ -1036,6 +1041,36 @@ size_t SplitAfterDutchMember(std::string_view word, Part (&parts)[MaxParts]) {
   return 1;
 }
 
+// A word the stems leave whole that ends in a learned word with a stressed ending of its own is
+// cut after a first part that is one closed syllable with a Dutch vowel of two letters and a
+// Dutch coda (blaas|ruptuur, slaag|percentage, wraak|motief, broed|populatie): that part keeps
+// the compound's stress. Not where the part's last consonant would make an onset with the
+// next (seis|mologie, neut|ralisatie, luis|terapparaat are one word), nor before a doubled
+// consonant's second letter (soen|nitisch), a French ou before r (cour|tisane), two vowels in
+// hiatus (loem|pia) or a suffix -erij, -arij, -enij, -eres, -eling (boer|derij, troos|teres,
+// vreem|deling).
+size_t SplitBeforeLearnedMember(std::string_view word, Part (&parts)[MaxParts]) {
+  if (FindStressedEnding(word).position < 0)
+    return 1;
+  static constexpr std::string_view hiatus[] = {"io", "ia", "ea", "eo", "ua", "uo"};
+  static constexpr std::string_view suffixes[] = {"erij", "arij", "enij", "eres", "elin"};
+  for (size_t cut = 4; cut + 5 <= word.size(); ++cut) {
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    if (!DutchSyllable(first) || !DutchCoda(first) || !PlausibleCoda(first))
+      continue;
+    char last = first.back();
+    size_t v = ConsonantsBefore(rest);
+    if (!CanCutBefore(word, cut) || last == 'j' || last == first[cut - 2] || last == rest[0] ||
+        first.find("our") != std::string_view::npos || BeginsWithOnset(word.substr(cut - 1)) ||
+        IsOneOf(rest.substr(v, 2), hiatus) || IsOneOf(rest.substr(1, 4), suffixes))
+      return 1;
+    if (MemberAfterSeam(rest) && VowelGroups(rest) >= 2 && FindStressedEnding(rest).position >= 0)
+      return PartsAfter(word, cut, parts);
+    return 1;
+  }
+  return 1;
+}
+
 // The split of a word the stems leave whole: a derivation's, a learned first member's, or one
 // at a seam of voicing or after a Dutch first member.
 size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
@@ -1045,6 +1080,8 @@ size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
   count = SplitAtStressedSyllable(word, parts);
   if (count == 1)
     count = SplitAtVoicingSeam(word, parts);
+  if (count == 1)
+    count = SplitBeforeLearnedMember(word, parts);
   return count > 1 ? count : SplitAfterDutchMember(word, parts);
 }
 
