@@ -807,6 +807,10 @@ TEST(PronunciationRules, LearnedVerbStemsAsFirstMembers) {
       {"kamperen", "kAm.'pe:.r@"},
       {"kampeerwagen", "kAm.'pe:r.,wa:.G@"},
       {"waardeer", "wa:r.'de:r"},
+      {"borduurwerk", "bOr.'dyr.,wErk"},
+      // -oren after a t is the plural of a learned noun in -tor, no member oren
+      {"projectoren", "pro:.jEk.'to:.r@"},
+      {"transformatoren", "trAns.fOr.ma:.'to:.r@"},
   };
   ExpectSaid(cases);
 }

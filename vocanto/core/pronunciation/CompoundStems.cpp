@@ -427,7 +427,9 @@ const std::string_view CompoundStems[] = {
     "kampeer", "waardeer",
     // a compound of two stems whose first the stems lack, stressed on its first member
     // ('aard|appel, not aard|appel as two members; aardappel|sla)
-    "aardappel"};
+    "aardappel",
+    // a verb stem that a Dutch stem and uur hid (borduur|de, borduur|werk, not bord|uur)
+    "borduur"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

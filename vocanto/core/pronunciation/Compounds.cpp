@@ -1214,9 +1214,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool shortVowelMember =
               here.knownLong && !here.linked && IsOneOf(word.substr(a, b - a), shortVowelMembers);
           // (and oog, oor, uur spelled for their plural -en there: angst|og|en, werk|ur|en)
+          // (but -oren after a t is the plural of a learned noun in -tor: project|oren is
+          // projectoren, kant|oren kantoren)
           const bool longVowelPlural = here.knownLong && !here.linked && form->beforeVowel &&
                                        form->base.size() == 3 && form->base[0] == form->base[1] &&
-                                       word.substr(b) == "en";
+                                       word.substr(b) == "en" &&
+                                       !(form->base == "oor" && word[a - 1] == 't');
           shortVowelMember = shortVowelMember || longVowelPlural;
           // (and in between on- and ge-: on|in|ge|vuld)
           bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
