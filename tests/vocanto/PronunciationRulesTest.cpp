@@ -796,6 +796,8 @@ TEST(PronunciationRules, AgentNounsInErsAreNoCompounds) {
       {"knijpers", "'knEi.p@rs"},     {"zuipers", "'z9y.p@rs"},
       {"citroenpers", "si.'trun.,pErs"}, {"hooipers", "'ho:j.,pErs"},
       {"serveerders", "sEr.'ve:r.d@rs"}, {"kopieerders", "ko:.pi.'e:r.d@rs"},
+      // and so do -ster after -eer and -uur, and the participle's d after -uur
+      {"serveerster", "sEr.'ve:r.st@r"}, {"gemanicuurd", "G@.ma:.ni.'kyrt"},
   };
   ExpectSaid(cases);
 }
