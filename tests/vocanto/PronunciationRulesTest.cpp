@@ -851,6 +851,18 @@ TEST(PronunciationRules, DutchSyllableBeforeALearnedMember) {
   ExpectSaid(cases);
 }
 
+// A last member the stems lack may be three letters after a known stem of four or more when it
+// is one closed syllable of a short full vowel (meel|pap, cadeau|bon, paal|rij); not a suffix or
+// the -ig of a number (rijkdom, makelaardij, veertig).
+TEST(PronunciationRules, ShortLastMembers) {
+  const Case cases[] = {
+      {"meelpap", "'me:l.,pAp"},          {"cadeaubon", "ka:.'do:.,bOn"},
+      {"paalrij", "'pa:l.,rEi"},          {"veertig", "'fe:r.t@x"},
+      {"makelaardij", "ma:.k@.la:r.'dEi"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

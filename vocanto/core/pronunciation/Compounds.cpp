@@ -802,6 +802,18 @@ bool EndsAsMemberBeforeVowel(std::string_view piece) {
          (piece.size() > 4 && piece.substr(piece.size() - 3) == "ing");
 }
 
+// Whether a last part the stems lack of three letters may be a member after a known stem of
+// four letters or more: one closed syllable of a short full vowel (melk|pap, rijst|pap), not
+// a suffix or learned ending (rijk|dom, geheim|nis, makelaar|dij, programma|tor) nor the -ig of an
+// adjective (veer|tig is veertig).
+bool ShortLastMember(std::string_view part) {
+  static constexpr std::string_view suffixes[] = {"dom", "nis", "sel", "rik",
+                                                  "kin", "tor", "ris", "dij"};
+  return part.size() == 3 && !IsVowelLetter(part[0]) &&
+         std::string_view("aiou").find(part[1]) != std::string_view::npos &&
+         !IsVowelLetter(part[2]) && part.substr(1) != "ig" && !IsOneOf(part, suffixes);
+}
+
 // What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig,
 // artistiekeling).
 bool IsAdjectiveInflection(std::string_view rest) {
@@ -1503,7 +1515,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (b == n && learnedAfterParticle)
               continue;
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
-            if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
+            const bool shortLast = b == n && b - a == 3 && ShortLastMember(word.substr(a)) &&
+                                   here.knownLong && !here.linked && a == i;
+            if ((b < a + shortest && !shortFirst && !shortLast) || !vowel ||
+                !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
                 (i > 0 && b < n &&
                  IsSuffixSyllable(word.substr(a, b - a), true)) || // zit|terig|heid
