@@ -770,6 +770,9 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
 TEST(PronunciationRules, DoubledConsonantBeforeASuffixIsNoSeam) {
   const Case cases[] = {
       {"klappertje", "'klA.p@r.tj@"},
+      // (and the agent's -er, -ster before a diminutive after a stem: versterk|ertje)
+      {"versterkertje", "v@r.'stEr.k@r.tj@"},
+      {"helpstertje", "'hElp.st@r.tj@"},
       {"wippertjes", "'wI.p@r.tj@s"},
       {"trappers", "'trA.p@rs"},
       {"schrobbers", "'sxrO.b@rs"},

@@ -52,6 +52,9 @@ constexpr std::string_view FinalTails[] = {
     "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden",
     "erig",    "erige", "eriger", "erigheid"}; // bezitt|erig|heid
 
+// ... and the agent's -er and -ster before a diminutive (versterk|ertje, schrijf|stertje).
+constexpr std::string_view AgentDiminutives[] = {"ertje", "ertjes", "stertje", "stertjes"};
+
 // The endings of a verb's stem in -el (waggel|de, troggel|en).
 constexpr std::string_view VerbInflections[] = {"",   "d",   "de",   "den", "t",
                                                 "en", "end", "ende", "ing", "ingen"};
@@ -1422,6 +1425,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           for (std::string_view tail : Linkers)
             tryTail(tail, false);
           for (std::string_view tail : FinalTails)
+            tryTail(tail, true);
+          for (std::string_view tail : AgentDiminutives)
             tryTail(tail, true);
           // (and the plural -en with a diaeresis after a stem in e: basis|idee|en, knie|en)
           if (word[b - 1] == 'e')
