@@ -866,6 +866,19 @@ TEST(PronunciationRules, ShortLastMembers) {
   ExpectSaid(cases);
 }
 
+// A first member in -ings, -heids, -teits, -schaps ends there, whatever the stems know of the
+// rest (ballings|oord, schenkings|akte, bergings|poging), but not before one schwa syllable
+// (indringster).
+TEST(PronunciationRules, MembersInASuffixAndALinkingS) {
+  const Case cases[] = {
+      {"ballingsoord", "'bA.lINs.,o:rt"},
+      {"schenkingsakte", "'sxEN.kINs.,Ak.t@"},
+      {"bergingspoging", "'bEr.GINs.,po:.GIN"},
+      {"indringster", "'In.drIN.st@r"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

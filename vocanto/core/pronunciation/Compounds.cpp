@@ -1086,6 +1086,39 @@ size_t SplitBeforeLearnedMember(std::string_view word, Part (&parts)[MaxParts]) 
   return 1;
 }
 
+// Whether a word ends in -ig or -lijk, inflected or with -heid (bestendige, mogelijkheden).
+bool EndsAsAdjectiveInIgOrLijk(std::string_view word) {
+  static constexpr std::string_view endings[] = {"ig",     "ige",      "igen",     "iger",
+                                                 "igheid", "igheden",  "lijk",     "lijke",
+                                                 "lijker", "lijkheid", "lijkheden"};
+  for (std::string_view end : endings)
+    if (word.size() > end.size() && word.substr(word.size() - end.size()) == end)
+      return true;
+  return false;
+}
+
+// A word the stems leave whole is cut after a first member that ends in a suffix and the
+// linking s (-ings, -heids, -teits, -schaps): such a member ends there, whatever follows
+// (gijzelings|affaire, scholings|budget, veiligheids|risico).
+size_t SplitAfterLinkedSuffix(std::string_view word, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view suffixes[] = {"ings", "heids", "teits", "schaps"};
+  for (size_t cut = 6; cut + 3 <= word.size(); ++cut) {
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    for (std::string_view suffix : suffixes) {
+      if (first.size() <= suffix.size() || first.substr(first.size() - suffix.size()) != suffix ||
+          VowelGroups(first.substr(0, first.size() - suffix.size())) == 0)
+        continue;
+      // (not before one schwa syllable: indring|ster is indringster; nor before an adjective
+      // in -ig or -lijk, whose stress the whole word's rules place: veiligheids|deskundige)
+      bool schwaTail = BeginsWithLoneE(rest) && VowelGroups(rest) == 1;
+      if (rest.size() >= 4 && VowelGroups(rest) > 0 && BeginsWithOnset(rest) &&
+          !BeginsWithSuffix(rest) && !schwaTail && !EndsAsAdjectiveInIgOrLijk(rest))
+        return PartsAfter(word, cut, parts);
+    }
+  }
+  return 1;
+}
+
 // The split of a word the stems leave whole: a derivation's, a learned first member's, or one
 // at a seam of voicing or after a Dutch first member.
 size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
@@ -1097,6 +1130,8 @@ size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
     count = SplitAtVoicingSeam(word, parts);
   if (count == 1)
     count = SplitBeforeLearnedMember(word, parts);
+  if (count == 1)
+    count = SplitAfterLinkedSuffix(word, parts);
   return count > 1 ? count : SplitAfterDutchMember(word, parts);
 }
 
