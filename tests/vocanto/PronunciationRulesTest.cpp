@@ -879,6 +879,18 @@ TEST(PronunciationRules, MembersInASuffixAndALinkingS) {
   ExpectSaid(cases);
 }
 
+// A noun in -tie or -sie the stems lack is a first member also before a known stem or particle
+// that begins with a vowel (prestatie|afspraak, defensie|onderzoek), not before the rest of a
+// learned ending (ambitieus).
+TEST(PronunciationRules, NounsInTieBeforeAVowel) {
+  const Case cases[] = {
+      {"prestatieafspraak", "prE.'sta:.tsi.,Af.,spra:k"},
+      {"defensieonderzoek", "de:.'fEn.si.,On.d@r.,zuk"},
+      {"ambitieus", "Am.bi.'S2:s"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

@@ -817,6 +817,18 @@ bool ShortLastMember(std::string_view part) {
          !IsVowelLetter(part[2]) && part.substr(1) != "ig" && !IsOneOf(part, suffixes);
 }
 
+// Whether text begins with a particle or a stem of the table of four letters or more as it is
+// spelled alone, with more letters after it: a member that may follow another (aan|vraag,
+// artikel, onder|zoek).
+bool VowelMemberAt(std::string_view text) {
+  for (size_t k = 2; k < text.size() && k <= Table().Longest(text); ++k) {
+    const Form *form = Table().Find(text.substr(0, k));
+    if (form && !form->beforeVowel && (k >= 4 || IsParticle(form->spelling)))
+      return true;
+  }
+  return false;
+}
+
 // What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig,
 // artistiekeling).
 bool IsAdjectiveInflection(std::string_view rest) {
@@ -1478,7 +1490,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (ending != "tie" && ending != "sie")
               continue;
             char next = word[b];
-            if (IsVowelLetter(next) || next == 'n' || !BeginsWithOnset(word.substr(b)) ||
+            // (a vowel only where a known stem of four letters or more or a particle begins:
+            // consumptie|artikel, promotie|acties, verificatie|onderzoek; not ambitie|us)
+            if ((IsVowelLetter(next) && !VowelMemberAt(word.substr(b))) || next == 'n' ||
+                (!IsVowelLetter(next) && !BeginsWithOnset(word.substr(b))) ||
                 (ending[0] == 't' && word.substr(b, 2) == "st")) // artiest
               continue;
             if ((next == 'k' || next == 'f' || next == 'v' || next == 'l' || next == 'r') &&
