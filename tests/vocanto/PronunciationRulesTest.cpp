@@ -773,6 +773,8 @@ TEST(PronunciationRules, DoubledConsonantBeforeASuffixIsNoSeam) {
       // (and the agent's -er, -ster before a diminutive after a stem: versterk|ertje)
       {"versterkertje", "v@r.'stEr.k@r.tj@"},
       {"helpstertje", "'hElp.st@r.tj@"},
+      // (and -ertje is no piece of its own after a particle: toe|tertje is toetertje)
+      {"toetertje", "'tu.t@r.tj@"},
       {"wippertjes", "'wI.p@r.tj@s"},
       {"trappers", "'trA.p@rs"},
       {"schrobbers", "'sxrO.b@rs"},

@@ -862,7 +862,9 @@ bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
       "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
       "erigheid", "erigheden",
       // the verb's forms (af|ge|vaar|digde)
-      "igd", "igde", "igden", "igt", "igen", "iging", "igingen"};
+      "igd", "igde", "igden", "igt", "igen", "iging", "igingen",
+      // the agent's diminutive (toe|tertje is toetertje, om|bertje ombertje)
+      "ertje", "ertjes"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "end", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els", "elen",
       "elend", "elende", "erend", "erende",
