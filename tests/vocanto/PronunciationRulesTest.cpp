@@ -823,9 +823,9 @@ TEST(PronunciationRules, LearnedVerbStemsAsFirstMembers) {
 }
 
 // A known stem that begins with a vowel is a member after a piece the stems lack when that
-// piece ends as a Dutch member does: in a schwa syllable, -ing and a linking s, or one closed
-// syllable of a long vowel; so the seam closes the piece's last syllable (zuivel|onderneming,
-// not zuive.lon-). Not after a learned prefix (inter|actie is one word).
+// piece ends as a Dutch member does: in a schwa syllable or a plural's -en, -ing and a linking s,
+// or one closed syllable of a long vowel; so the seam closes the piece's last syllable
+// (zuivel|onderneming, not zuive.lon-). Not after a learned prefix (inter|actie is one word).
 TEST(PronunciationRules, VowelMembersAfterPiecesTheStemsLack) {
   const Case cases[] = {
       {"zuivelonderneming", "'z9y.v@l.,On.d@r.,ne:.mIN"},
@@ -833,6 +833,7 @@ TEST(PronunciationRules, VowelMembersAfterPiecesTheStemsLack) {
       {"gegevensopslag", "G@.'Ge:.v@ns.,Op.slAx"},
       {"schraapijzer", "'sxra:p.,Ei.z@r"},
       {"vloedanker", "'vlut.,AN.k@r"},
+      {"ledenavond", "'le:.d@n.,a:.vOnt"},
       {"interactie", "In.t@.'rAk.si"},
       // aardappel is a stem of its own, not aard|appel
       {"aardappelsla", "'a:r.dA.p@l.,sla:"},

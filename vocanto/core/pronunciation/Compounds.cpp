@@ -800,9 +800,13 @@ bool EndsAsMemberBeforeVowel(std::string_view piece) {
   if (piece.empty() || std::string_view("hwjc").find(piece.back()) != std::string_view::npos ||
       IsOneOf(piece, learnedPrefixes))
     return false;
+  // (a plural's -en after a consonant too: leden|organisatie, jongeren|activiteiten)
+  size_t n = piece.size();
+  bool plural = n >= 5 && piece.substr(n - 2) == "en" && !IsVowelLetter(piece[n - 3]) &&
+                VowelGroups(piece) >= 2;
   return (piece.back() == 's' && VowelGroups(piece) >= 2) || EndsWithSchwaSyllable(piece) ||
-         (DutchSyllable(piece) && DutchCoda(piece)) ||
-         (piece.size() > 4 && piece.substr(piece.size() - 3) == "ing");
+         plural || (DutchSyllable(piece) && DutchCoda(piece)) ||
+         (n > 4 && piece.substr(n - 3) == "ing");
 }
 
 // Whether a last part the stems lack of three letters may be a member after a known stem of
