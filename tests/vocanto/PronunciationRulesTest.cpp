@@ -815,6 +815,8 @@ TEST(PronunciationRules, LearnedVerbStemsAsFirstMembers) {
       {"kampeerwagen", "kAm.'pe:r.,wa:.G@"},
       {"waardeer", "wa:r.'de:r"},
       {"borduurwerk", "bOr.'dyr.,wErk"},
+      // geleid, so that a member may precede be|ge|leid (route|be|ge|leiding)
+      {"routebegeleiding", "'ru.t@.b@.G@.,lEi.dIN"},
       // -oren after a t is the plural of a learned noun in -tor, no member oren
       {"projectoren", "pro:.jEk.'to:.r@"},
       {"transformatoren", "trAns.fOr.ma:.'to:.r@"},

@@ -429,7 +429,10 @@ const std::string_view CompoundStems[] = {
     // ('aard|appel, not aard|appel as two members; aardappel|sla)
     "aardappel",
     // a verb stem that a Dutch stem and uur hid (borduur|de, borduur|werk, not bord|uur)
-    "borduur"};
+    "borduur",
+    // a stem with ge- that be- precedes, which a cut allows one prefix at a time
+    // (stage|be|ge|leider, not stagebe|ge|leider)
+    "geleid", "geleiding"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
