@@ -836,6 +836,9 @@ TEST(PronunciationRules, VowelMembersAfterPiecesTheStemsLack) {
       {"schraapijzer", "'sxra:p.,Ei.z@r"},
       {"vloedanker", "'vlut.,AN.k@r"},
       {"ledenavond", "'le:.d@n.,a:.vOnt"},
+      // (four letters after a linking s or -el, -er: citrus|olie, takel|auto)
+      {"citrusolie", "'si.trYs.,o:.li"},
+      {"takelauto", "'ta:.k@l.,Au.to:"},
       {"interactie", "In.t@.'rAk.si"},
       // aardappel is a stem of its own, not aard|appel
       {"aardappelsla", "'a:r.dA.p@l.,sla:"},

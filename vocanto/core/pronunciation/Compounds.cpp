@@ -789,6 +789,14 @@ bool DutchCoda(std::string_view part) {
          (coda == 2 && std::string_view("std").find(part.back()) != std::string_view::npos);
 }
 
+// Whether a piece of two syllables or more ends in a linking s or a schwa syllable -el, -er: the
+// end of a member whatever follows, so a vowel-initial stem of four letters with no ending of a
+// vowel may follow it (abortus|arts, kermis|ader; not palis|ader|en, veralgem|eend|en).
+bool LinkedPiece(std::string_view piece) {
+  return (piece.size() >= 5 && piece.back() == 's' && VowelGroups(piece) >= 2) ||
+         (EndsWithSchwaSyllable(piece) && piece.back() != 'm');
+}
+
 // Whether a piece the stems lack ends as a Dutch member does before a known stem that begins
 // with a vowel: in a schwa syllable (knipsel|album, cover|album), in -ing, in a linking s after
 // two syllables or more (verrassings|actie, gegevens|opslag), or as one closed syllable of a long
@@ -1256,9 +1264,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                              word.substr(a, 5) == "omver"))
             continue;
           bool longStem = b - a >= 4;
+          // (four letters will do after a piece that surely ends a member: abortus|arts)
+          const bool fourAfterLinked = vowelAfterUnknown && b - a == 4 && !IsVowelAt(word, b) &&
+                                       LinkedPiece(word.substr(here.coreBegin, i - here.coreBegin));
           if ((vowelAfterShort && !longStem) ||
-              (vowelAfterUnknown &&
-               (b - a < 5 || form->beforeVowel || word[b] == 'd' || word[b] == 't')))
+              (vowelAfterUnknown && ((b - a < 5 && !fourAfterLinked) || form->beforeVowel ||
+                                     word[b] == 'd' || word[b] == 't')))
             continue;
           // ... and only there a member after another part (not bul|ster, uitblink|ster); sterv
           // is the verb sterven (sterveling)
