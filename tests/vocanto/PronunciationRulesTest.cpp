@@ -899,6 +899,18 @@ TEST(PronunciationRules, NounsInTieBeforeAVowel) {
   ExpectSaid(cases);
 }
 
+// A learned first member stressed on its last syllable keeps that stress before a learned
+// second member with a stressed ending of its own (miniatuur|versie, paniek|reactie), but a
+// learned word ending in a suffix is no such compound (maatschappij).
+TEST(PronunciationRules, LearnedMembersOnBothSides) {
+  const Case cases[] = {
+      {"miniatuurversie", "mi.ni.a:.'tyr.,vEr.si"},
+      {"nitraatconcentratie", "ni.'tra:t.kOn.sEn.,tra:.tsi"},
+      {"maatschappij", "ma:t.sxA.'pEi"},
+  };
+  ExpectSaid(cases);
+}
+
 // Greek spellings that leave the syllable before them open: ch after y (a Dutch ch follows a
 // short vowel: lachen), and the onset sf of -sfeer; the Latin -ief with its inflections is the
 // stressed ending of one word, no member after a stem.

@@ -918,10 +918,35 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
   static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "zaam", "loos",
                                                   "tje",  "je",   "ster", "schap"};
   size_t n = word.size();
-  if (n < 8 || FindStressedEnding(word).position >= 0)
+  if (n < 8)
     return 1;
+  // A word with a stressed ending of its own is cut so only before a learned word of two
+  // syllables or more that has one too (terreur|methode, asiel|kwestie), so that both halves keep
+  // their stress and the first takes the compound's; not where the first half is a compound of
+  // its own (duik|boot|katholiek), nor before a suffix (destilleer|derij, maat|schappij). A
+  // linking s goes with the first half (garnizoens|hospitaal).
+  const bool stressedEnd = FindStressedEnding(word).position >= 0;
+  static constexpr std::string_view learnedSuffixes[] = {"erij", "arij", "enij", "eres"};
   for (size_t cut = 4; cut + 3 <= n; ++cut) {
     std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    // (an s that makes no onset with what follows, or sh, is a linking s)
+    size_t linker = stressedEnd && rest[0] == 's' && !IsVowelAt(rest, 1) &&
+                            (rest[1] == 'h' || !BeginsWithOnset(rest))
+                        ? 1
+                        : 0;
+    std::string_view learned = rest.substr(linker);
+    Part firstParts[MaxParts];
+    if (stressedEnd && (learned.size() < 5 || VowelGroups(learned) < 2 ||
+                        FindStressedEnding(learned).position < 0 || IsVowelLetter(learned[0]) ||
+                        IsOneOf(learned.substr(1, 4), learnedSuffixes) ||
+                        BeginsWithSuffix(learned) || SplitCompound(first, firstParts) > 1 ||
+                        learned.substr(1, 2) == "en")) // a plural's (trefwoord|en|catalogus)
+      continue;
+    if (linker > 0) {
+      if (!IsOneOf(first.substr(cut - 3), endings) || !BeginsWithOnset(learned))
+        continue;
+      return TwoStems(cut + 1, n, parts);
+    }
     // (a stem of four letters or more may begin with a vowel: katoen|olie)
     bool knownRest = false;
     for (size_t k = 4; k <= rest.size() && !knownRest; ++k)
