@@ -855,6 +855,7 @@ TEST(PronunciationRules, DutchSyllableBeforeALearnedMember) {
       {"blaasruptuur", "'bla:s.rYp.,tyr"},
       {"broedpopulatie", "'brut.po:.py.,la:.tsi"},
       {"wraakmotief", "'wra:k.mo:.,tif"},
+      {"paascommunie", "'pa:s.kO.my.,ni"}, // an s after aa ends the syllable
       {"neutraliteit", "n2:.tra:.li.'tEit"},
       {"seismoloog", "sEi.smo:.'lo:x"},
       {"boerderij", "bur.d@.'rEi"},

@@ -1126,8 +1126,15 @@ size_t SplitBeforeLearnedMember(std::string_view word, Part (&parts)[MaxParts]) 
       continue;
     char last = first.back();
     size_t v = ConsonantsBefore(rest);
+    // (but an s after aa or oo ends the syllable, as a learned word spells a long vowel before s
+    // and a consonant with one letter: paas|processie, blaas|perforatie; ee may be a word's end
+    // before a linking s, zee|s|chuimerij, and tr begins learned words, maastrichtien)
+    const bool doubledBeforeS = last == 's' && cut >= 3 && first[cut - 2] == first[cut - 3] &&
+                                (first[cut - 2] == 'a' || first[cut - 2] == 'o') &&
+                                rest.substr(0, 2) != "tr";
     if (!CanCutBefore(word, cut) || last == 'j' || last == first[cut - 2] || last == rest[0] ||
-        first.find("our") != std::string_view::npos || BeginsWithOnset(word.substr(cut - 1)) ||
+        first.find("our") != std::string_view::npos ||
+        (BeginsWithOnset(word.substr(cut - 1)) && !doubledBeforeS) ||
         IsOneOf(rest.substr(v, 2), hiatus) || IsOneOf(rest.substr(1, 4), suffixes))
       return 1;
     if (MemberAfterSeam(rest) && VowelGroups(rest) >= 2 && FindStressedEnding(rest).position >= 0)
