@@ -81,7 +81,7 @@ TEST(PronunciationRules, CompoundKeepsFirstMemberStress) {
 // numerals and middel as first members (zeven|klapper, negen|tje, not ne|gent|je).
 TEST(PronunciationRules, MembersNotCutWrongly) {
   const Case cases[] = {
-      {"damesenkel", "'da:.m@.,sEN.k@l"},
+      {"damesenkel", "'da:.m@s.,EN.k@l"},
       {"jeugdelftal", "'j2:xt.,Elf.tAl"},
       {"vliegeskader", "'vlix.,E.ska:.d@r"},
       {"alsemthee", "'Al.s@m.,te:"},
@@ -912,6 +912,154 @@ TEST(PronunciationRules, DoubledConsonantBeforeASchwaOfALearnedWord) {
       // kilogram and keeps its stress
       {"epigrammen", "e:.pi.'GrA.m@"},
       {"kilogrammen", "ki.lo:.'GrA.m@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A consonant doubled after a short vowel before the schwa of a suffix or an inflection is
+// inside one word, no seam of two members (klapp|er|tje, not klap|pertje; schapp|elijk,
+// flikk|ering, dribb|elden); an r after the schwa of -er is a member's (woeker|rente).
+TEST(PronunciationRules, DoubledConsonantBeforeASuffixIsNoSeam) {
+  const Case cases[] = {
+      {"klappertje", "'klA.p@r.tj@"},
+      // (and the agent's -er, -ster before a diminutive after a stem: versterk|ertje)
+      {"versterkertje", "v@r.'stEr.k@r.tj@"},
+      {"helpstertje", "'hElp.st@r.tj@"},
+      // (and -ertje is no piece of its own after a particle: toe|tertje is toetertje)
+      {"toetertje", "'tu.t@r.tj@"},
+      {"wippertjes", "'wI.p@r.tj@s"},
+      {"trappers", "'trA.p@rs"},
+      {"schrobbers", "'sxrO.b@rs"},
+      {"dribbelden", "'drI.b@l.d@"},
+      {"klepperen", "'klE.p@.r@"},
+      {"schappelijk", "'sxA.p@.l@k"},
+      {"flikkering", "'flI.k@.rIN"},
+      {"woekerrente", "'wu.k@.,rEn.t@"},
+      {"zomerregen", "'zo:.m@.,re:.G@"},
+      // -ent after a piece the stems lack is a learned word's stressed ending (commit|tent
+      // is committent)
+      {"committent", "kO.mI.'tEnt"},
+      {"emittenten", "e:.mI.'tEn.t@"},
+  };
+  ExpectSaid(cases);
+}
+
+// pers is a member after a word (citroen|pers, hooi|pers), but not after a short vowel and m or
+// a piece the stems lack in a vowel: there the p is a verb's and -ers its agent (stamp|ers,
+// knijp|ers, zuip|ers); the agent's -ders after a stressed ending keeps its schwa.
+TEST(PronunciationRules, AgentNounsInErsAreNoCompounds) {
+  const Case cases[] = {
+      {"stampers", "'stAm.p@rs"},     {"krimpers", "'krIm.p@rs"},
+      {"knijpers", "'knEi.p@rs"},     {"zuipers", "'z9y.p@rs"},
+      {"citroenpers", "si.'trun.,pErs"}, {"hooipers", "'ho:j.,pErs"},
+      {"serveerders", "sEr.'ve:r.d@rs"}, {"kopieerders", "ko:.pi.'e:r.d@rs"},
+      // and so do -ster after -eer and -uur, and the participle's d after -uur
+      {"serveerster", "sEr.'ve:r.st@r"}, {"gemanicuurd", "G@.ma:.ni.'kyrt"},
+  };
+  ExpectSaid(cases);
+}
+
+// Learned verb stems in -eer that two Dutch stems would hide (kam|peer, waar|deer) keep their
+// stress on -eer, alone and as a first member.
+TEST(PronunciationRules, LearnedVerbStemsAsFirstMembers) {
+  const Case cases[] = {
+      {"kamperen", "kAm.'pe:.r@"},
+      {"kampeerwagen", "kAm.'pe:r.,wa:.G@"},
+      {"waardeer", "wa:r.'de:r"},
+      {"borduurwerk", "bOr.'dyr.,wErk"},
+      // geleid, so that a member may precede be|ge|leid (route|be|ge|leiding)
+      {"routebegeleiding", "'ru.t@.b@.G@.,lEi.dIN"},
+      // -oren after a t is the plural of a learned noun in -tor, no member oren
+      {"projectoren", "pro:.jEk.'to:.r@"},
+      {"transformatoren", "trAns.fOr.ma:.'to:.r@"},
+  };
+  ExpectSaid(cases);
+}
+
+// A known stem that begins with a vowel is a member after a piece the stems lack when that
+// piece ends as a Dutch member does: in a schwa syllable or a plural's -en, -ing and a linking s,
+// or one closed syllable of a long vowel; so the seam closes the piece's last syllable
+// (zuivel|onderneming, not zuive.lon-). Not after a learned prefix (inter|actie is one word).
+TEST(PronunciationRules, VowelMembersAfterPiecesTheStemsLack) {
+  const Case cases[] = {
+      {"zuivelonderneming", "'z9y.v@l.,On.d@r.,ne:.mIN"},
+      {"verrassingsactie", "v@.'rA.sINs.,Ak.si"},
+      {"gegevensopslag", "G@.'Ge:.v@ns.,Op.slAx"},
+      {"schraapijzer", "'sxra:p.,Ei.z@r"},
+      {"vloedanker", "'vlut.,AN.k@r"},
+      {"ledenavond", "'le:.d@n.,a:.vOnt"},
+      // (four letters after a linking s or -el, -er: citrus|olie, takel|auto)
+      {"citrusolie", "'si.trYs.,o:.li"},
+      {"takelauto", "'ta:.k@l.,Au.to:"},
+      {"interactie", "In.t@.'rAk.si"},
+      // aardappel is a stem of its own, not aard|appel
+      {"aardappelsla", "'a:r.dA.p@l.,sla:"},
+  };
+  ExpectSaid(cases);
+}
+
+// A learned word with a stressed ending after one closed syllable of a Dutch vowel of two
+// letters is the second member of a compound stressed on that syllable (wraak|motief); not where
+// the syllable's last consonant makes an onset with the next (neutraliteit, seismoloog) or the
+// rest is a suffix (boerderij).
+TEST(PronunciationRules, DutchSyllableBeforeALearnedMember) {
+  const Case cases[] = {
+      {"blaasruptuur", "'bla:s.rYp.,tyr"},
+      {"broedpopulatie", "'brut.po:.py.,la:.tsi"},
+      {"wraakmotief", "'wra:k.mo:.,tif"},
+      {"paascommunie", "'pa:s.kO.my.,ni"}, // an s after aa ends the syllable
+      {"neutraliteit", "n2:.tra:.li.'tEit"},
+      {"seismoloog", "sEi.smo:.'lo:x"},
+      {"boerderij", "bur.d@.'rEi"},
+  };
+  ExpectSaid(cases);
+}
+
+// A last member the stems lack may be three letters after a known stem of four or more when it
+// is one closed syllable of a short full vowel (meel|pap, cadeau|bon, paal|rij); not a suffix or
+// the -ig of a number (rijkdom, makelaardij, veertig).
+TEST(PronunciationRules, ShortLastMembers) {
+  const Case cases[] = {
+      {"meelpap", "'me:l.,pAp"},          {"cadeaubon", "ka:.'do:.,bOn"},
+      {"paalrij", "'pa:l.,rEi"},          {"veertig", "'fe:r.t@x"},
+      {"makelaardij", "ma:.k@.la:r.'dEi"},
+  };
+  ExpectSaid(cases);
+}
+
+// A first member in -ings, -heids, -teits, -schaps ends there, whatever the stems know of the
+// rest (ballings|oord, schenkings|akte, bergings|poging), but not before one schwa syllable
+// (indringster).
+TEST(PronunciationRules, MembersInASuffixAndALinkingS) {
+  const Case cases[] = {
+      {"ballingsoord", "'bA.lINs.,o:rt"},
+      {"schenkingsakte", "'sxEN.kINs.,Ak.t@"},
+      {"bergingspoging", "'bEr.GINs.,po:.GIN"},
+      {"indringster", "'In.drIN.st@r"},
+  };
+  ExpectSaid(cases);
+}
+
+// A noun in -tie or -sie the stems lack is a first member also before a known stem or particle
+// that begins with a vowel (prestatie|afspraak, defensie|onderzoek), not before the rest of a
+// learned ending (ambitieus).
+TEST(PronunciationRules, NounsInTieBeforeAVowel) {
+  const Case cases[] = {
+      {"prestatieafspraak", "prE.'sta:.tsi.,Af.,spra:k"},
+      {"defensieonderzoek", "de:.'fEn.si.,On.d@r.,zuk"},
+      {"ambitieus", "Am.bi.'S2:s"},
+  };
+  ExpectSaid(cases);
+}
+
+// A learned first member stressed on its last syllable keeps that stress before a learned
+// second member with a stressed ending of its own (miniatuur|versie, paniek|reactie), but a
+// learned word ending in a suffix is no such compound (maatschappij).
+TEST(PronunciationRules, LearnedMembersOnBothSides) {
+  const Case cases[] = {
+      {"miniatuurversie", "mi.ni.a:.'tyr.,vEr.si"},
+      {"nitraatconcentratie", "ni.'tra:t.kOn.sEn.,tra:.tsi"},
+      {"maatschappij", "ma:t.sxA.'pEi"},
   };
   ExpectSaid(cases);
 }

@@ -442,7 +442,15 @@ const std::string_view CompoundStems[] = {
     "predikant", "ledikant", "klassement",
     // learned verbs made of a Dutch stem, which a cut after that stem would break
     // (waard|eren, kamp|eren, in|stal|leren are waarderen, kamperen, installeren)
-    "waardeer", "kampeer", "installeer"};
+    "waardeer", "kampeer", "installeer",
+    // a compound of two stems whose first the stems lack, stressed on its first member
+    // ('aard|appel, not aard|appel as two members; aardappel|sla)
+    "aardappel",
+    // a verb stem that a Dutch stem and uur hid (borduur|de, borduur|werk, not bord|uur)
+    "borduur",
+    // a stem with ge- that be- precedes, which a cut allows one prefix at a time
+    // (stage|be|ge|leider, not stagebe|ge|leider)
+    "geleid", "geleiding"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

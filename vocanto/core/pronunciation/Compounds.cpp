@@ -52,6 +52,9 @@ constexpr std::string_view FinalTails[] = {
     "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden",
     "erig",    "erige", "eriger", "erigheid"}; // bezitt|erig|heid
 
+// ... and the agent's -er and -ster before a diminutive (versterk|ertje, schrijf|stertje).
+constexpr std::string_view AgentDiminutives[] = {"ertje", "ertjes", "stertje", "stertjes"};
+
 // The endings of a verb's stem in -el (waggel|de, troggel|en).
 constexpr std::string_view VerbInflections[] = {"",   "d",   "de",   "den", "t",
                                                 "en", "end", "ende", "ing", "ingen"};
@@ -612,6 +615,48 @@ bool CanCutBefore(std::string_view word, size_t i) {
   return !((a == 'c' && b == 'h') || (a == 'i' && b == 'j') || (a == 'q' && b == 'u'));
 }
 
+// Whether a cut at i would split a consonant doubled after a short vowel from the schwa
+// syllable of a suffix or inflection that follows it (stopp|er|tje, gapp|ers, schapp|elijk,
+// krabb|elde, blokk|ering, lekk|erst): Dutch spells the consonant twice only inside a word
+// there, so no member begins at its second letter (not gap|pers, schap|pelijk, blok|kering).
+// A g is left alone, as gg is seldom so doubled and dag|geld, brug|geld are compounds;
+// afterKnownStem tells that a stem of the table ends at i.
+bool SplitsDoubledBeforeSchwa(std::string_view word, size_t i, bool afterKnownStem) {
+  if (i < 3 || i + 3 > word.size())
+    return false;
+  char c = word[i];
+  if (word[i - 1] != c || std::string_view("bdfklmnprst").find(c) == std::string_view::npos ||
+      !IsVowelLetter(word[i - 2]) || IsVowelLetter(word[i - 3]) || word[i + 1] != 'e')
+    return false;
+  // (an r after the schwa of -er is a member's: woeker|rente, zomer|regen)
+  if (c == 'r' && word[i - 2] == 'e')
+    return false;
+  char liquid = word[i + 2];
+  if (liquid != 'l' && liquid != 'r' && liquid != 'n')
+    return false;
+  // after the schwa syllable: the word's end, the vowel of a suffix or inflection (-elijk,
+  // -erij, -eling, -erig, -eren, -elaar; not the ie of serie, periode), d, t or s and the end or
+  // an e (-elde, -elt, -ers, -erst), or a diminutive (-ertje)
+  std::string_view after = word.substr(i + 3);
+  static constexpr std::string_view vowels[] = {"ij", "ing", "ig", "ik", "aar"};
+  static constexpr std::string_view inflections[] = {"e", "en", "end", "ende", "enden", "ens"};
+  if (after.empty() || IsOneOf(after, inflections))
+    return true;
+  for (std::string_view v : vowels)
+    if (after.substr(0, v.size()) == v)
+      return true;
+  if (after.substr(0, 3) == "tje")
+    return true;
+  // (-ent after a known stem is the noun tent: patat|tent; but commit|tent is committent)
+  if ((after[0] != 'd' && after[0] != 't' && after[0] != 's') ||
+      (liquid == 'n' && after[0] == 't' && afterKnownStem))
+    return false;
+  std::string_view more = after.substr(1);
+  if (after[0] == 's' && !more.empty() && more[0] == 't') // the superlative -erst(e)
+    more.remove_prefix(1);
+  return more.empty() || more == "e" || more == "en";
+}
+
 // Whether a part the stems lack may end where it is cut off: not in a consonant that ends no
 // Dutch syllable (v, z; b after a consonant) or in an onset of an obstruent and r, l, n, w, j,
 // which belongs to the next part (arm|breuk, not armb|reuk; aan|zwollen, not aanz|wollen).
@@ -732,6 +777,70 @@ bool EndsWithSchwaSyllable(std::string_view part) {
   return last == 'l' || last == 'r' || last == 'm' || (last == 'n' && part[n - 3] == part[n - 4]);
 }
 
+// Whether a part's last consonants are one, or two in s, t or d, as a closed Dutch syllable ends
+// before another member (schijn, aard, kruis; not krijgsm, tienp): the j of ij is the vowel's.
+bool DutchCoda(std::string_view part) {
+  size_t coda = 0;
+  while (coda < part.size() && !IsVowelLetter(part[part.size() - 1 - coda]))
+    ++coda;
+  if (coda > 0 && coda < part.size() && part.substr(part.size() - coda - 1, 2) == "ij")
+    --coda;
+  return coda <= 1 ||
+         (coda == 2 && std::string_view("std").find(part.back()) != std::string_view::npos);
+}
+
+// Whether a piece of two syllables or more ends in a linking s or a schwa syllable -el, -er: the
+// end of a member whatever follows, so a vowel-initial stem of four letters with no ending of a
+// vowel may follow it (abortus|arts, kermis|ader; not palis|ader|en, veralgem|eend|en).
+bool LinkedPiece(std::string_view piece) {
+  return (piece.size() >= 5 && piece.back() == 's' && VowelGroups(piece) >= 2) ||
+         (EndsWithSchwaSyllable(piece) && piece.back() != 'm');
+}
+
+// Whether a piece the stems lack ends as a Dutch member does before a known stem that begins
+// with a vowel: in a schwa syllable (knipsel|album, cover|album), in -ing, in a linking s after
+// two syllables or more (verrassings|actie, gegevens|opslag), or as one closed syllable of a long
+// vowel and a Dutch coda (schraap|ijzer, aard|oppervlak; not krijgsm|akkers, tienp|onders). Not in
+// h, w, j, c (aandeel|houders, meer|waarde), nor as a learned prefix (inter|actie, super|avond are
+// one word).
+bool EndsAsMemberBeforeVowel(std::string_view piece) {
+  static constexpr std::string_view learnedPrefixes[] = {"inter", "super", "hyper"};
+  if (piece.empty() || std::string_view("hwjc").find(piece.back()) != std::string_view::npos ||
+      IsOneOf(piece, learnedPrefixes))
+    return false;
+  // (a plural's -en after a consonant too: leden|organisatie, jongeren|activiteiten)
+  size_t n = piece.size();
+  bool plural = n >= 5 && piece.substr(n - 2) == "en" && !IsVowelLetter(piece[n - 3]) &&
+                VowelGroups(piece) >= 2;
+  return (piece.back() == 's' && VowelGroups(piece) >= 2) || EndsWithSchwaSyllable(piece) ||
+         plural || (DutchSyllable(piece) && DutchCoda(piece)) ||
+         (n > 4 && piece.substr(n - 3) == "ing");
+}
+
+// Whether a last part the stems lack of three letters may be a member after a known stem of
+// four letters or more: one closed syllable of a short full vowel (melk|pap, rijst|pap), not
+// a suffix or learned ending (rijk|dom, geheim|nis, makelaar|dij, programma|tor) nor the -ig of an
+// adjective (veer|tig is veertig).
+bool ShortLastMember(std::string_view part) {
+  static constexpr std::string_view suffixes[] = {"dom", "nis", "sel", "rik",
+                                                  "kin", "tor", "ris", "dij"};
+  return part.size() == 3 && !IsVowelLetter(part[0]) &&
+         std::string_view("aiou").find(part[1]) != std::string_view::npos &&
+         !IsVowelLetter(part[2]) && part.substr(1) != "ig" && !IsOneOf(part, suffixes);
+}
+
+// Whether text begins with a particle or a stem of the table of four letters or more as it is
+// spelled alone, with more letters after it: a member that may follow another (aan|vraag,
+// artikel, onder|zoek).
+bool VowelMemberAt(std::string_view text) {
+  for (size_t k = 2; k < text.size() && k <= Table().Longest(text); ++k) {
+    const Form *form = Table().Find(text.substr(0, k));
+    if (form && !form->beforeVowel && (k >= 4 || IsParticle(form->spelling)))
+      return true;
+  }
+  return false;
+}
+
 // What may follow the stem of a word in -iek, -ief, -iel, -ier (kritieke, actiever, armetierig,
 // artistiekeling).
 bool IsAdjectiveInflection(std::string_view rest) {
@@ -765,7 +874,9 @@ bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
       "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
       "erigheid", "erigheden",
       // the verb's forms (af|ge|vaar|digde)
-      "igd", "igde", "igden", "igt", "igen", "iging", "igingen"};
+      "igd", "igde", "igden", "igt", "igen", "iging", "igingen",
+      // the agent's diminutive (toe|tertje is toetertje, om|bertje ombertje)
+      "ertje", "ertjes"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "end", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els", "elen",
       "elend", "elende", "erend", "erende",
@@ -807,10 +918,35 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
   static constexpr std::string_view suffixes[] = {"lijk", "heid", "baar", "zaam", "loos",
                                                   "tje",  "je",   "ster", "schap"};
   size_t n = word.size();
-  if (n < 8 || FindStressedEnding(word).position >= 0)
+  if (n < 8)
     return 1;
+  // A word with a stressed ending of its own is cut so only before a learned word of two
+  // syllables or more that has one too (terreur|methode, asiel|kwestie), so that both halves keep
+  // their stress and the first takes the compound's; not where the first half is a compound of
+  // its own (duik|boot|katholiek), nor before a suffix (destilleer|derij, maat|schappij). A
+  // linking s goes with the first half (garnizoens|hospitaal).
+  const bool stressedEnd = FindStressedEnding(word).position >= 0;
+  static constexpr std::string_view learnedSuffixes[] = {"erij", "arij", "enij", "eres"};
   for (size_t cut = 4; cut + 3 <= n; ++cut) {
     std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    // (an s that makes no onset with what follows, or sh, is a linking s)
+    size_t linker = stressedEnd && rest[0] == 's' && !IsVowelAt(rest, 1) &&
+                            (rest[1] == 'h' || !BeginsWithOnset(rest))
+                        ? 1
+                        : 0;
+    std::string_view learned = rest.substr(linker);
+    Part firstParts[MaxParts];
+    if (stressedEnd && (learned.size() < 5 || VowelGroups(learned) < 2 ||
+                        FindStressedEnding(learned).position < 0 || IsVowelLetter(learned[0]) ||
+                        IsOneOf(learned.substr(1, 4), learnedSuffixes) ||
+                        BeginsWithSuffix(learned) || SplitCompound(first, firstParts) > 1 ||
+                        learned.substr(1, 2) == "en")) // a plural's (trefwoord|en|catalogus)
+      continue;
+    if (linker > 0) {
+      if (!IsOneOf(first.substr(cut - 3), endings) || !BeginsWithOnset(learned))
+        continue;
+      return TwoStems(cut + 1, n, parts);
+    }
     // (a stem of four letters or more may begin with a vowel: katoen|olie)
     bool knownRest = false;
     for (size_t k = 4; k <= rest.size() && !knownRest; ++k)
@@ -824,8 +960,11 @@ size_t SplitAtStressedSyllable(std::string_view word, Part (&parts)[MaxParts]) {
       suffix = suffix || rest.substr(0, s.size()) == s;
     // nor a consonant and an inflection's schwa, the last syllable of a word in d or t (wildvreem|
     // den is wildvreemd|en); the agent's -der after a stressed ending is cut (parkeer|der)
+    // (nor -ders, -dertje, the agent's with a plural or diminutive: parkeerders is one word
+    // with the schwa of -der, which a part ders of its own would lose)
     static constexpr std::string_view schwaEndings[] = {"e", "en"};
-    if (suffix || IsOneOf(rest.substr(1), schwaEndings))
+    static constexpr std::string_view agentEndings[] = {"ders", "dertje", "dertjes"};
+    if (suffix || IsOneOf(rest.substr(1), schwaEndings) || IsOneOf(rest, agentEndings))
       continue;
     return TwoStems(cut, n, parts);
   }
@@ -968,6 +1107,76 @@ size_t SplitAfterDutchMember(std::string_view word, Part (&parts)[MaxParts]) {
   return 1;
 }
 
+// A word the stems leave whole that ends in a learned word with a stressed ending of its own is
+// cut after a first part that is one closed syllable with a Dutch vowel of two letters and a
+// Dutch coda (blaas|ruptuur, slaag|percentage, wraak|motief, broed|populatie): that part keeps
+// the compound's stress. Not where the part's last consonant would make an onset with the
+// next (seis|mologie, neut|ralisatie, luis|terapparaat are one word), nor before a doubled
+// consonant's second letter (soen|nitisch), a French ou before r (cour|tisane), two vowels in
+// hiatus (loem|pia) or a suffix -erij, -arij, -enij, -eres, -eling (boer|derij, troos|teres,
+// vreem|deling).
+size_t SplitBeforeLearnedMember(std::string_view word, Part (&parts)[MaxParts]) {
+  if (FindStressedEnding(word).position < 0)
+    return 1;
+  static constexpr std::string_view hiatus[] = {"io", "ia", "ea", "eo", "ua", "uo"};
+  static constexpr std::string_view suffixes[] = {"erij", "arij", "enij", "eres", "elin"};
+  for (size_t cut = 4; cut + 5 <= word.size(); ++cut) {
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    if (!DutchSyllable(first) || !DutchCoda(first) || !PlausibleCoda(first))
+      continue;
+    char last = first.back();
+    size_t v = ConsonantsBefore(rest);
+    // (but an s after aa or oo ends the syllable, as a learned word spells a long vowel before s
+    // and a consonant with one letter: paas|processie, blaas|perforatie; ee may be a word's end
+    // before a linking s, zee|s|chuimerij, and tr begins learned words, maastrichtien)
+    const bool doubledBeforeS = last == 's' && cut >= 3 && first[cut - 2] == first[cut - 3] &&
+                                (first[cut - 2] == 'a' || first[cut - 2] == 'o') &&
+                                rest.substr(0, 2) != "tr";
+    if (!CanCutBefore(word, cut) || last == 'j' || last == first[cut - 2] || last == rest[0] ||
+        first.find("our") != std::string_view::npos ||
+        (BeginsWithOnset(word.substr(cut - 1)) && !doubledBeforeS) ||
+        IsOneOf(rest.substr(v, 2), hiatus) || IsOneOf(rest.substr(1, 4), suffixes))
+      return 1;
+    if (MemberAfterSeam(rest) && VowelGroups(rest) >= 2 && FindStressedEnding(rest).position >= 0)
+      return PartsAfter(word, cut, parts);
+    return 1;
+  }
+  return 1;
+}
+
+// Whether a word ends in -ig or -lijk, inflected or with -heid (bestendige, mogelijkheden).
+bool EndsAsAdjectiveInIgOrLijk(std::string_view word) {
+  static constexpr std::string_view endings[] = {"ig",     "ige",      "igen",     "iger",
+                                                 "igheid", "igheden",  "lijk",     "lijke",
+                                                 "lijker", "lijkheid", "lijkheden"};
+  for (std::string_view end : endings)
+    if (word.size() > end.size() && word.substr(word.size() - end.size()) == end)
+      return true;
+  return false;
+}
+
+// A word the stems leave whole is cut after a first member that ends in a suffix and the
+// linking s (-ings, -heids, -teits, -schaps): such a member ends there, whatever follows
+// (gijzelings|affaire, scholings|budget, veiligheids|risico).
+size_t SplitAfterLinkedSuffix(std::string_view word, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view suffixes[] = {"ings", "heids", "teits", "schaps"};
+  for (size_t cut = 6; cut + 3 <= word.size(); ++cut) {
+    std::string_view first = word.substr(0, cut), rest = word.substr(cut);
+    for (std::string_view suffix : suffixes) {
+      if (first.size() <= suffix.size() || first.substr(first.size() - suffix.size()) != suffix ||
+          VowelGroups(first.substr(0, first.size() - suffix.size())) == 0)
+        continue;
+      // (not before one schwa syllable: indring|ster is indringster; nor before an adjective
+      // in -ig or -lijk, whose stress the whole word's rules place: veiligheids|deskundige)
+      bool schwaTail = BeginsWithLoneE(rest) && VowelGroups(rest) == 1;
+      if (rest.size() >= 4 && VowelGroups(rest) > 0 && BeginsWithOnset(rest) &&
+          !BeginsWithSuffix(rest) && !schwaTail && !EndsAsAdjectiveInIgOrLijk(rest))
+        return PartsAfter(word, cut, parts);
+    }
+  }
+  return 1;
+}
+
 // The split of a word the stems leave whole: a derivation's, a learned first member's, or one
 // at a seam of voicing or after a Dutch first member.
 size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
@@ -977,6 +1186,10 @@ size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
   count = SplitAtStressedSyllable(word, parts);
   if (count == 1)
     count = SplitAtVoicingSeam(word, parts);
+  if (count == 1)
+    count = SplitBeforeLearnedMember(word, parts);
+  if (count == 1)
+    count = SplitAfterLinkedSuffix(word, parts);
   return count > 1 ? count : SplitAfterDutchMember(word, parts);
 }
 
@@ -1015,7 +1228,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
       if (here.cost < 0)
         continue;
       bool afterUnknown = i > 0 && here.unknown;
-      if (!CanCutBefore(word, i))
+      if (!CanCutBefore(word, i) ||
+          SplitsDoubledBeforeSchwa(word, i, i > 0 && !afterUnknown && !here.particle))
         continue;
       for (size_t p = 0; p <= std::size(Prefixes); ++p) {
         size_t a = i;
@@ -1053,8 +1267,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                                word.substr(a, 6) != "achtig" && !ParticleBeforeMore(word.substr(a));
         if (vowelAfterShort && IsOneOf(word.substr(here.coreBegin, 2), schwaPrefixes))
           continue;
-        if (IsVowelLetter(word[a]) && a == i && i > 0 && afterUnknown &&
-            word.substr(a, 6) != "achtig")
+        // (but a known stem of five letters or more as it is spelled alone may, after a piece
+        // that ends as a Dutch member does: zuivel|onderneming, verrassings|actie)
+        const bool vowelAfterUnknown = IsVowelLetter(word[a]) && a == i && i > 0 && afterUnknown &&
+                                       word.substr(a, 6) != "achtig";
+        if (vowelAfterUnknown &&
+            !EndsAsMemberBeforeVowel(word.substr(here.coreBegin, i - here.coreBegin)))
           continue;
         // -ief and its inflections are an adjective's stressed ending, no part (sportievere)
         if (a == i && i > 0 && (word.substr(a, 3) == "ief" || word.substr(a, 3) == "iev"))
@@ -1078,7 +1296,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                              word.substr(a, 5) == "omver"))
             continue;
           bool longStem = b - a >= 4;
-          if (vowelAfterShort && !longStem)
+          // (four letters will do after a piece that surely ends a member: abortus|arts)
+          const bool fourAfterLinked = vowelAfterUnknown && b - a == 4 && !IsVowelAt(word, b) &&
+                                       LinkedPiece(word.substr(here.coreBegin, i - here.coreBegin));
+          if ((vowelAfterShort && !longStem) ||
+              (vowelAfterUnknown && ((b - a < 5 && !fourAfterLinked) || form->beforeVowel ||
+                                     word[b] == 'd' || word[b] == 't')))
             continue;
           // ... and only there a member after another part (not bul|ster, uitblink|ster); sterv
           // is the verb sterven (sterveling)
@@ -1102,9 +1325,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           bool shortVowelMember =
               here.knownLong && !here.linked && IsOneOf(word.substr(a, b - a), shortVowelMembers);
           // (and oog, oor, uur spelled for their plural -en there: angst|og|en, werk|ur|en)
+          // (but -oren after a t is the plural of a learned noun in -tor: project|oren is
+          // projectoren, kant|oren kantoren)
           const bool longVowelPlural = here.knownLong && !here.linked && form->beforeVowel &&
                                        form->base.size() == 3 && form->base[0] == form->base[1] &&
-                                       word.substr(b) == "en";
+                                       word.substr(b) == "en" &&
+                                       !(form->base == "oor" && word[a - 1] == 't');
           shortVowelMember = shortVowelMember || longVowelPlural;
           // (and in between on- and ge-: on|in|ge|vuld)
           bool inAfterOn = b - a == 2 && word.substr(a, 2) == "in" && word.substr(b, 2) == "ge" &&
@@ -1198,6 +1424,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // glanzen; not glan|zend|e, but hoeren|zoon)
           if (afterUnknown && a == i && word[a] == 'z' && word[i - 1] == 'n' && word[i - 2] != 'e')
             continue;
+          // ... nor pers after a short vowel and m or after a part the lexicon lacks that ends in
+          // a vowel: the p there is a verb's and -ers its agent (stamp|ers, demp|ers, knijp|ers,
+          // zuip|ers; not hooi|pers, citroen|pers)
+          if (a == i && i > 0 && form->spelling == "pers" &&
+              ((afterUnknown && (IsVowelLetter(before.back()) || EndsWithDiphthong(before))) ||
+               (i >= 3 && word[i - 1] == 'm' && IsVowelLetter(word[i - 2]) &&
+                !IsVowelLetter(word[i - 3]))))
+            continue;
           bool particle = IsParticle(word.substr(a, b - a));
           // op, af, in: never the last part, but after daar, hier, waar, weer (hier|op, weer|om)
           static constexpr std::string_view pronominal[] = {"daar", "hier", "waar", "weer"};
@@ -1288,6 +1522,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             tryTail(tail, false);
           for (std::string_view tail : FinalTails)
             tryTail(tail, true);
+          for (std::string_view tail : AgentDiminutives)
+            tryTail(tail, true);
           // (and the plural -en with a diaeresis after a stem in e: basis|idee|en, knie|en)
           if (word[b - 1] == 'e')
             tryTail("\xEBn", true);
@@ -1296,13 +1532,17 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         // televisie|serie): such nouns are frequent first parts, and what follows their e is
         // a part of its own unless it makes -tien, -tiest or an inflected -tiek, -tief, -tiel,
         // -tier (kritieken, positievere, essentiele, kwartieren).
-        if ((p == std::size(Prefixes) || unknownAfterPrefix) && !vowelAfterShort) {
+        if ((p == std::size(Prefixes) || unknownAfterPrefix) && !vowelAfterShort &&
+            !vowelAfterUnknown) {
           for (size_t b = a + 5; b + 3 <= n; ++b) {
             std::string_view ending = word.substr(b - 3, 3);
             if (ending != "tie" && ending != "sie")
               continue;
             char next = word[b];
-            if (IsVowelLetter(next) || next == 'n' || !BeginsWithOnset(word.substr(b)) ||
+            // (a vowel only where a known stem of four letters or more or a particle begins:
+            // consumptie|artikel, promotie|acties, verificatie|onderzoek; not ambitie|us)
+            if ((IsVowelLetter(next) && !VowelMemberAt(word.substr(b))) || next == 'n' ||
+                (!IsVowelLetter(next) && !BeginsWithOnset(word.substr(b))) ||
                 (ending[0] == 't' && word.substr(b, 2) == "st")) // artiest
               continue;
             if ((next == 'k' || next == 'f' || next == 'v' || next == 'l' || next == 'r') &&
@@ -1379,7 +1619,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (b == n && learnedAfterParticle)
               continue;
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
-            if ((b < a + shortest && !shortFirst) || !vowel || !CanCutBefore(word, b) ||
+            const bool shortLast = b == n && b - a == 3 && ShortLastMember(word.substr(a)) &&
+                                   here.knownLong && !here.linked && a == i;
+            if ((b < a + shortest && !shortFirst && !shortLast) || !vowel ||
+                !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
                 (i > 0 && b < n &&
                  IsSuffixSyllable(word.substr(a, b - a), true)) || // zit|terig|heid

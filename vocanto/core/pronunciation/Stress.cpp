@@ -334,12 +334,14 @@ bool OpenBeforeEt(std::string_view before) {
 }
 
 // What may follow a stressed ending: the inflections and diminutives, the comparative's -der
-// after r (populairder), and the unstressed suffix -eling (artistiekeling).
+// after r (populairder) and the agent's (parkeerder, parkeerders, parkeerdertje, serveerster), and
+// the unstressed suffix -eling (artistiekeling).
 constexpr std::string_view Inflections[] =
     {
         "",    "s",    "e",   "en",   "n",     "es",      "er",  "ere", "st",
         "ste", "t",    "te",  "ten",  "d",     "de",      "den", "je",  "jes",
-        "tje", "tjes", "der", "dere", "eling", "elingen", "se"}; // only after -aan: Amerikaanse
+        "tje", "tjes", "der", "dere", "eling", "elingen", "se", // only after -aan: Amerikaanse
+        "ders", "dertje", "dertjes", "ster", "sters"};
 
 bool HasVowel(std::string_view s) {
   for (char c : s)
@@ -580,11 +582,15 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (ending.spelling == "et" &&
           !(inflection.empty() || inflection == "s" || inflection == "je" || inflection == "jes"))
         continue;
+      // The agent's -ster follows the stressed -eer, -uur of a verb (serveerster, borduurster).
+      if (inflection.substr(0, 4) == "ster" && ending.spelling != "eer" && ending.spelling != "uur")
+        continue;
       // The comparative's -der follows an r (populairder, bizarder).
       if (inflection.size() >= 3 && inflection.substr(0, 3) == "der" && endingLast != 'r')
         continue;
       if ((inflection == "n" || inflection == "d") && !IsVowelLetter(endingLast) &&
-          !(inflection == "d" && (ending.spelling == "eer" || ending.spelling == "ier")))
+          !(inflection == "d" &&
+            (ending.spelling == "eer" || ending.spelling == "ier" || ending.spelling == "uur")))
         continue;
       // -tie, -sie and -cie take no inflection of t or d but a diminutive (parasie|ten is -iet;
       // natie|tje).
