@@ -444,6 +444,11 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overbevolkt", ",o:.v@r.b@.'vOlkt"}, // over- and onder- before be- as well
       {"onderbetaald", ",On.d@r.b@.'ta:lt"},
       {"overbezorgd", "'o:.v@r.b@.,zOrxt"}, // but the over- of "too" before an adjective
+      // a noun of such a verb keeps its stress as a first member; a bare stem is the separable
+      // verb's
+      {"ondervragingsteam", ",On.d@r.'vra:.GINs.,tim"},
+      {"omschrijvingsfout", ",Om.'sxrEi.vINs.,fAut"},
+      {"overlaadkraan", "'o:.v@r.,la:t.,kra:n"},
   };
   ExpectSaid(cases);
 }

@@ -692,6 +692,25 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       stems[primary + 1].spelling.data() == particle.data() + particle.size() &&
       InseparableVerb(particle, word.substr(particle.data() + particle.size() - word.data())))
     return primary + 1;
+  // ... also where a noun of that verb is a compound's first member (onder|nemings|raad,
+  // om|wentelings|as, over|lijdens|akte): the stress of onder'neming stays. A bare stem there is
+  // the separable verb's ('over|laad|station).
+  if (primary + 2 < count && stems[primary + 1].syllable >= 0 &&
+      stems[primary + 1].spelling.data() == particle.data() + particle.size()) {
+    std::string_view member = stems[primary + 1].spelling;
+    if (member.size() > 4 && member.back() == 's')
+      member.remove_suffix(1);
+    static constexpr std::string_view nounEnds[] = {"ing", "er", "aar", "heid", "sel", "en"};
+    // (before -heid or -baar it is the verb's form: achter|haald|heid, over|zien|baar)
+    std::string_view next = stems[primary + 2].spelling;
+    bool noun =
+        next.substr(0, 4) == "heid" || next.substr(0, 4) == "baar" || next.substr(0, 4) == "bare";
+    for (std::string_view end : nounEnds)
+      noun = noun ||
+             (member.size() > end.size() + 2 && member.substr(member.size() - end.size()) == end);
+    if (noun && InseparableVerb(particle, member))
+      return primary + 1;
+  }
   // over- and onder- before be- make a verb stressed on its stem too (over|be|last, onder|be|
   // licht, over|be|volkt), not over- of "too" before an adjective of its own ('over|be|leefd)
   const size_t afterParticle = static_cast<size_t>(particle.data() - word.data()) + particle.size();
