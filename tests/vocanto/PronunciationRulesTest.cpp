@@ -449,6 +449,11 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"ondervragingsteam", ",On.d@r.'vra:.GINs.,tim"},
       {"omschrijvingsfout", ",Om.'sxrEi.vINs.,fAut"},
       {"overlaadkraan", "'o:.v@r.,la:t.,kra:n"},
+      // om- of "around" before what surrounds or wraps, also in a bare stem and before -sel
+      {"omsluierd", ",Om.'sl9y.@rt"},
+      {"omhulsel", ",Om.'hYl.s@l"},
+      {"omring", ",Om.'rIN"},
+      {"omwallingen", ",Om.'wA.lIN.@"},
   };
   ExpectSaid(cases);
 }

@@ -514,10 +514,15 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                 "lap",    "stelp",  "troef", "denk",  "dacht",  "vleugel", "winter", "schaduw",
                 "koepel", "bluf",   "laad",  "stem",  "span",   "dek",     "donder", "meester",
                 "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd",   "ijl"}},
-      {"om", {"arm",    "helz",  "hels",  "ring", "singel",  "zeil",    "vat",
-              "cirkel", "lijst", "boord", "hein", "schrijf", "schreef", "schrev",
-              "sluit",  "sloot", "slot",  "geef", "gaf",     "gav",     "strengel",
-              "vadem",  "krans", "klem",  "zoom", "span",    "muur",    "woon"}},
+      {"om",
+       {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord", "hein",
+        "schrijf", "schreef", "schrev", "sluit", "sloot", "slot", "geef", "gaf", "gav", "strengel",
+        "vadem", "krans", "klem", "zoom", "span", "muur", "woon",
+        // what om- surrounds or wraps (om|hul|sel, om|wal|ling, om|floerst, om|kader|d,
+        // om|zwachtel|en), and the noun om|wenteling
+        "hul", "wal", "floers", "kader", "zwachtel", "wikkel", "sluier", "lijn", "rand", "stuw",
+        "vlecht", "vlocht", "straal", "schans", "grens", "wind", "wond", "gord", "wolk", "spin",
+        "spon", "weef", "dijk", "wentel"}},
       {"door", {"grond", "kruis", "zie",   "zag",    "sta",    "stond", "drenk", "weef",
                 "boor",  "klief", "spek",  "vlecht", "zoek",   "zocht", "dacht", "wrocht",
                 "drong", "week",  "kneed", "zeef",   "schouw", "staa",  "leef",  "waad"}},
@@ -536,10 +541,10 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",   "t",     "d",    "de",    "den",    "te",       "ten",   "end",
-      "ende", "enden", "ene",  "enen",  "enheid", "ne",       "ing",   "ingen",
-      "baar", "bare",  "er",   "ers",   "e",      "lijk",     "lijke", "aar",
-      "aars", "ares",  "ster", "sters", "heid",   "baarheid", "n"};
+      "en",    "t",    "d",        "de",     "den",   "te",  "ten",   "end",  "ende",
+      "enden", "ene",  "enen",     "enheid", "ne",    "ing", "ingen", "baar", "bare",
+      "er",    "ers",  "e",        "lijk",   "lijke", "aar", "aars",  "ares", "ster",
+      "sters", "heid", "baarheid", "n",      "sel",   "sels"};
   // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
   auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
     if (rest.substr(0, form.size()) != form)
@@ -560,7 +565,8 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};
     char last = form.back();
-    return IsOneOf(tail, endings) ||
+    // (om- makes no noun of a bare verb stem: ik om|ring, om|hein, om|schrijf)
+    return IsOneOf(tail, endings) || (tail.empty() && particle == "om") ||
            (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
             !IsOneOf(form, nouns)) ||
            (tail.empty() && (IsOneOf(form, pasts) || IsOneOf(form, verbsOnly)));
@@ -682,8 +688,8 @@ bool StressedEndingStem(std::string_view stem) {
   const size_t v = ConsonantsBefore(stem);
   if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
     return false;
-  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier",
-                                                 "iek", "eur", "aat", "et",  "ist"};
+  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek",
+                                                 "eur", "aat", "et",  "ist"};
   return IsOneOf(stem.substr(v), endings);
 }
 
