@@ -454,6 +454,10 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"omhulsel", ",Om.'hYl.s@l"},
       {"omring", ",Om.'rIN"},
       {"omwallingen", ",Om.'wA.lIN.@"},
+      // verbs whose participle has no ge-: over- of "too much", door- of "all through"
+      {"overvoerd", ",o:.v@r.'vurt"},
+      {"doortintelde", ",do:r.'tIn.t@l.d@"},
+      {"weerkaatsing", ",we:r.'ka:.tsIN"},
   };
   ExpectSaid(cases);
 }

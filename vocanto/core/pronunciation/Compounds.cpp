@@ -539,6 +539,18 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
         "voer", "sta", "stond", "groei", "leer", "staa", "was"}},
   };
+  // More of them, each a verb whose participle has no ge- (over|prikkeld, over|boekt of
+  // overbooking, door|ader|d, door|tintel|d, mis|plaatst, weer|kaatst, om|ne|veld, voor|voeld).
+  static const Verbs moreVerbs[] = {
+      {"over",
+       {"lommer", "prikkel", "schouw", "schreeuw", "boek", "voer", "voed", "train", "welf", "stijg",
+        "steeg"}},
+      {"door", {"ader", "desem", "tintel", "vlijm", "voel", "vorst", "warm", "woeker", "woel"}},
+      {"mis", {"plaats", "teken", "trouw", "noeg"}},
+      {"weer", {"kaats"}},
+      {"om", {"nevel", "pantser", "rank", "raster", "snoer", "tuin", "zwerm"}},
+      {"voor", {"voel"}},
+  };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
       "en",    "t",    "d",        "de",     "den",   "te",  "ten",   "end",  "ende",
@@ -571,26 +583,29 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
             !IsOneOf(form, nouns)) ||
            (tail.empty() && (IsOneOf(form, pasts) || IsOneOf(form, verbsOnly)));
   };
-  for (const Verbs &v : verbs) {
-    if (v.particle != particle)
-      continue;
-    for (std::string_view stem : v.stems) {
-      if (formWithEnding(stem, false))
-        return true;
-      // before a vowel: f and s voiced (overdrijv|end), a long vowel spelled with one letter
-      // (overstrom|ing)
-      std::string form(stem);
-      size_t n = form.size();
-      if (form[n - 1] == 'f' || form[n - 1] == 's')
-        form[n - 1] = form[n - 1] == 'f' ? 'v' : 'z';
-      if (n >= 4 && form[n - 2] == form[n - 3] && IsVowelLetter(form[n - 2]) &&
-          !IsVowelLetter(form[n - 1]) && !IsVowelLetter(form[n - 4]))
-        form.erase(n - 2, 1);
-      if (form != stem && formWithEnding(form, true))
-        return true;
+  auto inTable = [&](const auto &table) {
+    for (const Verbs &v : table) {
+      if (v.particle != particle)
+        continue;
+      for (std::string_view stem : v.stems) {
+        if (formWithEnding(stem, false))
+          return true;
+        // before a vowel: f and s voiced (overdrijv|end), a long vowel spelled with one letter
+        // (overstrom|ing)
+        std::string form(stem);
+        size_t n = form.size();
+        if (form[n - 1] == 'f' || form[n - 1] == 's')
+          form[n - 1] = form[n - 1] == 'f' ? 'v' : 'z';
+        if (n >= 4 && form[n - 2] == form[n - 3] && IsVowelLetter(form[n - 2]) &&
+            !IsVowelLetter(form[n - 1]) && !IsVowelLetter(form[n - 4]))
+          form.erase(n - 2, 1);
+        if (form != stem && formWithEnding(form, true))
+          return true;
+      }
     }
-  }
-  return false;
+    return false;
+  };
+  return inTable(verbs) || inTable(moreVerbs);
 }
 
 bool IsSeparableParticle(std::string_view part) { return IsParticle(part); }
