@@ -485,6 +485,17 @@ TEST(PronunciationRules, SuffixLijkAfterAConsonant) {
   ExpectSaid(cases);
 }
 
+// The e of -elijk is the suffix's schwa, in every form: a consonant and -elijk is no part of its
+// own (maand|elijks, not maan|delijks), and the stem before it keeps the stress.
+TEST(PronunciationRules, SuffixElijkIsNoPart) {
+  const Case cases[] = {
+      {"maandelijkse", "'ma:n.d@.l@k.s@"},
+      {"sterfelijkheid", "'stEr.f@.l@k.,hEit"},
+      {"nadrukkelijkst", ",na:.'drY.k@.l@kst"},
+      {"eerbiedwaardelijker", ",e:r.,bit.'wa:r.d@.l@.k@r"},
+  ExpectSaid(cases);
+}
+
 // A verb made of an adjective in -elijk keeps the suffix's schwa in its -t, -te, -ten (not the
 // noun lijk); the stem lijk of gelijk stays full before a member that begins with t.
 TEST(PronunciationRules, SuffixLijkInVerbForms) {

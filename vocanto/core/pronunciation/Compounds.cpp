@@ -51,6 +51,9 @@ constexpr std::string_view FinalTails[] = {
     "end",     "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",
     "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden",
     "erig",    "erige", "eriger", "erigheid"}; // bezitt|erig|heid
+// ... and the other forms of -elijk (weten|schapp|elijker, maand|elijks)
+constexpr std::string_view ElijkTails[] = {"elijker", "elijkere", "elijks",
+                                           "elijkse", "elijkst",  "elijkste"};
 
 // The endings of a verb's stem in -el (waggel|de, troggel|en).
 constexpr std::string_view VerbInflections[] = {"",   "d",   "de",   "den", "t",
@@ -786,7 +789,10 @@ bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
       "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
       "erigheid", "erigheden",
       // the verb's forms (af|ge|vaar|digde)
-      "igd", "igde", "igden", "igt", "igen", "iging", "igingen"};
+      "igd", "igde", "igden", "igt", "igen", "iging", "igingen",
+      // -elijk, whose e is a schwa of the suffix (aantrekkelijk|er, maand|elijks, ge|deelte|lijk)
+      "elijk", "elijke", "elijker", "elijkere", "elijks", "elijkse", "elijkst", "elijkste",
+      "elijkheid", "elijkheden", "elijkheids"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "end", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els", "elen",
       "elend", "elende", "erend", "erende",
@@ -1308,6 +1314,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           for (std::string_view tail : Linkers)
             tryTail(tail, false);
           for (std::string_view tail : FinalTails)
+            tryTail(tail, true);
+          for (std::string_view tail : ElijkTails)
             tryTail(tail, true);
           // (and the plural -en with a diaeresis after a stem in e: basis|idee|en, knie|en)
           if (word[b - 1] == 'e')
