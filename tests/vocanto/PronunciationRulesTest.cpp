@@ -193,6 +193,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
       {"tweeogig", ",twe:.'o:.G@x"},      // a noun of one syllable that begins with a vowel
       {"eenarmig", ",e:n.'Ar.m@x"},
+      // a noun of the heart or mind and -ig after a short member the stems lack
+      {"dolzinnigheid", ",dOl.'zI.n@x.hEit"},
+      {"gulhartigste", ",GYl.'hAr.t@x.st@"},
   };
   ExpectSaid(cases);
 }

@@ -1274,7 +1274,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // compounds).
             // (but a stem of four letters after the same consonant is one: ril|lijn|en)
             bool doubledSeam = longStem && i > 0 && word[i - 1] == word[a];
-            if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam &&
+            // (and a noun of the heart or mind before -ig makes an adjective of a phrase with
+            // one: laf|hart|ig, gul|hart|ig, eng|hart|ig, kort|zinn|ig)
+            static constexpr std::string_view mindNouns[] = {"hart", "moed", "zinn"};
+            bool phraseIg = tail.substr(0, 2) == "ig" && IsOneOf(word.substr(a, b - a), mindNouns);
+            if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam && !phraseIg &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a
