@@ -461,6 +461,12 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overvoerd", ",o:.v@r.'vurt"},
       {"doortintelde", ",do:r.'tIn.t@l.d@"},
       {"weerkaatsing", ",we:r.'ka:.tsIN"},
+      // vol- of vol|brengen, vol|komen cut off even where the stems lack the rest; not the
+      // adjective vol (vol|gieten, vol|maan, vollere)
+      {"volbrengt", ",vOl.'brENt"},
+      {"volprezen", ",vOl.'pre:.z@"},
+      {"volgieten", "'vOl.,Gi.t@"},
+      {"vollere", "'vO.l@.r@"},
   };
   ExpectSaid(cases);
 }

@@ -553,6 +553,9 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
       {"weer", {"kaats"}},
       {"om", {"nevel", "pantser", "rank", "raster", "snoer", "tuin", "zwerm"}},
       {"voor", {"voel"}},
+      {"vol",
+       {"doen", "ding", "dong", "draag", "droeg", "drag", "eind", "kom", "kwam", "prez", "strek",
+        "machtig"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
@@ -580,8 +583,8 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};
     char last = form.back();
-    // (om- makes no noun of a bare verb stem: ik om|ring, om|hein, om|schrijf)
-    return IsOneOf(tail, endings) || (tail.empty() && particle == "om") ||
+    // (om- and vol- make no noun of a bare verb stem: ik om|ring, om|hein, vol|breng)
+    return IsOneOf(tail, endings) || (tail.empty() && (particle == "om" || particle == "vol")) ||
            (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
             !IsOneOf(form, nouns)) ||
            (tail.empty() && (IsOneOf(form, pasts) || IsOneOf(form, verbsOnly)));
@@ -1015,6 +1018,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     return 1;
   // wel before a participle (wel|ge|steld, wel|be|kend, wel|ge|boren) is a part of its own
   if (n > 7 && word.substr(0, 3) == "wel" && WelBeforeParticiple(word.substr(3)))
+    return PartsAfter(word, 3, parts);
+  // so is vol before a verb it does not separate from (vol|brachte, vol|doening, vol|prezen),
+  // where vol is no adjective of a compound (but vol|le, vol|lere are its own inflection)
+  if (n > 6 && word.substr(0, 3) == "vol" && word.substr(3, 2) != "le" &&
+      InseparableVerb("vol", word.substr(3)))
     return PartsAfter(word, 3, parts);
 
   // A first part the stems lack may be three letters when they make a closed syllable
