@@ -137,7 +137,9 @@ TEST(Pronouncer, SpellingRules) {
       {"verveling", "v@r.'ve:.lIN"}, // an e before -ing
       {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
       {"geuit", "G@.'9yt"},          // ... nor ui; but e, i, u make one vowel with its e
-      {"geordend", "G@.'Or.d@nt"},   // ... and a, o make none
+      {"geijkte", "G@.'Eik.t@"},     // ... nor ij
+      {"beijzeld", "b@.'Ei.z@lt"},
+      {"geordend", "G@.'Or.d@nt"}, // ... and a, o make none
       {"beogen", "b@.'o:.G@"},
       {"geacht", "G@.'Axt"},
       {"garageachtig", "Ga:.'ra:.Z@.,Ax.t@x"}, // but -achtig is no stem after ge

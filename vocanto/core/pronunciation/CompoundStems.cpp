@@ -421,7 +421,10 @@ const std::string_view CompoundStems[] = {
     "grijp", "vroeg",
     // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
     // -eren), and info, short for informatie, as a first member (info|avond, info|center)
-    "nader", "info"};
+    "nader", "info",
+    // stems after a prefix or vol that begin with a vowel the cuts missed (be|ijver|en,
+    // vol|ijver|ig)
+    "ijver"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

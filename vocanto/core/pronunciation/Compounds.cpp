@@ -410,6 +410,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
+    // ... nor does ij (be|ijver|en, ge|ijkt, ge|ijzeld)
+    digraph = digraph || (rest[0] == 'i' && second == 'j');
     // ... and ei after a prefix's consonant is the stem's diphthong (ver|eist, ont|eigen)
     digraph = digraph || (!IsVowelLetter(prefix.back()) && rest[0] == 'e' && second == 'i');
     // ... nor do a and o after e: a stem of one or two syllables follows (ge|opend, be|amen,
