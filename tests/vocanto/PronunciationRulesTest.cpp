@@ -196,6 +196,10 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       // a noun of the heart or mind and -ig after a short member the stems lack
       {"dolzinnigheid", ",dOl.'zI.n@x.hEit"},
       {"gulhartigste", ",GYl.'hAr.t@x.st@"},
+      // -ig after a known stem in -er is made on the phrase too (vier cijfers, over|ijver|ig)
+      {"viercijferige", ",vir.'sEi.f@.r@.G@"},
+      {"overijverig", ",o:.v@r.'Ei.v@.r@x"},
+      {"aanstellerig", "'a:n.,stE.l@.r@x"}, // but -erig made on a word keeps its stress
   };
   ExpectSaid(cases);
 }

@@ -633,12 +633,14 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
                                               "erigst", "erigste", "erigs"};
   // But a last member of consonants and -erig is a stem's long e before -ig (af|ker|ig of
-  // afkeer), made on the phrase.
+  // afkeer), made on the phrase; and so is a last member whose stem in -er the stems know
+  // (vol|ijver|ig).
   for (std::string_view end : erig)
     if (word.size() > end.size() + 2 && word.substr(word.size() - end.size()) == end &&
         !IsVowelLetter(word[word.size() - end.size() - 1]) && // (not gier|ig)
         (last.spelling.size() <= end.size() ||
-         HasVowelLetter(last.spelling.substr(0, last.spelling.size() - end.size()))))
+         HasVowelLetter(last.spelling.substr(0, last.spelling.size() - end.size()))) &&
+        !IsCompoundStem(last.spelling.substr(0, last.spelling.size() - end.size() + 2)))
       adjective = false;
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
