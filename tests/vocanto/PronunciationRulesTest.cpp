@@ -914,6 +914,9 @@ TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
       {"vertalingen", "v@r.'ta:.lIN.@"},
       {"verbaliseerden", "vEr.ba:.li.'ze:r.d@"},
       {"verificaties", "ve:.ri.fi.'ka:.tsis"},
+      // but a Dutch stem or a member before the learned ending is one (ver|koop|zaal)
+      {"verkoopzaal", "v@r.'ko:p.,sa:l"},
+      {"verpakkingsmateriaal", "v@r.'pA.kINs.ma:.te:.ri.,a:l"},
       // be- and ver- before ge- and a stem, not before the e syllable of begerig
       {"begeleidingen", "b@.G@.'lEi.dIN.@"},
       {"vergezelde", "v@r.G@.'zEl.d@"},

@@ -323,9 +323,19 @@ bool LearnedAfterVer(std::string_view rest) {
   static constexpr std::string_view endings[] = {
       "aal",   "ale",   "alen",   "iel",    "iele",    "ielen",    "iteit",  "iteiten", "atie",
       "aties", "iseer", "iseert", "iseerd", "iseerde", "iseerden", "iseren", "isant",   "isanten"};
+  // A Dutch stem and a compound's member before the ending (ver|koop|zaal, ver|bindings|kanaal,
+  // ver|pakkings|materiaal) show a vowel of two letters or more syllables than a learned stem has.
+  static constexpr std::string_view dutchVowels[] = {"aa", "ee", "oo", "uu", "oe", "ui",
+                                                     "ij", "ei", "ou", "au", "eu"};
   for (std::string_view end : endings)
-    if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
-      return VowelGroups(rest.substr(0, rest.size() - end.size())) >= 1;
+    if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end) {
+      std::string_view stem = rest.substr(0, rest.size() - end.size());
+      int groups = VowelGroups(stem);
+      for (size_t k = 0; k + 1 < stem.size(); ++k)
+        if (IsOneOf(stem.substr(k, 2), dutchVowels))
+          groups = 0;
+      return groups >= 1 && groups <= 2;
+    }
   return false;
 }
 
