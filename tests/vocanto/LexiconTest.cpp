@@ -137,7 +137,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"cholerisch", "ko:le:ris", 1}, // the Greek ch said k
       {"catechese", "ka:te:xe:z@", 2},
       {"magistraat", "ma:Gistra:t", 2}, // a late stress no compound cut may hide
-      {"coulombs", "kulOms", 1}, // French ou as u, a silent b
+      {"coulombs", "kulOms", 1},        // French ou as u, a silent b
       {"blouses", "bluz@s", 0},
       {"sauteert", "so:te:rt", 1},         // French au as o:
       {"primers", "prAjm@rs", 0},          // English i as Aj
@@ -145,6 +145,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"uitgezoomde", "9ytx@zumd@", 0},    // zoomen of a camera, not zomen of a hem
       {"entertainers", "Ent@rte:n@rs", 2}, // English stress on the last syllable of the stem
       {"bitmaps", "bItmEps", 0},
+      {"bevel", "b@vEl", 1}, // a prefix and a verb stem, its e closed
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

@@ -393,7 +393,7 @@ TEST(PronunciationRules, FirstMembersLikeParticles) {
   const Case cases[] = {
       {"bezighouden", "'be:.z@x.,hAu.d@"},
       {"opperhoofd", "'O.p@r.,ho:ft"},
-      {"opperbevel", "'O.p@r.,be:.v@l"},
+      {"opperbevel", "'O.p@r.b@.,vEl"},
       {"voorbijrijden", "vo:r.'bEi.,rEi.d@"},
   };
   ExpectSaid(cases);

@@ -2815,6 +2815,9 @@ constexpr LexiconEntry Entries[] = {
     {"selfsupporting", "sElf.s@.'pOr.tIN"},
     {"shiitake", "Si.'ta:.k@"},
     {"shiitakes", "Si.'ta:.k@s"},
+    // Nouns made of a prefix and a verb stem whose e the rules take for one of a syllable alone
+    // (be|vel of bevelen, arrestatie|bevel)
+    {"bevel", "b@.'vEl"},
 };
 
 } // namespace
