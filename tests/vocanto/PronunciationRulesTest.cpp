@@ -405,6 +405,8 @@ TEST(PronunciationRules, NoFalseMemberKen) {
   const Case cases[] = {
       {"boomvalken", "'bo:m.,vAl.k@"}, {"bezinken", "b@.'zIN.k@"},  {"bestrijken", "b@.'strEi.k@"},
       {"verduiken", "v@r.'d9y.k@"},    {"herkennen", "hEr.'kE.n@"}, {"kenmerk", "'kEn.,mErk"},
+      {"ontken", "Ont.'kEn"}, // but ik ontken, misken: the stem after a prefix or particle
+      {"misken", ",mIs.'kEn"},
   };
   ExpectSaid(cases);
 }
@@ -506,6 +508,7 @@ TEST(PronunciationRules, SuffixElijkIsNoPart) {
       {"sterfelijkheid", "'stEr.f@.l@k.,hEit"},
       {"nadrukkelijkst", ",na:.'drY.k@.l@kst"},
       {"eerbiedwaardelijker", ",e:r.,bit.'wa:r.d@.l@.k@r"},
+  };
   ExpectSaid(cases);
 }
 

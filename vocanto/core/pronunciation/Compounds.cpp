@@ -590,7 +590,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     // and a bare stem that makes no noun with its particle (ik mispak, overstem)
     static constexpr std::string_view nouns[] = {"scheid", "houd"};
     static constexpr std::string_view verbsOnly[] = {"pak",  "stem",  "tunnel", "donder", "meester",
-                                                     "klem", "krans", "drenk",  "hoor"};
+                                                     "klem", "krans", "drenk",  "hoor",   "ken"};
     static constexpr std::string_view pasts[] = {"brak",  "nam",   "schreef", "wees",  "woog",
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};
@@ -1285,7 +1285,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
-            if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken")
+            // (but after a prefix or particle alone it is the verb's stem: ik her|ken, ont|ken,
+            // mis|ken; beken is also the plural of beek)
+            static constexpr std::string_view kenPrefixes[] = {"er",  "her", "ont",
+                                                               "ver", "mis", "onder"};
+            if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken" &&
+                !IsOneOf(word.substr(0, a), kenPrefixes))
               return;
             if (form->beforeVowel && (tail.empty() ? !IsVowelAt(word, b) : !IsVowelLetter(tail[0])))
               return;
