@@ -200,6 +200,10 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"viercijferige", ",vir.'sEi.f@.r@.G@"},
       {"overijverig", ",o:.v@r.'Ei.v@.r@x"},
       {"aanstellerig", "'a:n.,stE.l@.r@x"}, // but -erig made on a word keeps its stress
+      // a numeral of two syllables or more is a member: the adjective is stressed on its noun
+      {"dertigvoudige", ",dEr.t@x.'fAu.d@.G@"},
+      {"twaalfdelige", ",twa:lv.'de:.l@.G@"},
+      {"achtenzeventigjarig", ",Ax.t@n.,se:.v@n.t@x.'ja:.r@x"},
   };
   ExpectSaid(cases);
 }
