@@ -204,6 +204,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"dertigvoudige", ",dEr.t@x.'fAu.d@.G@"},
       {"twaalfdelige", ",twa:lv.'de:.l@.G@"},
       {"achtenzeventigjarig", ",Ax.t@n.,se:.v@n.t@x.'ja:.r@x"},
+      {"twintigjarigen", ",twIn.t@x.'ja:.r@.G@"}, // the adjective made a noun
   };
   ExpectSaid(cases);
 }

@@ -629,6 +629,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
                               word.substr(at) == end && !IsVowelLetter(word[at - 1]));
   }
+  // ... and the -igen of such an adjective made a noun after a numeral (de twintig|jarigen)
+  static constexpr std::string_view numerals[] = {"twaalf",   "twintig",  "dertig",
+                                                  "veertig",  "vijftig",  "zestig",
+                                                  "zeventig", "negentig", "honderd"};
+  if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
+      IsOneOf(stems[count - 2].spelling, numerals))
+    adjective = true;
   // -erig is made on a word, not a phrase (aansteller|ig, zeur|der|ig): its stress stays.
   static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
                                               "erigst", "erigste", "erigs"};
