@@ -205,6 +205,8 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"twaalfdelige", ",twa:lv.'de:.l@.G@"},
       {"achtenzeventigjarig", ",Ax.t@n.,se:.v@n.t@x.'ja:.r@x"},
       {"twintigjarigen", ",twIn.t@x.'ja:.r@.G@"}, // the adjective made a noun
+      {"zeskoppige", ",zEs.'kO.p@.G@"},           // and a numeral of one syllable
+      {"achtarmig", ",Axt.'Ar.m@x"},
   };
   ExpectSaid(cases);
 }

@@ -1025,6 +1025,17 @@ size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
   return count > 1 ? count : SplitAfterDutchMember(word, parts);
 }
 
+// Whether `rest` is a known stem, as spelled before a vowel too, and an -ig of an adjective or
+// its forms (jar|ig, del|ige, arm|ig, hoek|igheid).
+bool NounAndIg(std::string_view rest) {
+  static constexpr std::string_view endings[] = {"ig",   "ige",   "iger",   "igere",
+                                                 "igst", "igste", "igheid", "igen"};
+  for (std::string_view end : endings)
+    if (rest.size() >= end.size() + 3 && rest.substr(rest.size() - end.size()) == end)
+      return Table().Find(rest.substr(0, rest.size() - end.size())) != nullptr;
+  return false;
+}
+
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
   const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
@@ -1034,6 +1045,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   // wel before a participle (wel|ge|steld, wel|be|kend, wel|ge|boren) is a part of its own
   if (n > 7 && word.substr(0, 3) == "wel" && WelBeforeParticiple(word.substr(3)))
     return PartsAfter(word, 3, parts);
+  // so is a numeral of one syllable or two before a noun and -ig, an adjective of a phrase
+  // stressed on the noun (zes|jarig, acht|arm|ig, vijf|delig, tien|hoekig)
+  static constexpr std::string_view numerals[] = {"twee",  "drie", "vier",  "vijf", "zes",
+                                                  "zeven", "acht", "negen", "tien", "elf"};
+  for (std::string_view numeral : numerals)
+    if (word.substr(0, numeral.size()) == numeral && NounAndIg(word.substr(numeral.size())))
+      return PartsAfter(word, numeral.size(), parts);
   // so is vol before a verb it does not separate from (vol|brachte, vol|doening, vol|prezen),
   // where vol is no adjective of a compound (but vol|le, vol|lere are its own inflection)
   if (n > 6 && word.substr(0, 3) == "vol" && word.substr(3, 2) != "le" &&

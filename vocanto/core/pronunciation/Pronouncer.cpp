@@ -630,9 +630,10 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
                               word.substr(at) == end && !IsVowelLetter(word[at - 1]));
   }
   // ... and the -igen of such an adjective made a noun after a numeral (de twintig|jarigen)
-  static constexpr std::string_view numerals[] = {"twaalf",   "twintig",  "dertig",
-                                                  "veertig",  "vijftig",  "zestig",
-                                                  "zeventig", "negentig", "honderd"};
+  static constexpr std::string_view numerals[] = {
+      "twee",    "drie",   "vier",     "vijf",     "zes",     "zeven",  "acht",
+      "negen",   "tien",   "elf",      "twaalf",   "twintig", "dertig", "veertig",
+      "vijftig", "zestig", "zeventig", "negentig", "honderd"};
   if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
       IsOneOf(stems[count - 2].spelling, numerals))
     adjective = true;
