@@ -190,6 +190,11 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"vrijwilligster", ",vrEi.'wI.l@x.st@r"},
       // -kleurig and -vormig after a noun are adjectives of their own, stressed as compounds
       {"zilverkleurig", "'zIl.v@r.,kl2:.r@x"},
+      // so are vriendelijk, bestendig, gevoelig and other adjectives of their own after a noun;
+      // not after on- or aller-
+      {"fietsvriendelijke", "'fits.,frin.d@.l@.k@"},
+      {"vorstbestendig", "'vOrst.b@.,stEn.d@x"},
+      {"allervriendelijkst", ",A.l@r.'vrin.d@.l@kst"},
       {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
       {"tweeogig", ",twe:.'o:.G@x"},      // a noun of one syllable that begins with a vowel
       {"eenarmig", ",e:n.'Ar.m@x"},

@@ -650,6 +650,25 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
          HasVowelLetter(last.spelling.substr(0, last.spelling.size() - end.size()))) &&
         !IsCompoundStem(last.spelling.substr(0, last.spelling.size() - end.size() + 2)))
       adjective = false;
+  // An adjective of its own after a noun makes a compound stressed on the noun, as compounds are
+  // ('kind|vriendelijk, 'brand|veilig, 'hitte|bestendig, 'licht|gevoelig, e'nergie|zuinig)
+  static constexpr std::string_view freeAdjectives[] = {"vriendelijk", "veilig",      "bestendig",
+                                                        "gevoelig",    "zuinig",      "vijandig",
+                                                        "schadelijk",  "afhankelijk", "gevaarlijk"};
+  static constexpr std::string_view adjectiveForms[] = {"", "e", "er", "ere", "st", "ste", "heid"};
+  // (not after on-, aller- or an adjective that grades it: on|af|'hankelijk, aller|'vriendelijkst,
+  // fijn|ge|'voelig)
+  static constexpr std::string_view grading[] = {"on", "aller", "fijn", "hoog", "over", "al"};
+  const size_t lastBegin = static_cast<size_t>(last.spelling.data() - word.data());
+  if (!IsOneOf(stems[first].spelling, grading))
+    for (std::string_view free : freeAdjectives)
+      for (std::string_view form : adjectiveForms) {
+        size_t size = free.size() + form.size();
+        if (adjective && word.size() > size && word.substr(word.size() - form.size()) == form &&
+            word.substr(word.size() - size, free.size()) == free &&
+            word.size() - size <= lastBegin && word.size() - size + 3 >= lastBegin)
+          adjective = false;
+      }
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
   // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
