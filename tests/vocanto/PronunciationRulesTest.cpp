@@ -195,6 +195,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"fietsvriendelijke", "'fits.,frin.d@.l@.k@"},
       {"vorstbestendig", "'vOrst.b@.,stEn.d@x"},
       {"allervriendelijkst", ",A.l@r.'vrin.d@.l@kst"},
+      {"keuzemogelijkheden", "'k2:.z@.,mo:.G@.l@k.he:.d@"}, // and the nouns of them
+      {"dijkveiligheid", "'dEik.,fEi.l@x.,hEit"},
+      {"eindverantwoordelijke", "'Eint.f@r.,Ant.,wo:r.d@.l@.k@"},
       {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
       {"tweeogig", ",twe:.'o:.G@x"},      // a noun of one syllable that begins with a vowel
       {"eenarmig", ",e:n.'Ar.m@x"},

@@ -652,21 +652,27 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       adjective = false;
   // An adjective of its own after a noun makes a compound stressed on the noun, as compounds are
   // ('kind|vriendelijk, 'brand|veilig, 'hitte|bestendig, 'licht|gevoelig, e'nergie|zuinig)
-  static constexpr std::string_view freeAdjectives[] = {"vriendelijk", "veilig",      "bestendig",
-                                                        "gevoelig",    "zuinig",      "vijandig",
-                                                        "schadelijk",  "afhankelijk", "gevaarlijk"};
-  static constexpr std::string_view adjectiveForms[] = {"", "e", "er", "ere", "st", "ste", "heid"};
+  static constexpr std::string_view freeAdjectives[] = {
+      "vriendelijk", "veilig",      "bestendig",  "gevoelig", "zuinig",   "vijandig",
+      "schadelijk",  "afhankelijk", "gevaarlijk", "mogelijk", "schuldig", "verantwoordelijk"};
+  // (and the nouns of them: 'keuze|mogelijkheid, 'eind|verantwoordelijkheid)
+  static constexpr std::string_view adjectiveForms[] = {"",   "e",   "er",   "ere",
+                                                        "st", "ste", "heid", "heden"};
   // (not after on-, aller- or an adjective that grades it: on|af|'hankelijk, aller|'vriendelijkst,
   // fijn|ge|'voelig)
-  static constexpr std::string_view grading[] = {"on", "aller", "fijn", "hoog", "over", "al"};
+  static constexpr std::string_view grading[] = {"on", "aller", "fijn", "hoog", "over",
+                                                 "al", "dood",  "gods", "quasi"};
   const size_t lastBegin = static_cast<size_t>(last.spelling.data() - word.data());
+  // (nor after an intensifying member, dood|on|'schuldig, gods|on|'mogelijk; nor in a verb,
+  // ver|ont|'schuldig)
   if (!IsOneOf(stems[first].spelling, grading))
     for (std::string_view free : freeAdjectives)
       for (std::string_view form : adjectiveForms) {
         size_t size = free.size() + form.size();
+        size_t at = word.size() - size;
         if (adjective && word.size() > size && word.substr(word.size() - form.size()) == form &&
-            word.substr(word.size() - size, free.size()) == free &&
-            word.size() - size <= lastBegin && word.size() - size + 3 >= lastBegin)
+            word.substr(at, free.size()) == free && at <= lastBegin && at + 6 >= lastBegin &&
+            !(at >= 3 && word.substr(at - 3, 3) == "ont"))
           adjective = false;
       }
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
