@@ -426,6 +426,17 @@ TEST(PronunciationRules, NoFalseMemberKen) {
   ExpectSaid(cases);
 }
 
+// A particle before a last part of one closed syllable of three letters is cut there: the
+// particle keeps its closed syllable (ik op|ruk, af|lek, tegen|bod). Not before an e and n, r, l,
+// which may be a schwa (toeren), nor after on- (onzer).
+TEST(PronunciationRules, ParticleBeforeAShortLastPart) {
+  const Case cases[] = {
+      {"opruk", "'Op.,rYk"}, {"aflek", "'Af.,lEk"}, {"tegenbod", "'te:.G@n.,bOt"},
+      {"toeren", "'tu.r@"},  {"onzer", "'On.z@r"},  {"opzij", "Op.'sEi"},
+  };
+  ExpectSaid(cases);
+}
+
 // A verb its particle does not separate from is stressed on its stem, in its forms and
 // derivations; the separable one (with ge- between) and a bare noun keep the particle's stress.
 TEST(PronunciationRules, InseparableVerbs) {

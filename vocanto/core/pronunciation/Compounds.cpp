@@ -1452,6 +1452,15 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                   learnedAfterParticle || (n - a > e.size() + 2 && word.substr(n - e.size()) == e);
           }
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
+          // (and after a first particle, a last part of one closed syllable of three letters:
+          // ik op|rot, op|let, af|lek, tegen|bod; not after on-, onzer, nor an e before n, r, l,
+          // which may be a schwa: toe|ren is toeren; nor the adverb opzij)
+          const bool schwaLike = n == a + 3 && word[a + 1] == 'e' &&
+                                 (word[a + 2] == 'n' || word[a + 2] == 'r' || word[a + 2] == 'l');
+          if (here.particle && here.from == 0 && n == a + 3 && !IsVowelLetter(word[a]) &&
+              IsVowelLetter(word[a + 1]) && !IsVowelLetter(word[a + 2]) && !schwaLike &&
+              word.substr(0, a) != "on" && word != "opzij")
+            shortest = 3;
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
