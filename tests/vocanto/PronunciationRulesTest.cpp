@@ -493,6 +493,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overvoerd", ",o:.v@r.'vurt"},
       {"doortintelde", ",do:r.'tIn.t@l.d@"},
       {"weerkaatsing", ",we:r.'ka:.tsIN"},
+      {"omstreden", ",Om.'stre:.d@"},
       // vol- of vol|brengen, vol|komen cut off even where the stems lack the rest; not the
       // adjective vol (vol|gieten, vol|maan, vollere)
       {"volbrengt", ",vOl.'brENt"},
