@@ -212,6 +212,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"dertigvoudige", ",dEr.t@x.'fAu.d@.G@"},
       {"twaalfdelige", ",twa:lv.'de:.l@.G@"},
       {"achtenzeventigjarig", ",Ax.t@n.,se:.v@n.t@x.'ja:.r@x"},
+      {"voorwaardelijke", ",vo:r.'wa:r.d@.l@.k@"}, // of a noun made with a particle
+      {"afvalligheid", ",A.'fA.l@x.hEit"},
+      {"meesterlijk", "'me:.st@r.l@k"},
       {"twintigjarigen", ",twIn.t@x.'ja:.r@.G@"}, // the adjective made a noun
       {"zeskoppige", ",zEs.'kO.p@.G@"},           // and a numeral of one syllable
       {"achtarmig", ",Axt.'Ar.m@x"},
