@@ -187,6 +187,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       // -ig and -lijk with an -s, -er and -e, -heid and -ster after them
       {"eenvoudigs", ",e:n.'vAu.d@xs"},
       {"hoogmoedigheid", ",ho:x.'mu.d@x.hEit"},
+      {"eentonigheid", ",e:n.'to:.n@x.,hEit"}, // the adjective cut before its -heid too
+      {"inschikkelijkheid", ",In.'sxI.k@.l@k.,hEit"},
+      {"innerlijkheid", "'I.n@r.l@k.,hEit"},
       {"vrijwilligster", ",vrEi.'wI.l@x.st@r"},
       // -kleurig and -vormig after a noun are adjectives of their own, stressed as compounds
       {"zilverkleurig", "'zIl.v@r.,kl2:.r@x"},

@@ -1521,9 +1521,22 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
     // A last part the stems lack may be a derivation of a particle or number (on|vol|ledig,
     // on|na|tuurlijker), cut as a word alone would be.
+    // So may one before a last -heid, also the first (in|schikkelijk|heid, bij|komstig|heid),
+    // but not a compound with mogelijk, gelijk ('inspraak|mogelijk|heid), nor a particle before
+    // a vowel or a schwa syllable (naarstig|heid, 'innerlijk|heid).
     Part derivation[MaxParts];
-    if (at == n && step.unknown && step.coreBegin == step.from && step.from > 0 &&
-        SplitDerivation(word.substr(step.from, at - step.from), derivation) == 2) {
+    const std::string_view after = word.substr(at);
+    const std::string_view piece = word.substr(step.from, at - step.from);
+    bool beforeHeid = at < n && (after == "heid" || after == "heden") &&
+                      piece.find("gelijk") == std::string_view::npos;
+    if (beforeHeid && SplitDerivation(piece, derivation) == 2) {
+      const std::string_view second = piece.substr(derivation[1].begin);
+      beforeHeid = !IsVowelLetter(second[0]) &&
+                   !(second.size() > 2 && second[1] == 'e' && !IsVowelLetter(second[2]) &&
+                     second.substr(3, 4) == "lijk");
+    }
+    if ((at == n || beforeHeid) && step.unknown && step.coreBegin == step.from &&
+        (step.from > 0 || beforeHeid) && SplitDerivation(piece, derivation) == 2) {
       const uint8_t cut = static_cast<uint8_t>(step.from + derivation[1].begin);
       reversed[count++] =
           Part{cut, static_cast<uint8_t>(at), PartKind::Stem, static_cast<uint8_t>(at), {}};
