@@ -188,6 +188,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"eenvoudigs", ",e:n.'vAu.d@xs"},
       {"hoogmoedigheid", ",ho:x.'mu.d@x.hEit"},
       {"eentonigheid", ",e:n.'to:.n@x.,hEit"}, // the adjective cut before its -heid too
+      {"vreugdige", "'vr2:G.d@.G@"}, // -ig and its forms are no part after a Dutch syllable
+      {"stoffigere", "'stO.f@.G@.r@"},
+      {"veiligheidsnormen", "'vEi.l@x.,hEits.,nOr.m@"},
       {"inschikkelijkheid", ",In.'sxI.k@.l@k.,hEit"},
       {"innerlijkheid", "'I.n@r.l@k.,hEit"},
       {"vrijwilligster", ",vrEi.'wI.l@x.st@r"},

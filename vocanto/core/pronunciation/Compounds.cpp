@@ -806,7 +806,7 @@ bool BeginsWithSuffix(std::string_view rest) {
 // (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {
-      "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
+      "ig", "ige", "iger", "igere", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
       "erigheid", "erigheden",
       // the verb's forms (af|ge|vaar|digde)
       "igd", "igde", "igden", "igt", "igen", "iging", "igingen",
@@ -1000,8 +1000,10 @@ size_t SplitAfterDutchMember(std::string_view word, Part (&parts)[MaxParts]) {
   if (FindStressedEnding(word).position >= 0)
     return 1;
   size_t syllable = ClosedDutchSyllable(word);
+  // (not before a consonant and the -ig of an adjective: baard|ige, not baar|dige)
   if (syllable > 0 && VowelGroups(word.substr(syllable)) >= 2 &&
-      !BeginsWithLoneE(word.substr(syllable)) && MemberAfterSeam(word.substr(syllable)))
+      !BeginsWithLoneE(word.substr(syllable)) && MemberAfterSeam(word.substr(syllable)) &&
+      !IsSuffixSyllable(word.substr(syllable), true))
     return PartsAfter(word, syllable, parts);
   for (size_t cut = 5; cut + 3 <= word.size(); ++cut) {
     std::string_view first = word.substr(0, cut), rest = word.substr(cut);
@@ -1303,7 +1305,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
               return;
             // ... and a consonant and -ig after a vowel the -ig of the word before (be|veilig|
             // ing, ont|heilig|de: no vei|lig|ing, hei|lig|de)
-            if (final && i > 0 && a == i && b - a == 3 && word.substr(a + 1, 2) == "ig" &&
+            if ((final || word.substr(b, 4) == "heid" || word.substr(b, 3) == "hed") && i > 0 &&
+                a == i && b - a == 3 && word.substr(a + 1, 2) == "ig" &&
                 IsVowelLetter(word[a - 1]) && !IsVowelLetter(word[a]))
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
