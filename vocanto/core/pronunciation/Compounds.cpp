@@ -1011,7 +1011,7 @@ size_t SplitAfterDutchMember(std::string_view word, Part (&parts)[MaxParts]) {
     // (not before the last syllable of a participle or comparative: schokk|en|der, zitt|en|de)
     bool schwaTail = BeginsWithLoneE(rest) && VowelGroups(rest) == 1 &&
                      std::string_view("rnlsde").find(rest.back()) != std::string_view::npos;
-    if (plural && !schwaTail && MemberAfterSeam(rest))
+    if (plural && !schwaTail && MemberAfterSeam(rest) && !IsSuffixSyllable(rest, true))
       return PartsAfter(word, cut, parts);
   }
   return 1;
