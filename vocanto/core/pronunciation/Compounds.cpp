@@ -1304,10 +1304,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                 tail.substr(0, 2) == "ig")
               return;
             // ... and a consonant and -ig after a vowel the -ig of the word before (be|veilig|
-            // ing, ont|heilig|de: no vei|lig|ing, hei|lig|de)
+            // ing, ont|heilig|de: no vei|lig|ing, hei|lig|de), and so after a part the stems
+            // lack or the same consonant (eng|geest|ig, een|cell|igen: no enggees|tig, cel|ligen)
             if ((final || word.substr(b, 4) == "heid" || word.substr(b, 3) == "hed") && i > 0 &&
                 a == i && b - a == 3 && word.substr(a + 1, 2) == "ig" &&
-                IsVowelLetter(word[a - 1]) && !IsVowelLetter(word[a]))
+                (IsVowelLetter(word[a - 1]) ||
+                 ((afterUnknown || word[a - 1] == word[a]) && tail != "t")) && // (klaar|lig|t)
+                !IsVowelLetter(word[a]))
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
