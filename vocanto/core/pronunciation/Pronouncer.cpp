@@ -637,6 +637,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
       IsOneOf(stems[count - 2].spelling, numerals))
     adjective = true;
+  // ... and after any first member but a particle: an adjective made a noun (de dienst|plichtigen,
+  // bouw|kundigen) or a verb made of one, stressed as it is (eer|biedigen, recht|vaardigen); a
+  // particle's verb keeps the particle's stress ('aan|kondigen)
+  if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
+      !IsVowelLetter(word[word.size() - 5]) && !IsSeparableParticle(stems[first].spelling) &&
+      stems[first].spelling != "on")
+    adjective = true;
   // -erig is made on a word, not a phrase (aansteller|ig, zeur|der|ig): its stress stays.
   static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
                                               "erigst", "erigste", "erigs"};
@@ -653,11 +660,12 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   // An adjective of its own after a noun makes a compound stressed on the noun, as compounds are
   // ('kind|vriendelijk, 'brand|veilig, 'hitte|bestendig, 'licht|gevoelig, e'nergie|zuinig)
   static constexpr std::string_view freeAdjectives[] = {
-      "vriendelijk", "veilig",      "bestendig",  "gevoelig", "zuinig",   "vijandig",
-      "schadelijk",  "afhankelijk", "gevaarlijk", "mogelijk", "schuldig", "verantwoordelijk"};
+      "vriendelijk", "veilig",           "bestendig",   "gevoelig",      "zuinig",
+      "vijandig",    "schadelijk",       "afhankelijk", "gevaarlijk",    "mogelijk",
+      "schuldig",    "verantwoordelijk", "deskundig",   "verpleegkundig"};
   // (and the nouns of them: 'keuze|mogelijkheid, 'eind|verantwoordelijkheid)
-  static constexpr std::string_view adjectiveForms[] = {"",   "e",   "er",   "ere",
-                                                        "st", "ste", "heid", "heden"};
+  static constexpr std::string_view adjectiveForms[] = {"",    "e",    "er",    "ere", "st",
+                                                        "ste", "heid", "heden", "en"};
   // (not after on-, aller- or an adjective that grades it: on|af|'hankelijk, aller|'vriendelijkst,
   // fijn|ge|'voelig)
   static constexpr std::string_view grading[] = {"on", "aller", "fijn", "hoog", "over",
