@@ -1567,13 +1567,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     return SplitWhole(word, parts);
   // A known stem of a particle and a noun before -ig or -(e)lijk makes an adjective stressed on
   // that noun (af|vall|ig of afval, af|stand|elijk, voor|waarde|lijk): cut after the particle;
-  // not after mee or een, nor before a noun of less than three letters (meester|lijk,
-  // nam|elijk are no such stems).
+  // not after mee, een or na, nor before a noun of less than three letters (meester|lijk,
+  // nam|elijk, the learned natuur|lijk are no such stems).
   if (count == 1) {
     const size_t derived = SplitDerivation(word, parts);
     const size_t cut = derived > 0 ? parts[1].begin : 0;
     if (derived > 0 && reversed[0].stemEnd >= cut + 3 && word.substr(0, cut) != "mee" &&
-        word.substr(0, cut) != "een")
+        word.substr(0, cut) != "een" && word.substr(0, cut) != "na")
       return derived;
   }
   for (size_t k = 0; k < count; ++k)
