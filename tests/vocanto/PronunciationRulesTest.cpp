@@ -506,6 +506,7 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"doortintelde", ",do:r.'tIn.t@l.d@"},
       {"weerkaatsing", ",we:r.'ka:.tsIN"},
       {"omstreden", ",Om.'stre:.d@"},
+      {"ondernemender", ",On.d@r.'ne:.m@n.d@r"}, // the participle made an adjective
       // vol- of vol|brengen, vol|komen cut off even where the stems lack the rest; not the
       // adjective vol (vol|gieten, vol|maan, vollere)
       {"volbrengt", ",vOl.'brENt"},

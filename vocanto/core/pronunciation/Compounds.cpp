@@ -580,6 +580,9 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
       "enden", "ene",  "enen",     "enheid", "ne",    "ing", "ingen", "baar", "bare",
       "er",    "ers",  "e",        "lijk",   "lijke", "aar", "aars",  "ares", "ster",
       "sters", "heid", "baarheid", "n",      "sel",   "sels"};
+  // ... and of the present participle made an adjective (over|tuig|ender, onder|neem|endst)
+  static constexpr std::string_view participleEndings[] = {"ender", "endere", "endst", "endste",
+                                                           "endheid"};
   // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
   auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
     if (rest.substr(0, form.size()) != form)
@@ -601,7 +604,8 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                                                  "sloot", "groef", "ving",    "leed"};
     char last = form.back();
     // (om- and vol- make no noun of a bare verb stem: ik om|ring, om|hein, vol|breng)
-    return IsOneOf(tail, endings) || (tail.empty() && (particle == "om" || particle == "vol")) ||
+    return IsOneOf(tail, endings) || IsOneOf(tail, participleEndings) ||
+           (tail.empty() && (particle == "om" || particle == "vol")) ||
            (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
             !IsOneOf(form, nouns)) ||
            (tail.empty() && (IsOneOf(form, pasts) || IsOneOf(form, verbsOnly)));
