@@ -128,6 +128,8 @@ TEST(Pronouncer, SpellingRules) {
       {"stoffelijkheid", "'stO.f@.l@k.hEit"}, // -elijkheid after a stem: its ending, no part
       {"misselijkheid", "'mI.s@.l@k.hEit"},
       {"rustig", "'rY.st@x"},
+      {"dringendst", "'drIN.@ntst"}, // a superlative's -st after a schwa syllable keeps it
+      {"bitterst", "'bI.t@rst"},
       {"beschadigd", "b@.'sxa:.d@xt"},
       // unstressed prefixes, and words that only look like them
       {"gezond", "G@.'zOnt"},

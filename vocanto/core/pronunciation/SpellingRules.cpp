@@ -683,9 +683,11 @@ bool Morpheme::BeforeObstruentLiquid(size_t nucleus) const {
 // A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd, -ert ...
 bool Morpheme::SchwaCoda(size_t unit) const {
   std::string_view coda = text_.substr(units_[unit].end);
-  static constexpr std::string_view codas[] = {"n",  "l",  "r",   "m",   "s",  "ns", "ls",
-                                               "rs", "ms", "nd",  "rd",  "nt", "lt", "ld",
-                                               "rt", "mt", "nds", "rds", "lds"};
+  static constexpr std::string_view codas[] = {"n", "l", "r", "m", "s", "ns", "ls", "rs", "ms",
+                                               "nd", "rd", "nt", "lt", "ld", "rt", "mt", "nds",
+                                               "rds", "lds",
+                                               // a superlative's -st (volgendst, lekkerst)
+                                               "nst", "rst", "lst", "ndst", "rdst", "ldst"};
   for (std::string_view c : codas)
     if (coda == c)
       return c != "nt" || verbT_; // -ent is a full vowel (student), the others schwa
