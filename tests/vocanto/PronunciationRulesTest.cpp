@@ -190,6 +190,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"eentonigheid", ",e:n.'to:.n@x.,hEit"}, // the adjective cut before its -heid too
       {"vreugdige", "'vr2:G.d@.G@"}, // -ig and its forms are no part after a Dutch syllable
       {"stoffigere", "'stO.f@.G@.r@"},
+      {"schattigs", "'sxA.t@xs"}, // iets schattigs
       {"veiligheidsnormen", "'vEi.l@x.,hEits.,nOr.m@"},
       {"inschikkelijkheid", ",In.'sxI.k@.l@k.,hEit"},
       {"innerlijkheid", "'I.n@r.l@k.,hEit"},

@@ -810,8 +810,8 @@ bool BeginsWithSuffix(std::string_view rest) {
 // (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {
-      "ig", "ige", "iger", "igere", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
-      "erigheid", "erigheden",
+      "ig", "ige", "iger", "igere", "igst", "igste", "igs", "igheid", "igheden", "erig", "erige",
+      "eriger", "erigheid", "erigheden",
       // the verb's forms (af|ge|vaar|digde)
       "igd", "igde", "igden", "igt", "igen", "iging", "igingen",
       // -elijk, whose e is a schwa of the suffix (aantrekkelijk|er, maand|elijks, ge|deelte|lijk)
