@@ -560,6 +560,10 @@ TEST(PronunciationRules, SuffixLijkInVerbForms) {
       {"verzakelijkt", "v@r.'za:.k@.l@kt"},
       {"vermenselijkten", "v@r.'mEn.s@.l@k.t@"},
       {"gelijktijdig", "G@.,lEik.'tEi.d@x"},
+      {"bemoeilijkte", "b@.'muj.l@k.t@"}, // after another vowel too
+      {"vrolijkten", "'vro:.l@k.t@"},
+      {"billijkheid", "'bI.l@k.,hEit"}, // and -lijk after -el, its l written twice
+      {"middellijke", "'mI.d@.l@.k@"},
   };
   ExpectSaid(cases);
 }

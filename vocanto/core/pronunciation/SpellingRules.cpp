@@ -703,10 +703,12 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     // forms of a verb made of -elijk (ver|duidelijk|te, not the noun lijk).
     std::string_view afterK =
         unit.end + size_t{1} <= text_.size() ? text_.substr(unit.end + 1) : std::string_view();
-    bool verbForm = u > 1 && At(units_[u - 1].begin - 1) == 'e' &&
+    // (also after another vowel, be|moeilijk|t, op|vrolijk|te; and -lijk after -el, whose l is
+    // written twice: adellijk, billijk, onmiddellijkheid)
+    bool verbForm = u > 1 && IsVowelLetter(At(units_[u - 1].begin - 1)) &&
                     (afterK == "t" || afterK == "te" || afterK == "ten");
     if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
-        Is(units_[u - 1].begin, "lijk") &&
+        (Is(units_[u - 1].begin, "lijk") || Is(units_[u - 1].begin, "llijk")) &&
         (unit.end + size_t{1} == text_.size() || At(unit.end + 1) == 's' ||
          At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden") ||
          verbForm))
