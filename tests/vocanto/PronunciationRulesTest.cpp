@@ -898,6 +898,16 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
   ExpectSaid(cases);
 }
 
+// The -ig has its schwa before -heid and a member, and before verklaring, also in a word the
+// cuts leave whole.
+TEST(PronunciationRules, SchwaOfIgBeforeAMember) {
+  const Case cases[] = {
+      {"weldadigheidszegel", "'wEl.da:.d@x.hEit.,se:.G@l"},
+      {"zaligverklaring", "'za:.l@x.f@r.kla:.rIN"},
+  };
+  ExpectSaid(cases);
+}
+
 // -erig is a suffix of its own, with a schwa, not a member: sla|per|ig and plak|kerig are no
 // cuts; it is made on a word, so a compound before it keeps its stress.
 TEST(PronunciationRules, SuffixErig) {

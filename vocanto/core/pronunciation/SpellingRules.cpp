@@ -735,6 +735,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;
+      // ... also before a member after -heid or a verklaring (veiligheids|dienst, minder|waardig|
+      // heids|besef, heilig|verklaring) where the cuts left the word whole
+      finalG = finalG || rest.substr(0, 4) == "heid" || rest.substr(0, 3) == "hed" ||
+               rest.substr(0, 7) == "verklar";
     }
     if (syllable > 0 && !stressed && finalG)
       return Ph::Schwa;
