@@ -203,6 +203,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"vorstbestendig", "'vOrst.b@.,stEn.d@x"},
       {"allervriendelijkst", ",A.l@r.'vrin.d@.l@kst"},
       {"keuzemogelijkheden", "'k2:.z@.,mo:.G@.l@k.he:.d@"}, // and the nouns of them
+      {"pijngevoeligheid", "'pEin.G@.,vu.l@x.,hEit"},
       {"dijkveiligheid", "'dEik.,fEi.l@x.,hEit"},
       {"eindverantwoordelijke", "'Eint.f@r.,Ant.,wo:r.d@.l@.k@"},
       {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's

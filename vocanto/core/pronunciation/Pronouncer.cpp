@@ -670,7 +670,10 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   // fijn|ge|'voelig)
   static constexpr std::string_view grading[] = {"on", "aller", "fijn", "hoog", "over",
                                                  "al", "dood",  "gods", "quasi"};
-  const size_t lastBegin = static_cast<size_t>(last.spelling.data() - word.data());
+  // (before a -heid cut as a part of its own, the adjective is the member before it)
+  const bool heidLast = (last.spelling == "heid" || last.spelling == "heden") && count - first >= 2;
+  const size_t lastBegin =
+      static_cast<size_t>((heidLast ? stems[count - 2] : last).spelling.data() - word.data());
   // (nor after an intensifying member, dood|on|'schuldig, gods|on|'mogelijk; nor in a verb,
   // ver|ont|'schuldig)
   if (!IsOneOf(stems[first].spelling, grading))
