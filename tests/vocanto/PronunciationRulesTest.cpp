@@ -194,6 +194,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"veiligheidsnormen", "'vEi.l@x.,hEits.,nOr.m@"},
       {"inschikkelijkheid", ",In.'sxI.k@.l@k.,hEit"},
       {"innerlijkheid", "'I.n@r.l@k.,hEit"},
+      {"noodlottigheid", ",no:t.'lO.t@x.,hEit"}, // an -ig compound is cut before -heid as alone
       {"vrijwilligster", ",vrEi.'wI.l@x.st@r"},
       // -kleurig and -vormig after a noun are adjectives of their own, stressed as compounds
       {"zilverkleurig", "'zIl.v@r.,kl2:.r@x"},

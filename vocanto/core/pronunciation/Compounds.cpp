@@ -1555,6 +1555,33 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
       at = step.from;
       continue;
     }
+    // ... and an adjective in -ig of a compound the stems lack before -heid is cut as it is
+    // alone (waan|zinnig|heid, spits|vondig|heid as waan|zinnig), unless it begins with a particle
+    // or ends in -erig.
+    Part alone[MaxParts];
+    // (nor vaardig, gevoelig, whose nouns are members of their own: 'uitdrukkings|vaardigheid)
+    const bool igBeforeHeid = piece.size() > 4 && piece.substr(piece.size() - 2) == "ig" &&
+                              piece.substr(piece.size() - 4) != "erig" &&
+                              piece.find("vaardig") == std::string_view::npos &&
+                              piece.find("gevoelig") == std::string_view::npos;
+    const size_t aloneCount = at < n && (after == "heid" || after == "heden") && step.unknown &&
+                                      step.coreBegin == step.from && igBeforeHeid
+                                  ? SplitCompound(piece, alone)
+                                  : 0;
+    if (aloneCount >= 2 && count + aloneCount + 1 <= 2 * MaxParts &&
+        !IsParticle(piece.substr(alone[0].begin, alone[0].end - alone[0].begin)) &&
+        !IsVowelLetter(piece[alone[1].begin])) {
+      for (size_t k = aloneCount; k-- > 0;) {
+        Part part = alone[k];
+        part.begin = static_cast<uint8_t>(part.begin + step.from);
+        part.end = static_cast<uint8_t>(part.end + step.from);
+        part.stemEnd = static_cast<uint8_t>(part.stemEnd + step.from);
+        reversed[count++] = part;
+      }
+      u = 0;
+      at = step.from;
+      continue;
+    }
     reversed[count++] =
         Part{stemBegin, static_cast<uint8_t>(at), PartKind::Stem, step.coreEnd, step.base};
     if (prefix > 0)
