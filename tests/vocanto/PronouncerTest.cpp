@@ -139,7 +139,9 @@ TEST(Pronouncer, SpellingRules) {
       {"verveling", "v@r.'ve:.lIN"}, // an e before -ing
       {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
       {"geuit", "G@.'9yt"},          // ... nor ui; but e, i, u make one vowel with its e
-      {"geijkte", "G@.'Eik.t@"},     // ... nor ij
+      {"verkering", "v@r.'ke:.rIN"}, // a stem spelled for a vowel keeps its prefix
+      {"jachtgeweren", "'jAxt.x@.,we:.r@"},
+      {"geijkte", "G@.'Eik.t@"}, // ... nor ij
       {"beijzeld", "b@.'Ei.z@lt"},
       {"geordend", "G@.'Or.d@nt"}, // ... and a, o make none
       {"beogen", "b@.'o:.G@"},

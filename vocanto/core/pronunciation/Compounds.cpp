@@ -1525,9 +1525,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         (geAfter && ((step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver") ||
                      (step.coreBegin == step.from + 2 && word.substr(step.from, 2) == "be")));
     // (a particle has none: bezig|houden)
+    // (a stem spelled for a vowel is looked at as it is spelled alone: verker|ing of verkeer)
+    const std::string_view core = word.substr(step.coreBegin, step.coreEnd - step.coreBegin);
+    const bool sameStart = !step.base.empty() && step.base.substr(0, 3) == core.substr(0, 3);
     size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0
-                        : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
+                        : StemPrefix(step.spelledForVowel || !sameStart ? core : step.base);
+    if (prefix == 0 && sameStart && !step.particle && !(step.unknown && !afterHer))
+      prefix = StemPrefix(step.base);
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
     // A last part the stems lack may be a derivation of a particle or number (on|vol|ledig,
     // on|na|tuurlijker), cut as a word alone would be.
