@@ -977,6 +977,7 @@ TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
       // but a Dutch stem or a member before the learned ending is one (ver|koop|zaal)
       {"verkoopzaal", "v@r.'ko:p.,sa:l"},
       {"verpakkingsmateriaal", "v@r.'pA.kINs.ma:.te:.ri.,a:l"},
+      {"genegeerd", "G@.ne:.'Ge:rt"}, // ge- before a learned participle of two syllables too
       // be- and ver- before ge- and a stem, not before the e syllable of begerig
       {"begeleidingen", "b@.G@.'lEi.dIN.@"},
       {"vergezelde", "v@r.G@.'zEl.d@"},

@@ -437,7 +437,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     return false;
   // The participle of a verb in -eren (ge|regisseerd, ge|verifieerde, ge|separeerd); not the
   // past of one that begins with gener- (generaliseerde, genereerden).
-  if (prefix == "ge" && rest.size() >= 7 && VowelGroups(rest) >= 3 && rest.substr(0, 3) != "ner") {
+  // (of two syllables too: ge|negeerd, ge|crepeerd, ge|brevierd)
+  if (prefix == "ge" && rest.size() >= 6 && VowelGroups(rest) >= 2 && rest.substr(0, 3) != "ner") {
     static constexpr std::string_view participles[] = {"eerd", "eerde", "eerden"};
     for (std::string_view end : participles)
       if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
