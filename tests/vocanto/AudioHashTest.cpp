@@ -51,10 +51,10 @@ struct Expected {
 
 TEST(AudioHash, EveryVoiceSaysTheParagraphBitForBitAsBefore) {
   const Expected table[] = {
-      {"Femke", 319508, 0x9bf03379782faff0ull},
-      {"Sanne", 326032, 0xd51296c0ffa8c166ull},
-      {"Daan", 319508, 0x811679695b5a7d9full},
-      {"Joost", 326032, 0x55b7fc6c99ad2bf7ull},
+      {"Femke", 321582, 0x5610181fe59e080full},
+      {"Sanne", 328148, 0x2be03d3ed9753832ull},
+      {"Daan", 321582, 0x0d293aa4cf21b27eull},
+      {"Joost", 328148, 0x9b4ec2a9edea2cbfull},
   };
   for (const Expected &expected : table) {
     const VoiceSpec *voice = FindVoice(expected.voice);

@@ -137,7 +137,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"cholerisch", "ko:le:ris", 1}, // the Greek ch said k
       {"catechese", "ka:te:xe:z@", 2},
       {"magistraat", "ma:Gistra:t", 2}, // a late stress no compound cut may hide
-      {"coulombs", "kulOms", 1}, // French ou as u, a silent b
+      {"coulombs", "kulOms", 1},        // French ou as u, a silent b
       {"blouses", "bluz@s", 0},
       {"sauteert", "so:te:rt", 1},         // French au as o:
       {"primers", "prAjm@rs", 0},          // English i as Aj
@@ -147,6 +147,7 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"bitmaps", "bItmEps", 0},
       {"dynastie", "dinAsti", 2}, // a Greek -ie stressed, as the plural -ie\353n shows
       {"tirannie", "tirAni", 2},
+      {"bevel", "b@vEl", 1}, // a prefix and a verb stem, its e closed
   };
   for (const Case &c : cases) {
     const std::vector<Phone> *phones = LookupLexicon(c.spelling);

@@ -128,6 +128,8 @@ TEST(Pronouncer, SpellingRules) {
       {"stoffelijkheid", "'stO.f@.l@k.hEit"}, // -elijkheid after a stem: its ending, no part
       {"misselijkheid", "'mI.s@.l@k.hEit"},
       {"rustig", "'rY.st@x"},
+      {"dringendst", "'drIN.@ntst"}, // a superlative's -st after a schwa syllable keeps it
+      {"bitterst", "'bI.t@rst"},
       {"beschadigd", "b@.'sxa:.d@xt"},
       // unstressed prefixes, and words that only look like them
       {"gezond", "G@.'zOnt"},
@@ -137,7 +139,11 @@ TEST(Pronouncer, SpellingRules) {
       {"verveling", "v@r.'ve:.lIN"}, // an e before -ing
       {"geoefend", "G@.'u.f@nt"},    // oe after the prefix needs no diaeresis
       {"geuit", "G@.'9yt"},          // ... nor ui; but e, i, u make one vowel with its e
-      {"geordend", "G@.'Or.d@nt"},   // ... and a, o make none
+      {"verkering", "v@r.'ke:.rIN"}, // a stem spelled for a vowel keeps its prefix
+      {"jachtgeweren", "'jAxt.x@.,we:.r@"},
+      {"geijkte", "G@.'Eik.t@"}, // ... nor ij
+      {"beijzeld", "b@.'Ei.z@lt"},
+      {"geordend", "G@.'Or.d@nt"}, // ... and a, o make none
       {"beogen", "b@.'o:.G@"},
       {"geacht", "G@.'Axt"},
       {"garageachtig", "Ga:.'ra:.Z@.,Ax.t@x"}, // but -achtig is no stem after ge

@@ -187,12 +187,49 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       // -ig and -lijk with an -s, -er and -e, -heid and -ster after them
       {"eenvoudigs", ",e:n.'vAu.d@xs"},
       {"hoogmoedigheid", ",ho:x.'mu.d@x.hEit"},
+      {"eentonigheid", ",e:n.'to:.n@x.,hEit"}, // the adjective cut before its -heid too
+      {"vreugdige", "'vr2:G.d@.G@"}, // -ig and its forms are no part after a Dutch syllable
+      {"stoffigere", "'stO.f@.G@.r@"},
+      {"schattigs", "'sxA.t@xs"}, // iets schattigs
+      {"veiligheidsnormen", "'vEi.l@x.,hEits.,nOr.m@"},
+      {"inschikkelijkheid", ",In.'sxI.k@.l@k.,hEit"},
+      {"innerlijkheid", "'I.n@r.l@k.,hEit"},
+      {"noodlottigheid", ",no:t.'lO.t@x.,hEit"}, // an -ig compound is cut before -heid as alone
       {"vrijwilligster", ",vrEi.'wI.l@x.st@r"},
       // -kleurig and -vormig after a noun are adjectives of their own, stressed as compounds
       {"zilverkleurig", "'zIl.v@r.,kl2:.r@x"},
+      // so are vriendelijk, bestendig, gevoelig and other adjectives of their own after a noun;
+      // not after on- or aller-
+      {"fietsvriendelijke", "'fits.,frin.d@.l@.k@"},
+      {"vorstbestendig", "'vOrst.b@.,stEn.d@x"},
+      {"allervriendelijkst", ",A.l@r.'vrin.d@.l@kst"},
+      {"keuzemogelijkheden", "'k2:.z@.,mo:.G@.l@k.he:.d@"}, // and the nouns of them
+      {"pijngevoeligheid", "'pEin.G@.,vu.l@x.,hEit"},
+      {"dijkveiligheid", "'dEik.,fEi.l@x.,hEit"},
+      {"eindverantwoordelijke", "'Eint.f@r.,Ant.,wo:r.d@.l@.k@"},
       {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
       {"tweeogig", ",twe:.'o:.G@x"},      // a noun of one syllable that begins with a vowel
       {"eenarmig", ",e:n.'Ar.m@x"},
+      // a noun of the heart or mind and -ig after a short member the stems lack
+      {"dolzinnigheid", ",dOl.'zI.n@x.hEit"},
+      {"gulhartigste", ",GYl.'hAr.t@x.st@"},
+      // -ig after a known stem in -er is made on the phrase too (vier cijfers, over|ijver|ig)
+      {"viercijferige", ",vir.'sEi.f@.r@.G@"},
+      {"overijverig", ",o:.v@r.'Ei.v@.r@x"},
+      {"aanstellerig", "'a:n.,stE.l@.r@x"}, // but -erig made on a word keeps its stress
+      // a numeral of two syllables or more is a member: the adjective is stressed on its noun
+      {"dertigvoudige", ",dEr.t@x.'fAu.d@.G@"},
+      {"twaalfdelige", ",twa:lv.'de:.l@.G@"},
+      {"achtenzeventigjarig", ",Ax.t@n.,se:.v@n.t@x.'ja:.r@x"},
+      {"voorwaardelijke", ",vo:r.'wa:r.d@.l@.k@"}, // of a noun made with a particle
+      {"afvalligheid", ",A.'fA.l@x.hEit"},
+      {"meesterlijk", "'me:.st@r.l@k"},
+      {"twintigjarigen", ",twIn.t@x.'ja:.r@.G@"}, // the adjective made a noun
+      {"dienstplichtigen", ",dinst.'plIx.t@.G@"},
+      {"aankondigen", "'a:N.,kOn.d@.G@"},         // but a particle's verb in -igen keeps its stress
+      {"weerdeskundige", "'we:r.,dE.skYn.d@.G@"}, // and deskundige after a noun is a compound
+      {"zeskoppige", ",zEs.'kO.p@.G@"},           // and a numeral of one syllable
+      {"achtarmig", ",Axt.'Ar.m@x"},
   };
   ExpectSaid(cases);
 }
@@ -424,7 +461,7 @@ TEST(PronunciationRules, FirstMembersLikeParticles) {
   const Case cases[] = {
       {"bezighouden", "'be:.z@x.,hAu.d@"},
       {"opperhoofd", "'O.p@r.,ho:ft"},
-      {"opperbevel", "'O.p@r.,be:.v@l"},
+      {"opperbevel", "'O.p@r.b@.,vEl"},
       {"voorbijrijden", "vo:r.'bEi.,rEi.d@"},
   };
   ExpectSaid(cases);
@@ -436,6 +473,19 @@ TEST(PronunciationRules, NoFalseMemberKen) {
   const Case cases[] = {
       {"boomvalken", "'bo:m.,vAl.k@"}, {"bezinken", "b@.'zIN.k@"},  {"bestrijken", "b@.'strEi.k@"},
       {"verduiken", "v@r.'d9y.k@"},    {"herkennen", "hEr.'kE.n@"}, {"kenmerk", "'kEn.,mErk"},
+      {"ontken", "Ont.'kEn"}, // but ik ontken, misken: the stem after a prefix or particle
+      {"misken", ",mIs.'kEn"},
+  };
+  ExpectSaid(cases);
+}
+
+// A particle before a last part of one closed syllable of three letters is cut there: the
+// particle keeps its closed syllable (ik op|ruk, af|lek, tegen|bod). Not before an e and n, r, l,
+// which may be a schwa (toeren), nor after on- (onzer).
+TEST(PronunciationRules, ParticleBeforeAShortLastPart) {
+  const Case cases[] = {
+      {"opruk", "'Op.,rYk"}, {"aflek", "'Af.,lEk"}, {"tegenbod", "'te:.G@n.,bOt"},
+      {"toeren", "'tu.r@"},  {"onzer", "'On.z@r"},  {"opzij", "Op.'sEi"},
   };
   ExpectSaid(cases);
 }
@@ -482,6 +532,28 @@ TEST(PronunciationRules, InseparableVerbs) {
       {"overbevolkt", ",o:.v@r.b@.'vOlkt"}, // over- and onder- before be- as well
       {"onderbetaald", ",On.d@r.b@.'ta:lt"},
       {"overbezorgd", "'o:.v@r.b@.,zOrxt"}, // but the over- of "too" before an adjective
+      // a noun of such a verb keeps its stress as a first member; a bare stem is the separable
+      // verb's
+      {"ondervragingsteam", ",On.d@r.'vra:.GINs.,tim"},
+      {"omschrijvingsfout", ",Om.'sxrEi.vINs.,fAut"},
+      {"overlaadkraan", "'o:.v@r.,la:t.,kra:n"},
+      // om- of "around" before what surrounds or wraps, also in a bare stem and before -sel
+      {"omsluierd", ",Om.'sl9y.@rt"},
+      {"omhulsel", ",Om.'hYl.s@l"},
+      {"omring", ",Om.'rIN"},
+      {"omwallingen", ",Om.'wA.lIN.@"},
+      // verbs whose participle has no ge-: over- of "too much", door- of "all through"
+      {"overvoerd", ",o:.v@r.'vurt"},
+      {"doortintelde", ",do:r.'tIn.t@l.d@"},
+      {"weerkaatsing", ",we:r.'ka:.tsIN"},
+      {"omstreden", ",Om.'stre:.d@"},
+      {"ondernemender", ",On.d@r.'ne:.m@n.d@r"}, // the participle made an adjective
+      // vol- of vol|brengen, vol|komen cut off even where the stems lack the rest; not the
+      // adjective vol (vol|gieten, vol|maan, vollere)
+      {"volbrengt", ",vOl.'brENt"},
+      {"volprezen", ",vOl.'pre:.z@"},
+      {"volgieten", "'vOl.,Gi.t@"},
+      {"vollere", "'vO.l@.r@"},
   };
   ExpectSaid(cases);
 }
@@ -509,6 +581,18 @@ TEST(PronunciationRules, SuffixLijkAfterAConsonant) {
   ExpectSaid(cases);
 }
 
+// The e of -elijk is the suffix's schwa, in every form: a consonant and -elijk is no part of its
+// own (maand|elijks, not maan|delijks), and the stem before it keeps the stress.
+TEST(PronunciationRules, SuffixElijkIsNoPart) {
+  const Case cases[] = {
+      {"maandelijkse", "'ma:n.d@.l@k.s@"},
+      {"sterfelijkheid", "'stEr.f@.l@k.,hEit"},
+      {"nadrukkelijkst", ",na:.'drY.k@.l@kst"},
+      {"eerbiedwaardelijker", ",e:r.,bit.'wa:r.d@.l@.k@r"},
+  };
+  ExpectSaid(cases);
+}
+
 // A verb made of an adjective in -elijk keeps the suffix's schwa in its -t, -te, -ten (not the
 // noun lijk); the stem lijk of gelijk stays full before a member that begins with t.
 TEST(PronunciationRules, SuffixLijkInVerbForms) {
@@ -516,6 +600,10 @@ TEST(PronunciationRules, SuffixLijkInVerbForms) {
       {"verzakelijkt", "v@r.'za:.k@.l@kt"},
       {"vermenselijkten", "v@r.'mEn.s@.l@k.t@"},
       {"gelijktijdig", "G@.,lEik.'tEi.d@x"},
+      {"bemoeilijkte", "b@.'muj.l@k.t@"}, // after another vowel too
+      {"vrolijkten", "'vro:.l@k.t@"},
+      {"billijkheid", "'bI.l@k.,hEit"}, // and -lijk after -el, its l written twice
+      {"middellijke", "'mI.d@.l@.k@"},
   };
   ExpectSaid(cases);
 }
@@ -1112,6 +1200,16 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
   ExpectSaid(cases);
 }
 
+// The -ig has its schwa before -heid and a member, and before verklaring, also in a word the
+// cuts leave whole.
+TEST(PronunciationRules, SchwaOfIgBeforeAMember) {
+  const Case cases[] = {
+      {"weldadigheidszegel", "'wEl.da:.d@x.hEit.,se:.G@l"},
+      {"zaligverklaring", "'za:.l@x.f@r.kla:.rIN"},
+  };
+  ExpectSaid(cases);
+}
+
 // -erig is a suffix of its own, with a schwa, not a member: sla|per|ig and plak|kerig are no
 // cuts; it is made on a word, so a compound before it keeps its stress.
 TEST(PronunciationRules, SuffixErig) {
@@ -1176,6 +1274,10 @@ TEST(PronunciationRules, PrefixesBeforeLearnedWords) {
       {"vertalingen", "v@r.'ta:.lIN.@"},
       {"verbaliseerden", "vEr.ba:.li.'ze:r.d@"},
       {"verificaties", "ve:.ri.fi.'ka:.tsis"},
+      // but a Dutch stem or a member before the learned ending is one (ver|koop|zaal)
+      {"verkoopzaal", "v@r.'ko:p.,sa:l"},
+      {"verpakkingsmateriaal", "v@r.'pA.kINs.ma:.te:.ri.,a:l"},
+      {"genegeerd", "G@.ne:.'Ge:rt"}, // ge- before a learned participle of two syllables too
       // be- and ver- before ge- and a stem, not before the e syllable of begerig
       {"begeleidingen", "b@.G@.'lEi.dIN.@"},
       {"vergezelde", "v@r.G@.'zEl.d@"},

@@ -450,7 +450,16 @@ const std::string_view CompoundStems[] = {
     "borduur",
     // a stem with ge- that be- precedes, which a cut allows one prefix at a time
     // (stage|be|ge|leider, not stagebe|ge|leider)
-    "geleid", "geleiding"};
+    "geleid", "geleiding",
+    // stems after a prefix or vol that begin with a vowel the cuts missed (be|ijver|en,
+    // vol|ijver|ig)
+    "ijver",
+    // numerals, which make adjectives of a phrase with a noun and -ig stressed on that noun
+    // (zes|jarig, vijf|en|twintig|jarig, honderd|voudig, tien|arm|ig)
+    // (those of two syllables and more: drie, vier, tien and tachtig are parts of other words,
+    // bedriegen, bouvier, clandestien, vergeetachtig)
+    "twaalf", "dertien", "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien",
+    "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig", "negentig", "honderd"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

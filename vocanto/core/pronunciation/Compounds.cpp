@@ -51,6 +51,9 @@ constexpr std::string_view FinalTails[] = {
     "end",     "ende",  "enden",  "igst",    "igste",    "iger",      "lijker",    "lijkst",
     "lijkste", "heden", "igheid", "igheden", "lijkheid", "lijkheden", "elijkheid", "elijkheden",
     "erig",    "erige", "eriger", "erigheid"}; // bezitt|erig|heid
+// ... and the other forms of -elijk (weten|schapp|elijker, maand|elijks)
+constexpr std::string_view ElijkTails[] = {"elijker", "elijkere", "elijks",
+                                           "elijkse", "elijkst",  "elijkste"};
 
 // ... and the agent's -er and -ster before a diminutive (versterk|ertje, schrijf|stertje).
 constexpr std::string_view AgentDiminutives[] = {"ertje", "ertjes", "stertje", "stertjes"};
@@ -323,9 +326,19 @@ bool LearnedAfterVer(std::string_view rest) {
   static constexpr std::string_view endings[] = {
       "aal",   "ale",   "alen",   "iel",    "iele",    "ielen",    "iteit",  "iteiten", "atie",
       "aties", "iseer", "iseert", "iseerd", "iseerde", "iseerden", "iseren", "isant",   "isanten"};
+  // A Dutch stem and a compound's member before the ending (ver|koop|zaal, ver|bindings|kanaal,
+  // ver|pakkings|materiaal) show a vowel of two letters or more syllables than a learned stem has.
+  static constexpr std::string_view dutchVowels[] = {"aa", "ee", "oo", "uu", "oe", "ui",
+                                                     "ij", "ei", "ou", "au", "eu"};
   for (std::string_view end : endings)
-    if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
-      return VowelGroups(rest.substr(0, rest.size() - end.size())) >= 1;
+    if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end) {
+      std::string_view stem = rest.substr(0, rest.size() - end.size());
+      int groups = VowelGroups(stem);
+      for (size_t k = 0; k + 1 < stem.size(); ++k)
+        if (IsOneOf(stem.substr(k, 2), dutchVowels))
+          groups = 0;
+      return groups >= 1 && groups <= 2;
+    }
   return false;
 }
 
@@ -410,6 +423,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     bool digraph = rest.size() > 1 && (rest[0] == 'o' || rest[0] == 'a') &&
                    (rest[1] == 'e' || rest[1] == 'u') && !(rest[0] == 'a' && rest[1] == 'e');
     digraph = digraph || (rest[0] == 'u' && second == 'i');
+    // ... nor does ij (be|ijver|en, ge|ijkt, ge|ijzeld)
+    digraph = digraph || (rest[0] == 'i' && second == 'j');
     // ... and ei after a prefix's consonant is the stem's diphthong (ver|eist, ont|eigen)
     digraph = digraph || (!IsVowelLetter(prefix.back()) && rest[0] == 'e' && second == 'i');
     // ... nor do a and o after e: a stem of one or two syllables follows (ge|opend, be|amen,
@@ -425,7 +440,8 @@ bool CanFollowPrefix(std::string_view prefix, std::string_view rest, bool knownS
     return false;
   // The participle of a verb in -eren (ge|regisseerd, ge|verifieerde, ge|separeerd); not the
   // past of one that begins with gener- (generaliseerde, genereerden).
-  if (prefix == "ge" && rest.size() >= 7 && VowelGroups(rest) >= 3 && rest.substr(0, 3) != "ner") {
+  // (of two syllables too: ge|negeerd, ge|crepeerd, ge|brevierd)
+  if (prefix == "ge" && rest.size() >= 6 && VowelGroups(rest) >= 2 && rest.substr(0, 3) != "ner") {
     static constexpr std::string_view participles[] = {"eerd", "eerde", "eerden"};
     for (std::string_view end : participles)
       if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end)
@@ -517,10 +533,15 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
                 "lap",    "stelp",  "troef", "denk",  "dacht",  "vleugel", "winter", "schaduw",
                 "koepel", "bluf",   "laad",  "stem",  "span",   "dek",     "donder", "meester",
                 "woeker", "reed",   "leg",   "kap",   "bied",   "bood",    "rijd",   "ijl"}},
-      {"om", {"arm",    "helz",  "hels",  "ring", "singel",  "zeil",    "vat",
-              "cirkel", "lijst", "boord", "hein", "schrijf", "schreef", "schrev",
-              "sluit",  "sloot", "slot",  "geef", "gaf",     "gav",     "strengel",
-              "vadem",  "krans", "klem",  "zoom", "span",    "muur",    "woon"}},
+      {"om",
+       {"arm", "helz", "hels", "ring", "singel", "zeil", "vat", "cirkel", "lijst", "boord", "hein",
+        "schrijf", "schreef", "schrev", "sluit", "sloot", "slot", "geef", "gaf", "gav", "strengel",
+        "vadem", "krans", "klem", "zoom", "span", "muur", "woon",
+        // what om- surrounds or wraps (om|hul|sel, om|wal|ling, om|floerst, om|kader|d,
+        // om|zwachtel|en), and the noun om|wenteling
+        "hul", "wal", "floers", "kader", "zwachtel", "wikkel", "sluier", "lijn", "rand", "stuw",
+        "vlecht", "vlocht", "straal", "schans", "grens", "wind", "wond", "gord", "wolk", "spin",
+        "spon", "weef", "dijk", "wentel"}},
       {"door", {"grond", "kruis", "zie",   "zag",    "sta",    "stond", "drenk", "weef",
                 "boor",  "klief", "spek",  "vlecht", "zoek",   "zocht", "dacht", "wrocht",
                 "drong", "week",  "kneed", "zeef",   "schouw", "staa",  "leef",  "waad"}},
@@ -537,12 +558,35 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
        {"breng", "bracht", "doe", "deed", "dan", "hard", "maak", "mak", "tooi", "trek", "trok",
         "voer", "sta", "stond", "groei", "leer", "staa", "was"}},
   };
+  // More of them, each a verb whose participle has no ge- (over|prikkeld, over|boekt of
+  // overbooking, door|ader|d, door|tintel|d, mis|plaatst, weer|kaatst, om|ne|veld, voor|voeld).
+  static const Verbs moreVerbs[] = {
+      {"over",
+       {"lommer", "prikkel", "schouw", "schreeuw", "boek", "voer", "voed", "train", "welf", "stijg",
+        "steeg", "haast", "kluis"}},
+      {"door",
+       {"ader", "desem", "tintel", "vlijm", "voel", "vorst", "warm", "woeker", "woel", "bloed",
+        "snijd", "wortel"}},
+      {"mis", {"plaats", "teken", "trouw", "noeg"}},
+      {"weer", {"kaats"}},
+      {"om",
+       {"nevel", "pantser", "rank", "raster", "snoer", "tuin", "zwerm", "knel", "paal", "prang",
+        "vaam", "kaad", "slinger", "zweef", "gracht", "stred"}},
+      {"voor", {"voel"}},
+      {"onder", {"schrijd"}},
+      {"vol",
+       {"doen", "ding", "dong", "draag", "droeg", "drag", "eind", "kom", "kwam", "prez", "strek",
+        "machtig"}},
+  };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
-      "en",   "t",     "d",    "de",    "den",    "te",       "ten",   "end",
-      "ende", "enden", "ene",  "enen",  "enheid", "ne",       "ing",   "ingen",
-      "baar", "bare",  "er",   "ers",   "e",      "lijk",     "lijke", "aar",
-      "aars", "ares",  "ster", "sters", "heid",   "baarheid", "n"};
+      "en",    "t",    "d",        "de",     "den",   "te",  "ten",   "end",  "ende",
+      "enden", "ene",  "enen",     "enheid", "ne",    "ing", "ingen", "baar", "bare",
+      "er",    "ers",  "e",        "lijk",   "lijke", "aar", "aars",  "ares", "ster",
+      "sters", "heid", "baarheid", "n",      "sel",   "sels"};
+  // ... and of the present participle made an adjective (over|tuig|ender, onder|neem|endst)
+  static constexpr std::string_view participleEndings[] = {"ender", "endere", "endst", "endste",
+                                                           "endheid"};
   // Whether rest is the stem spelled so, then an ending; a form before a vowel needs one.
   auto formWithEnding = [&](std::string_view form, bool beforeVowel) {
     if (rest.substr(0, form.size()) != form)
@@ -558,36 +602,41 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
     // and a bare stem that makes no noun with its particle (ik mispak, overstem)
     static constexpr std::string_view nouns[] = {"scheid", "houd"};
     static constexpr std::string_view verbsOnly[] = {"pak",  "stem",  "tunnel", "donder", "meester",
-                                                     "klem", "krans", "drenk",  "hoor"};
+                                                     "klem", "krans", "drenk",  "hoor",   "ken"};
     static constexpr std::string_view pasts[] = {"brak",  "nam",   "schreef", "wees",  "woog",
                                                  "won",   "trof",  "dreef",   "droeg", "gaf",
                                                  "sloot", "groef", "ving",    "leed"};
     char last = form.back();
-    return IsOneOf(tail, endings) ||
+    // (om- and vol- make no noun of a bare verb stem: ik om|ring, om|hein, vol|breng)
+    return IsOneOf(tail, endings) || IsOneOf(tail, participleEndings) ||
+           (tail.empty() && (particle == "om" || particle == "vol")) ||
            (tail.empty() && (IsVowelLetter(last) || last == 'd' || last == 't') &&
             !IsOneOf(form, nouns)) ||
            (tail.empty() && (IsOneOf(form, pasts) || IsOneOf(form, verbsOnly)));
   };
-  for (const Verbs &v : verbs) {
-    if (v.particle != particle)
-      continue;
-    for (std::string_view stem : v.stems) {
-      if (formWithEnding(stem, false))
-        return true;
-      // before a vowel: f and s voiced (overdrijv|end), a long vowel spelled with one letter
-      // (overstrom|ing)
-      std::string form(stem);
-      size_t n = form.size();
-      if (form[n - 1] == 'f' || form[n - 1] == 's')
-        form[n - 1] = form[n - 1] == 'f' ? 'v' : 'z';
-      if (n >= 4 && form[n - 2] == form[n - 3] && IsVowelLetter(form[n - 2]) &&
-          !IsVowelLetter(form[n - 1]) && !IsVowelLetter(form[n - 4]))
-        form.erase(n - 2, 1);
-      if (form != stem && formWithEnding(form, true))
-        return true;
+  auto inTable = [&](const auto &table) {
+    for (const Verbs &v : table) {
+      if (v.particle != particle)
+        continue;
+      for (std::string_view stem : v.stems) {
+        if (formWithEnding(stem, false))
+          return true;
+        // before a vowel: f and s voiced (overdrijv|end), a long vowel spelled with one letter
+        // (overstrom|ing)
+        std::string form(stem);
+        size_t n = form.size();
+        if (form[n - 1] == 'f' || form[n - 1] == 's')
+          form[n - 1] = form[n - 1] == 'f' ? 'v' : 'z';
+        if (n >= 4 && form[n - 2] == form[n - 3] && IsVowelLetter(form[n - 2]) &&
+            !IsVowelLetter(form[n - 1]) && !IsVowelLetter(form[n - 4]))
+          form.erase(n - 2, 1);
+        if (form != stem && formWithEnding(form, true))
+          return true;
+      }
     }
-  }
-  return false;
+    return false;
+  };
+  return inTable(verbs) || inTable(moreVerbs);
 }
 
 bool IsSeparableParticle(std::string_view part) { return IsParticle(part); }
@@ -727,8 +776,8 @@ bool StressedEndingStem(std::string_view stem) {
   const size_t v = ConsonantsBefore(stem);
   if (v == 0 || v > 2 || std::string_view("bdghvwz").find(stem[0]) != std::string_view::npos)
     return false;
-  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier",
-                                                 "iek", "eur", "aat", "et",  "ist"};
+  static constexpr std::string_view endings[] = {"eer", "aal", "eel", "ier", "iek",
+                                                 "eur", "aat", "et",  "ist"};
   return IsOneOf(stem.substr(v), endings);
 }
 
@@ -871,12 +920,15 @@ bool BeginsWithSuffix(std::string_view rest) {
 // (aan|rende).
 bool IsSuffixSyllable(std::string_view rest, bool afterParticle) {
   static constexpr std::string_view suffixes[] = {
-      "ig", "ige", "iger", "igst", "igste", "igheid", "igheden", "erig", "erige", "eriger",
-      "erigheid", "erigheden",
+      "ig", "ige", "iger", "igere", "igst", "igste", "igs", "igheid", "igheden", "erig", "erige",
+      "eriger", "erigheid", "erigheden",
       // the verb's forms (af|ge|vaar|digde)
       "igd", "igde", "igden", "igt", "igen", "iging", "igingen",
       // the agent's diminutive (toe|tertje is toetertje, om|bertje ombertje)
-      "ertje", "ertjes"};
+      "ertje", "ertjes",
+      // -elijk, whose e is a schwa of the suffix (aantrekkelijk|er, maand|elijks, ge|deelte|lijk)
+      "elijk", "elijke", "elijker", "elijkere", "elijks", "elijkse", "elijkst", "elijkste",
+      "elijkheid", "elijkheden", "elijkheids"};
   static constexpr std::string_view schwaSyllables[] = {
       "ende", "enden", "end", "ere", "erde", "erden", "er", "ers", "en", "ens", "el", "els", "elen",
       "elend", "elende", "erend", "erende",
@@ -1092,8 +1144,10 @@ size_t SplitAfterDutchMember(std::string_view word, Part (&parts)[MaxParts]) {
   if (FindStressedEnding(word).position >= 0)
     return 1;
   size_t syllable = ClosedDutchSyllable(word);
+  // (not before a consonant and the -ig of an adjective: baard|ige, not baar|dige)
   if (syllable > 0 && VowelGroups(word.substr(syllable)) >= 2 &&
-      !BeginsWithLoneE(word.substr(syllable)) && MemberAfterSeam(word.substr(syllable)))
+      !BeginsWithLoneE(word.substr(syllable)) && MemberAfterSeam(word.substr(syllable)) &&
+      !IsSuffixSyllable(word.substr(syllable), true))
     return PartsAfter(word, syllable, parts);
   for (size_t cut = 5; cut + 3 <= word.size(); ++cut) {
     std::string_view first = word.substr(0, cut), rest = word.substr(cut);
@@ -1101,7 +1155,7 @@ size_t SplitAfterDutchMember(std::string_view word, Part (&parts)[MaxParts]) {
     // (not before the last syllable of a participle or comparative: schokk|en|der, zitt|en|de)
     bool schwaTail = BeginsWithLoneE(rest) && VowelGroups(rest) == 1 &&
                      std::string_view("rnlsde").find(rest.back()) != std::string_view::npos;
-    if (plural && !schwaTail && MemberAfterSeam(rest))
+    if (plural && !schwaTail && MemberAfterSeam(rest) && !IsSuffixSyllable(rest, true))
       return PartsAfter(word, cut, parts);
   }
   return 1;
@@ -1193,6 +1247,17 @@ size_t SplitWhole(std::string_view word, Part (&parts)[MaxParts]) {
   return count > 1 ? count : SplitAfterDutchMember(word, parts);
 }
 
+// Whether `rest` is a known stem, as spelled before a vowel too, and an -ig of an adjective or
+// its forms (jar|ig, del|ige, arm|ig, hoek|igheid).
+bool NounAndIg(std::string_view rest) {
+  static constexpr std::string_view endings[] = {"ig",   "ige",   "iger",   "igere",
+                                                 "igst", "igste", "igheid", "igen"};
+  for (std::string_view end : endings)
+    if (rest.size() >= end.size() + 3 && rest.substr(rest.size() - end.size()) == end)
+      return Table().Find(rest.substr(0, rest.size() - end.size())) != nullptr;
+  return false;
+}
+
 size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   size_t n = word.size();
   const uint8_t whole = static_cast<uint8_t>(n > 255 ? 255 : n);
@@ -1201,6 +1266,18 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     return 1;
   // wel before a participle (wel|ge|steld, wel|be|kend, wel|ge|boren) is a part of its own
   if (n > 7 && word.substr(0, 3) == "wel" && WelBeforeParticiple(word.substr(3)))
+    return PartsAfter(word, 3, parts);
+  // so is a numeral of one syllable or two before a noun and -ig, an adjective of a phrase
+  // stressed on the noun (zes|jarig, acht|arm|ig, vijf|delig, tien|hoekig)
+  static constexpr std::string_view numerals[] = {"twee",  "drie", "vier",  "vijf", "zes",
+                                                  "zeven", "acht", "negen", "tien", "elf"};
+  for (std::string_view numeral : numerals)
+    if (word.substr(0, numeral.size()) == numeral && NounAndIg(word.substr(numeral.size())))
+      return PartsAfter(word, numeral.size(), parts);
+  // so is vol before a verb it does not separate from (vol|brachte, vol|doening, vol|prezen),
+  // where vol is no adjective of a compound (but vol|le, vol|lere are its own inflection)
+  if (n > 6 && word.substr(0, 3) == "vol" && word.substr(3, 2) != "le" &&
+      InseparableVerb("vol", word.substr(3)))
     return PartsAfter(word, 3, parts);
 
   // A first part the stems lack may be three letters when they make a closed syllable
@@ -1466,13 +1543,22 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                 tail.substr(0, 2) == "ig")
               return;
             // ... and a consonant and -ig after a vowel the -ig of the word before (be|veilig|
-            // ing, ont|heilig|de: no vei|lig|ing, hei|lig|de)
-            if (final && i > 0 && a == i && b - a == 3 && word.substr(a + 1, 2) == "ig" &&
-                IsVowelLetter(word[a - 1]) && !IsVowelLetter(word[a]))
+            // ing, ont|heilig|de: no vei|lig|ing, hei|lig|de), and so after a part the stems
+            // lack or the same consonant (eng|geest|ig, een|cell|igen: no enggees|tig, cel|ligen)
+            if ((final || word.substr(b, 4) == "heid" || word.substr(b, 3) == "hed") && i > 0 &&
+                a == i && b - a == 3 && word.substr(a + 1, 2) == "ig" &&
+                (IsVowelLetter(word[a - 1]) ||
+                 ((afterUnknown || word[a - 1] == word[a]) && tail != "t")) && // (klaar|lig|t)
+                !IsVowelLetter(word[a]))
               return;
             // A word's last -ken is the -en of a stem in k (lijk|en, staak|en, valk|en), never the
             // stem ken: no compound ends in it.
-            if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken")
+            // (but after a prefix or particle alone it is the verb's stem: ik her|ken, ont|ken,
+            // mis|ken; beken is also the plural of beek)
+            static constexpr std::string_view kenPrefixes[] = {"er",  "her", "ont",
+                                                               "ver", "mis", "onder"};
+            if (final && tail.empty() && c == n && word.substr(a, b - a) == "ken" &&
+                !IsOneOf(word.substr(0, a), kenPrefixes))
               return;
             if (form->beforeVowel && (tail.empty() ? !IsVowelAt(word, b) : !IsVowelLetter(tail[0])))
               return;
@@ -1481,7 +1567,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // compounds).
             // (but a stem of four letters after the same consonant is one: ril|lijn|en)
             bool doubledSeam = longStem && i > 0 && word[i - 1] == word[a];
-            if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam &&
+            // (and a noun of the heart or mind before -ig makes an adjective of a phrase with
+            // one: laf|hart|ig, gul|hart|ig, eng|hart|ig, kort|zinn|ig)
+            static constexpr std::string_view mindNouns[] = {"hart", "moed", "zinn"};
+            bool phraseIg = tail.substr(0, 2) == "ig" && IsOneOf(word.substr(a, b - a), mindNouns);
+            if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam && !phraseIg &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a
@@ -1523,6 +1613,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           for (std::string_view tail : FinalTails)
             tryTail(tail, true);
           for (std::string_view tail : AgentDiminutives)
+            tryTail(tail, true);
+          for (std::string_view tail : ElijkTails)
             tryTail(tail, true);
           // (and the plural -en with a diaeresis after a stem in e: basis|idee|en, knie|en)
           if (word[b - 1] == 'e')
@@ -1613,6 +1705,15 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                   learnedAfterParticle || (n - a > e.size() + 2 && word.substr(n - e.size()) == e);
           }
           size_t shortest = p < std::size(Prefixes) ? 3 : MinUnknownLetters; // be|ton|wereld
+          // (and after a first particle, a last part of one closed syllable of three letters:
+          // ik op|rot, op|let, af|lek, tegen|bod; not after on-, onzer, nor an e before n, r, l,
+          // which may be a schwa: toe|ren is toeren; nor the adverb opzij)
+          const bool schwaLike = n == a + 3 && word[a + 1] == 'e' &&
+                                 (word[a + 2] == 'n' || word[a + 2] == 'r' || word[a + 2] == 'l');
+          if (here.particle && here.from == 0 && n == a + 3 && !IsVowelLetter(word[a]) &&
+              IsVowelLetter(word[a + 1]) && !IsVowelLetter(word[a + 2]) && !schwaLike &&
+              word.substr(0, a) != "on" && word != "opzij")
+            shortest = 3;
           bool vowel = false;
           for (size_t b = a + 1; b <= n; ++b) {
             vowel = vowel || IsVowelLetter(word[b - 1]);
@@ -1668,19 +1769,64 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
         (geAfter && ((step.coreBegin == step.from + 3 && word.substr(step.from, 3) == "ver") ||
                      (step.coreBegin == step.from + 2 && word.substr(step.from, 2) == "be")));
     // (a particle has none: bezig|houden)
+    // (a stem spelled for a vowel is looked at as it is spelled alone: verker|ing of verkeer)
+    const std::string_view core = word.substr(step.coreBegin, step.coreEnd - step.coreBegin);
+    const bool sameStart = !step.base.empty() && step.base.substr(0, 3) == core.substr(0, 3);
     size_t prefix = (step.unknown && !afterHer) || step.particle
                         ? 0
-                        : StemPrefix(word.substr(step.coreBegin, step.coreEnd - step.coreBegin));
+                        : StemPrefix(step.spelledForVowel || !sameStart ? core : step.base);
+    if (prefix == 0 && sameStart && !step.particle && !(step.unknown && !afterHer))
+      prefix = StemPrefix(step.base);
     uint8_t stemBegin = static_cast<uint8_t>(step.coreBegin + prefix);
     // A last part the stems lack may be a derivation of a particle or number (on|vol|ledig,
     // on|na|tuurlijker), cut as a word alone would be.
+    // So may one before a last -heid, also the first (in|schikkelijk|heid, bij|komstig|heid),
+    // but not a compound with mogelijk, gelijk ('inspraak|mogelijk|heid), nor a particle before
+    // a vowel or a schwa syllable (naarstig|heid, 'innerlijk|heid).
     Part derivation[MaxParts];
-    if (at == n && step.unknown && step.coreBegin == step.from && step.from > 0 &&
-        SplitDerivation(word.substr(step.from, at - step.from), derivation) == 2) {
+    const std::string_view after = word.substr(at);
+    const std::string_view piece = word.substr(step.from, at - step.from);
+    bool beforeHeid = at < n && (after == "heid" || after == "heden") &&
+                      piece.find("gelijk") == std::string_view::npos;
+    if (beforeHeid && SplitDerivation(piece, derivation) == 2) {
+      const std::string_view second = piece.substr(derivation[1].begin);
+      beforeHeid = !IsVowelLetter(second[0]) &&
+                   !(second.size() > 2 && second[1] == 'e' && !IsVowelLetter(second[2]) &&
+                     second.substr(3, 4) == "lijk");
+    }
+    if ((at == n || beforeHeid) && step.unknown && step.coreBegin == step.from &&
+        (step.from > 0 || beforeHeid) && SplitDerivation(piece, derivation) == 2) {
       const uint8_t cut = static_cast<uint8_t>(step.from + derivation[1].begin);
       reversed[count++] =
           Part{cut, static_cast<uint8_t>(at), PartKind::Stem, static_cast<uint8_t>(at), {}};
       reversed[count++] = Part{static_cast<uint8_t>(step.from), cut, PartKind::Stem, cut, {}};
+      u = 0;
+      at = step.from;
+      continue;
+    }
+    // ... and an adjective in -ig of a compound the stems lack before -heid is cut as it is
+    // alone (waan|zinnig|heid, spits|vondig|heid as waan|zinnig), unless it begins with a particle
+    // or ends in -erig.
+    Part alone[MaxParts];
+    // (nor vaardig, gevoelig, whose nouns are members of their own: 'uitdrukkings|vaardigheid)
+    const bool igBeforeHeid = piece.size() > 4 && piece.substr(piece.size() - 2) == "ig" &&
+                              piece.substr(piece.size() - 4) != "erig" &&
+                              piece.find("vaardig") == std::string_view::npos &&
+                              piece.find("gevoelig") == std::string_view::npos;
+    const size_t aloneCount = at < n && (after == "heid" || after == "heden") && step.unknown &&
+                                      step.coreBegin == step.from && igBeforeHeid
+                                  ? SplitCompound(piece, alone)
+                                  : 0;
+    if (aloneCount >= 2 && count + aloneCount + 1 <= 2 * MaxParts &&
+        !IsParticle(piece.substr(alone[0].begin, alone[0].end - alone[0].begin)) &&
+        !IsVowelLetter(piece[alone[1].begin])) {
+      for (size_t k = aloneCount; k-- > 0;) {
+        Part part = alone[k];
+        part.begin = static_cast<uint8_t>(part.begin + step.from);
+        part.end = static_cast<uint8_t>(part.end + step.from);
+        part.stemEnd = static_cast<uint8_t>(part.stemEnd + step.from);
+        reversed[count++] = part;
+      }
       u = 0;
       at = step.from;
       continue;
@@ -1699,6 +1845,17 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
     return 1;
   if (count == 1 && reversed[0].stemEnd == reversed[0].end)
     return SplitWhole(word, parts);
+  // A known stem of a particle and a noun before -ig or -(e)lijk makes an adjective stressed on
+  // that noun (af|vall|ig of afval, af|stand|elijk, voor|waarde|lijk): cut after the particle;
+  // not after mee, een or na, nor before a noun of less than three letters (meester|lijk,
+  // nam|elijk, the learned natuur|lijk are no such stems).
+  if (count == 1) {
+    const size_t derived = SplitDerivation(word, parts);
+    const size_t cut = derived > 0 ? parts[1].begin : 0;
+    if (derived > 0 && reversed[0].stemEnd >= cut + 3 && word.substr(0, cut) != "mee" &&
+        word.substr(0, cut) != "een" && word.substr(0, cut) != "na")
+      return derived;
+  }
   for (size_t k = 0; k < count; ++k)
     parts[k] = reversed[count - 1 - k];
   return count;

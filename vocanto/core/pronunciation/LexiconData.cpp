@@ -3135,6 +3135,9 @@ constexpr LexiconEntry Entries[] = {
     {"rebellie", "re:.bE.'li"},
     {"tirannie", "ti.rA.'ni"},
     {"pastorie", "pAs.to:.'ri"},
+    // Nouns made of a prefix and a verb stem whose e the rules take for one of a syllable alone
+    // (be|vel of bevelen, arrestatie|bevel)
+    {"bevel", "b@.'vEl"},
 };
 
 } // namespace

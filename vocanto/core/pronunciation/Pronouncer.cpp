@@ -655,17 +655,63 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     adjective = adjective || (prefixBefore && word.size() > end.size() + 1 &&
                               word.substr(at) == end && !IsVowelLetter(word[at - 1]));
   }
+  // ... and the -igen of such an adjective made a noun after a numeral (de twintig|jarigen)
+  static constexpr std::string_view numerals[] = {
+      "twee",    "drie",   "vier",     "vijf",     "zes",     "zeven",  "acht",
+      "negen",   "tien",   "elf",      "twaalf",   "twintig", "dertig", "veertig",
+      "vijftig", "zestig", "zeventig", "negentig", "honderd"};
+  if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
+      IsOneOf(stems[count - 2].spelling, numerals))
+    adjective = true;
+  // ... and after any first member but a particle: an adjective made a noun (de dienst|plichtigen,
+  // bouw|kundigen) or a verb made of one, stressed as it is (eer|biedigen, recht|vaardigen); a
+  // particle's verb keeps the particle's stress ('aan|kondigen)
+  if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
+      !IsVowelLetter(word[word.size() - 5]) && !IsSeparableParticle(stems[first].spelling) &&
+      stems[first].spelling != "on")
+    adjective = true;
   // -erig is made on a word, not a phrase (aansteller|ig, zeur|der|ig): its stress stays.
   static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
                                               "erigst", "erigste", "erigs"};
   // But a last member of consonants and -erig is a stem's long e before -ig (af|ker|ig of
-  // afkeer), made on the phrase.
+  // afkeer), made on the phrase; and so is a last member whose stem in -er the stems know
+  // (vol|ijver|ig).
   for (std::string_view end : erig)
     if (word.size() > end.size() + 2 && word.substr(word.size() - end.size()) == end &&
         !IsVowelLetter(word[word.size() - end.size() - 1]) && // (not gier|ig)
         (last.spelling.size() <= end.size() ||
-         HasVowelLetter(last.spelling.substr(0, last.spelling.size() - end.size()))))
+         HasVowelLetter(last.spelling.substr(0, last.spelling.size() - end.size()))) &&
+        !IsCompoundStem(last.spelling.substr(0, last.spelling.size() - end.size() + 2)))
       adjective = false;
+  // An adjective of its own after a noun makes a compound stressed on the noun, as compounds are
+  // ('kind|vriendelijk, 'brand|veilig, 'hitte|bestendig, 'licht|gevoelig, e'nergie|zuinig)
+  static constexpr std::string_view freeAdjectives[] = {
+      "vriendelijk", "veilig",           "bestendig",   "gevoelig",      "zuinig",
+      "vijandig",    "schadelijk",       "afhankelijk", "gevaarlijk",    "mogelijk",
+      "schuldig",    "verantwoordelijk", "deskundig",   "verpleegkundig"};
+  // (and the nouns of them: 'keuze|mogelijkheid, 'eind|verantwoordelijkheid)
+  static constexpr std::string_view adjectiveForms[] = {"",    "e",    "er",    "ere", "st",
+                                                        "ste", "heid", "heden", "en"};
+  // (not after on-, aller- or an adjective that grades it: on|af|'hankelijk, aller|'vriendelijkst,
+  // fijn|ge|'voelig)
+  static constexpr std::string_view grading[] = {"on", "aller", "fijn", "hoog", "over",
+                                                 "al", "dood",  "gods", "quasi"};
+  // (before a -heid cut as a part of its own, the adjective is the member before it)
+  const bool heidLast = (last.spelling == "heid" || last.spelling == "heden") && count - first >= 2;
+  const size_t lastBegin =
+      static_cast<size_t>((heidLast ? stems[count - 2] : last).spelling.data() - word.data());
+  // (nor after an intensifying member, dood|on|'schuldig, gods|on|'mogelijk; nor in a verb,
+  // ver|ont|'schuldig)
+  if (!IsOneOf(stems[first].spelling, grading))
+    for (std::string_view free : freeAdjectives)
+      for (std::string_view form : adjectiveForms) {
+        size_t size = free.size() + form.size();
+        size_t at = word.size() - size;
+        if (adjective && word.size() > size && word.substr(word.size() - form.size()) == form &&
+            word.substr(at, free.size()) == free && at <= lastBegin && at + 6 >= lastBegin &&
+            !(at >= 3 && word.substr(at - 3, 3) == "ont"))
+          adjective = false;
+      }
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
   // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
@@ -718,6 +764,25 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       stems[primary + 1].spelling.data() == particle.data() + particle.size() &&
       InseparableVerb(particle, word.substr(particle.data() + particle.size() - word.data())))
     return primary + 1;
+  // ... also where a noun of that verb is a compound's first member (onder|nemings|raad,
+  // om|wentelings|as, over|lijdens|akte): the stress of onder'neming stays. A bare stem there is
+  // the separable verb's ('over|laad|station).
+  if (primary + 2 < count && stems[primary + 1].syllable >= 0 &&
+      stems[primary + 1].spelling.data() == particle.data() + particle.size()) {
+    std::string_view member = stems[primary + 1].spelling;
+    if (member.size() > 4 && member.back() == 's')
+      member.remove_suffix(1);
+    static constexpr std::string_view nounEnds[] = {"ing", "er", "aar", "heid", "sel", "en"};
+    // (before -heid or -baar it is the verb's form: achter|haald|heid, over|zien|baar)
+    std::string_view next = stems[primary + 2].spelling;
+    bool noun =
+        next.substr(0, 4) == "heid" || next.substr(0, 4) == "baar" || next.substr(0, 4) == "bare";
+    for (std::string_view end : nounEnds)
+      noun = noun ||
+             (member.size() > end.size() + 2 && member.substr(member.size() - end.size()) == end);
+    if (noun && InseparableVerb(particle, member))
+      return primary + 1;
+  }
   // over- and onder- before be- make a verb stressed on its stem too (over|be|last, onder|be|
   // licht, over|be|volkt), not over- of "too" before an adjective of its own ('over|be|leefd)
   const size_t afterParticle = static_cast<size_t>(particle.data() - word.data()) + particle.size();

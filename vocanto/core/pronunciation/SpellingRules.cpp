@@ -805,9 +805,11 @@ bool Morpheme::BeforeObstruentLiquid(size_t nucleus) const {
 // A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd, -ert ...
 bool Morpheme::SchwaCoda(size_t unit) const {
   std::string_view coda = text_.substr(units_[unit].end);
-  static constexpr std::string_view codas[] = {"n",  "l",  "r",   "m",   "s",  "ns", "ls",
-                                               "rs", "ms", "nd",  "rd",  "nt", "lt", "ld",
-                                               "rt", "mt", "nds", "rds", "lds"};
+  static constexpr std::string_view codas[] = {"n", "l", "r", "m", "s", "ns", "ls", "rs", "ms",
+                                               "nd", "rd", "nt", "lt", "ld", "rt", "mt", "nds",
+                                               "rds", "lds",
+                                               // a superlative's -st (volgendst, lekkerst)
+                                               "nst", "rst", "lst", "ndst", "rdst", "ldst"};
   for (std::string_view c : codas)
     if (coda == c)
       return c != "nt" || verbT_; // -ent is a full vowel (student), the others schwa
@@ -823,10 +825,12 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
     // forms of a verb made of -elijk (ver|duidelijk|te, not the noun lijk).
     std::string_view afterK =
         unit.end + size_t{1} <= text_.size() ? text_.substr(unit.end + 1) : std::string_view();
-    bool verbForm = u > 1 && At(units_[u - 1].begin - 1) == 'e' &&
+    // (also after another vowel, be|moeilijk|t, op|vrolijk|te; and -lijk after -el, whose l is
+    // written twice: adellijk, billijk, onmiddellijkheid)
+    bool verbForm = u > 1 && IsVowelLetter(At(units_[u - 1].begin - 1)) &&
                     (afterK == "t" || afterK == "te" || afterK == "ten");
     if (unit.phonemes[0] == Ph::Ei && syllable > 0 && !stressed && u > 0 &&
-        Is(units_[u - 1].begin, "lijk") &&
+        (Is(units_[u - 1].begin, "lijk") || Is(units_[u - 1].begin, "llijk")) &&
         (unit.end + size_t{1} == text_.size() || At(unit.end + 1) == 's' ||
          At(unit.end + 1) == 'e' || Is(unit.end + 1, "heid") || Is(unit.end + 1, "heden") ||
          verbForm))
@@ -853,6 +857,10 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
       std::string_view rest = text_.substr(units_[u + 1].end);
       for (std::string_view a : after)
         finalG = finalG || rest == a;
+      // ... also before a member after -heid or a verklaring (veiligheids|dienst, minder|waardig|
+      // heids|besef, heilig|verklaring) where the cuts left the word whole
+      finalG = finalG || rest.substr(0, 4) == "heid" || rest.substr(0, 3) == "hed" ||
+               rest.substr(0, 7) == "verklar";
     }
     if (syllable > 0 && !stressed && finalG)
       return Ph::Schwa;
