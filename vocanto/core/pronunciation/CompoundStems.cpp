@@ -421,7 +421,29 @@ const std::string_view CompoundStems[] = {
     "grijp", "vroeg",
     // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
     // -eren), and info, short for informatie, as a first member (info|avond, info|center)
-    "nader", "info"};
+    "nader", "info",
+    // the home: furniture, rooms and household (dressoir|kast, vaat|doek, ruit|wisser, snoer|loos)
+    "sofa", "markies", "kruit", "dressoir", "commode", "sprei", "plaid", "mixer", "blender",
+    "toaster", "magnetron", "koel", "vriezer", "servies", "bestek", "kopje", "servet", "placemat",
+    "zonwering", "leuning", "portaal", "vliering", "schoorsteen", "ruit", "snoer", "knijper",
+    "zuiger", "vuilnis", "compost", "pendule", "carport", "schoffel", "spade", "sproeier",
+    "barbecue", "parasol", "hangmat", "lucifer", "klink",
+    // food and drink (bloemkool|soep, havermout|pap, karn|e|melk, kroket|ten|broodje)
+    "aardappel", "spruitje", "sjalot", "bieslook", "peterselie", "dille", "basilicum", "tijm",
+    "rozemarijn", "oregano", "kaneel", "nootmuskaat", "vanille", "gember", "curry", "saffraan",
+    "chili", "olijf", "margarine", "vla", "pap", "griesmeel", "havermout", "muesli", "ontbijt",
+    "hapje", "toetje", "dessert", "sorbet", "koekje", "wafel", "poffertje", "beignet", "croissant",
+    "broodje", "chocopasta", "ketchup", "bami", "nasi", "spaghetti", "macaroni", "lasagne",
+    "noedel", "couscous", "biefstuk", "frikandel", "kroket", "schnitzel", "karbonade", "rollade",
+    "karn", "cognac", "wodka", "champagne", "cider", "sinaasappel", "mandarijn", "limoen", "kiwi",
+    "mango", "nectarine", "cola",
+    // the body, health and care (heup|gewricht, kaak|chirurg, blaas|ontsteking, verpleeg|huis)
+    "navel", "streng", "wervel", "bekken", "gezicht", "kies", "kaak", "blaas", "oksel", "slijm",
+    "bult", "wrat", "blaar", "schram", "kneuzing", "verstuiking", "kramp", "verkoudheid",
+    "migraine", "diabetes", "tumor", "infarct", "beroerte", "ontsteking", "eczeem", "acne", "puist",
+    "mazelen", "pokken", "polio", "tetanus", "tuberculose", "vaccinatie", "recept", "psychiater",
+    "psycholoog", "depressie", "zwangerschap", "bevalling", "sperma", "foetus", "luier", "speen",
+    "rammelaar", "verpleger", "gewricht"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
