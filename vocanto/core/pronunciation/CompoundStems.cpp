@@ -443,7 +443,48 @@ const std::string_view CompoundStems[] = {
     "migraine", "diabetes", "tumor", "infarct", "beroerte", "ontsteking", "eczeem", "acne", "puist",
     "mazelen", "pokken", "polio", "tetanus", "tuberculose", "vaccinatie", "recept", "psychiater",
     "psycholoog", "depressie", "zwangerschap", "bevalling", "sperma", "foetus", "luier", "speen",
-    "rammelaar", "verpleger", "gewricht"};
+    "rammelaar", "verpleger", "gewricht",
+    // work and the office (ontslag|brief, notulen|boek, pauze|ruimte, spraak|gebrek)
+    "ontslag", "notulen", "memo", "perforator", "paperclip", "whiteboard", "spraak", "investering",
+    "inkomst", "pauze", "stagiair", "secretaresse", "receptie",
+    // trades and their tools (timmer|werk, metsel|werk, loodgieter|s|bedrijf, vijl|sel, lint|meter)
+    "timmer", "metsel", "metselaar", "monteur", "smid", "draaier", "lint", "vijl", "rasp", "priem",
+    "plug", "takel", "krik", "gereedschap", "compressor", "dynamo", "fundering", "fundament",
+    "triplex", "multiplex", "messing", "leder", "nylon", "polyester", "viscose", "acryl", "vernis",
+    "beits", "brouw", "dors", "voeder",
+    // transport and the car (camper|plaats, locomotief|loods, pont|veer, carburateur|s)
+    "truck", "busje", "camper", "caravan", "locomotief", "machinist", "steward", "pont", "sloep",
+    "botsing", "bumper", "koppeling", "carburateur", "cilinder", "radiateur", "chassis",
+    "carrosserie", "navigatie", "airbag",
+    // technology and computing (modem|kabel, database|beheer, microfoon|standaard, paneel|deur)
+    "oplader", "modem", "hardware", "bijlage", "gebruiker", "spreadsheet", "resolutie", "microfoon",
+    "paneel", "vervuiling", "recycling",
+    // nature: plants, land and water (netel|doek, riet|kraag, oever|zwaluw, leem|grond)
+    "netel", "straal", "stang", "klier", "koets", "splinter", "hulst", "lavendel", "hortensia",
+    "geranium", "begonia", "orchidee", "cactus", "bamboe", "heester", "poel", "greppel", "monding",
+    "oever", "lawine", "lava", "magma", "leem", "mergel", "basalt", "barnsteen", "fossiel",
+    "dinosaurus", "mammoet",
+    // animals (luis|bos, libel|larve, wezel|achtig, merrie|melk, kievit|s|ei)
+    "insect", "kluis", "sprinkhaan", "libel", "horzel", "termiet", "octopus", "wezel", "marter",
+    "bunzing", "hermelijn", "lynx", "cheeta", "hyena", "buffel", "bizon", "antilope", "gazelle",
+    "kangoeroe", "panda", "lama", "alpaca", "dromedaris", "pony", "merrie", "rund", "zeug",
+    "leeuwerik", "kievit", "grutto", "tureluur", "kluut", "aalscholver", "fuut", "kwartel",
+    "buizerd", "sperwer", "condor", "albatros", "pelikaan", "flamingo", "kolibrie", "kanarie",
+    "parkiet", "brasem", "wijting", "schelp", "kokkel",
+    // farming (zuivel|fabriek, gaard, kudde|dier, korf|bal)
+    "weiland", "zuivel", "gaard", "irrigatie", "kudde", "hoeve", "korf", "imker",
+    // the sea and shipping (getij|de|stroom, vloed|lijn, reling, boei, rif|vis)
+    "getij", "vloed", "stroming", "ruim", "reling", "boei", "baken", "reder", "kotter", "trawler",
+    "fuik", "koopvaardij", "konvooi", "torpedo", "wrak", "rif", "sextant", "mijl",
+    // the church and faith (altaar|stuk, preek|stoel, biecht|vader, psalm|boek)
+    "kardinaal", "diaken", "koster", "altaar", "preek", "communie", "biecht", "genade", "zegen",
+    "gebod", "psalm", "hymne", "evangelie", "apostel", "christen", "katholiek", "protestant",
+    "islam", "pelgrim", "processie", "relikwie", "wierook", "pinksteren", "ramadan", "offer",
+    "sacrament", "missie", "zendeling",
+    // the army and war (helm|gras, schild|pad, pijl|koker, boog|schutter, dolk|stoot)
+    "rekruut", "helm", "schild", "speer", "pijl", "boog", "dolk", "harnas", "verdediging",
+    "overwinning", "bezetting", "bataljon", "compagnie", "regiment", "divisie", "peloton",
+    "commando"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

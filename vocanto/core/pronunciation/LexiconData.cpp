@@ -2815,6 +2815,20 @@ constexpr LexiconEntry Entries[] = {
     {"selfsupporting", "sElf.s@.'pOr.tIN"},
     {"shiitake", "Si.'ta:.k@"},
     {"shiitakes", "Si.'ta:.k@s"},
+    // learned and French members of compounds stressed on a syllable the rules miss, so that
+    // their compounds keep it (bataljons|commandant, evangelie|lezing, chassis|nummer)
+    {"evangelie", "e:.vAN.'Ge:.li"},
+    {"bataljon", "ba:.tAl.'jOn"},
+    {"peloton", "pe:.lo:.'tOn"},
+    {"konvooi", "kOn.'vo:j"},
+    {"antilope", "An.ti.'lo:.p@"},
+    {"flamingo", "fla:.'mIN.Go:"},
+    {"kangoeroe", "'kAN.Gu.ru"},
+    {"machinist", "mA.Si.'nIst"},
+    {"chassis", "'SA.si"},
+    {"compagnie", "kOm.pA.'nji"},
+    {"stagiair", "sta:.'ZE:r"},
+    {"relikwie", "re:.li.'kwi"},
 };
 
 } // namespace
