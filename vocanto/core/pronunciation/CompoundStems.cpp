@@ -484,7 +484,40 @@ const std::string_view CompoundStems[] = {
     // the army and war (helm|gras, schild|pad, pijl|koker, boog|schutter, dolk|stoot)
     "rekruut", "helm", "schild", "speer", "pijl", "boog", "dolk", "harnas", "verdediging",
     "overwinning", "bezetting", "bataljon", "compagnie", "regiment", "divisie", "peloton",
-    "commando"};
+    "commando",
+    // law, crime and the courts (cassatie|beroep, daad|kracht, inbraak|preventie, voogdij|zaak)
+    "beklaagde", "klacht", "cassatie", "arrest", "hechtenis", "daad", "braak", "delict", "smokkel",
+    "corruptie", "chantage", "ontvoering", "gijzeling", "mishandeling", "verkrachting",
+    "rechercheur", "commissaris", "alibi", "motief", "slacht", "clausule", "verdrag", "testament",
+    "voogd", "voogdij", "curatele", "faillissement", "deurwaarder", "griffie", "griffier",
+    "tribunaal", "justitie",
+    // government, politics and the state (motie|tekst, asiel|zoeker, ambassade|personeel)
+    "premier", "gedeputeerde", "gouverneur", "bestuur", "beleid", "motie", "amendement", "asiel",
+    "vluchteling", "migrant", "immigratie", "emigratie", "integratie", "discriminatie", "diplomaat",
+    "diplomatie", "ambassade", "consulaat", "sanctie", "embargo",
+    // school, learning and science (tentamen|rooster, faculteit|s|raad, kubus|vorm, genees|middel)
+    "mentor", "aula", "faculteit", "tentamen", "master", "promotie", "kunde", "algebra",
+    "geschiedenis", "encyclopedie", "passer", "etui", "kubus", "piramide", "vlak", "chromosoom",
+    "enzym", "telescoop", "microscoop", "prisma", "geleider", "isolator", "kwantum", "relativiteit",
+    "thermodynamica", "akoestiek", "geologie", "astronomie", "meteorologie", "ecologie", "anatomie",
+    "fysiologie", "neurologie", "farmacologie", "informatica", "genees", "ethiek", "retoriek",
+    // money and business (inflatie|cijfer, fooi|en|pot, filiaal|houder, veiling|huis)
+    "creditcard", "portemonnee", "inflatie", "deflatie", "recessie", "fooi", "trust", "holding",
+    "filiaal", "vestiging", "bonus", "veiling", "investeerder", "schenking", "donatie", "lotto",
+    // sport, games and leisure (schaats|baan, wieler|ronde, marathon|loper, kermis|attractie)
+    "snowboard", "schaats", "wieler", "turn", "marathon", "estafette", "horde", "boks", "worstel",
+    "roei", "duik", "kampeer", "manege", "spits", "penalty", "corner", "puzzel", "knikker",
+    "kermis", "circus", "attractie", "excursie", "souvenir", "picknick",
+    // verb stems that make compounds (bind|weefsel, glij|baan, praat|paal, zwerf|kat)
+    "bind", "kruik", "blus", "buig", "eis", "glij", "huil", "juich", "kerf", "kleef", "knaag",
+    "kneed", "knik", "lach", "loer", "luister", "peil", "pleit", "praat", "ruik", "scheur", "schep",
+    "schraap", "schrob", "schuil", "sjouw", "slik", "snuif", "snurk", "splijt", "spreid", "spuug",
+    "spuw", "stamp", "stijg", "strik", "stuit", "tril", "troost", "tuimel", "veeg", "vloek", "voeg",
+    "waai", "wrijf", "zeur", "zwerf", "zwoeg", "gloei",
+    // adjectives that make compounds (vlug|zout, strak|blauw, schuin|schrift, gaaf|heid)
+    "stijf", "strak", "krom", "schuin", "puur", "vreemd", "boos", "bang", "dwaas", "slim", "knap",
+    "vies", "gratis", "ruw", "blond", "oranje", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw",
+    "mild", "woest", "wreed", "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
