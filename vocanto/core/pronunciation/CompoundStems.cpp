@@ -457,8 +457,8 @@ const std::string_view CompoundStems[] = {
     "botsing", "bumper", "koppeling", "carburateur", "cilinder", "radiateur", "chassis",
     "carrosserie", "navigatie", "airbag",
     // technology and computing (modem|kabel, database|beheer, microfoon|standaard, paneel|deur)
-    "oplader", "modem", "hardware", "bijlage", "gebruiker", "spreadsheet", "resolutie", "microfoon",
-    "paneel", "vervuiling", "recycling",
+    "oplader", "modem", "hardware", "gebruiker", "spreadsheet", "resolutie", "microfoon", "paneel",
+    "vervuiling", "recycling",
     // nature: plants, land and water (netel|doek, riet|kraag, oever|zwaluw, leem|grond)
     "netel", "straal", "stang", "klier", "koets", "splinter", "hulst", "lavendel", "hortensia",
     "geranium", "begonia", "orchidee", "cactus", "bamboe", "heester", "poel", "greppel", "monding",
@@ -475,7 +475,7 @@ const std::string_view CompoundStems[] = {
     "weiland", "zuivel", "gaard", "irrigatie", "kudde", "hoeve", "korf", "imker",
     // the sea and shipping (getij|de|stroom, vloed|lijn, reling, boei, rif|vis)
     "getij", "vloed", "stroming", "ruim", "reling", "boei", "baken", "reder", "kotter", "trawler",
-    "fuik", "koopvaardij", "konvooi", "torpedo", "wrak", "rif", "sextant", "mijl",
+    "fuik", "koopvaardij", "konvooi", "torpedo", "wrak", "sextant", "mijl",
     // the church and faith (altaar|stuk, preek|stoel, biecht|vader, psalm|boek)
     "kardinaal", "diaken", "koster", "altaar", "preek", "communie", "biecht", "genade", "zegen",
     "gebod", "psalm", "hymne", "evangelie", "apostel", "christen", "katholiek", "protestant",
@@ -500,7 +500,7 @@ const std::string_view CompoundStems[] = {
     "geschiedenis", "encyclopedie", "passer", "etui", "kubus", "piramide", "vlak", "chromosoom",
     "enzym", "telescoop", "microscoop", "prisma", "geleider", "isolator", "kwantum", "relativiteit",
     "thermodynamica", "akoestiek", "geologie", "astronomie", "meteorologie", "ecologie", "anatomie",
-    "fysiologie", "neurologie", "farmacologie", "informatica", "genees", "ethiek", "retoriek",
+    "fysiologie", "neurologie", "farmacologie", "informatica", "ethiek", "retoriek",
     // money and business (inflatie|cijfer, fooi|en|pot, filiaal|houder, veiling|huis)
     "creditcard", "portemonnee", "inflatie", "deflatie", "recessie", "fooi", "trust", "holding",
     "filiaal", "vestiging", "bonus", "veiling", "investeerder", "schenking", "donatie", "lotto",
@@ -509,15 +509,15 @@ const std::string_view CompoundStems[] = {
     "roei", "duik", "kampeer", "manege", "spits", "penalty", "corner", "puzzel", "knikker",
     "kermis", "circus", "attractie", "excursie", "souvenir", "picknick",
     // verb stems that make compounds (bind|weefsel, glij|baan, praat|paal, zwerf|kat)
-    "bind", "kruik", "blus", "buig", "eis", "glij", "huil", "juich", "kerf", "kleef", "knaag",
-    "kneed", "knik", "lach", "loer", "luister", "peil", "pleit", "praat", "ruik", "scheur", "schep",
-    "schraap", "schrob", "schuil", "sjouw", "slik", "snuif", "snurk", "splijt", "spreid", "spuug",
-    "spuw", "stamp", "stijg", "strik", "stuit", "tril", "troost", "tuimel", "veeg", "vloek", "voeg",
-    "waai", "wrijf", "zeur", "zwerf", "zwoeg", "gloei",
+    "bind", "lachebek", "kruik", "blus", "buig", "eis", "glij", "huil", "juich", "kerf", "kleef",
+    "knaag", "kneed", "knik", "lach", "loer", "luister", "peil", "pleit", "praat", "ruik", "scheur",
+    "schep", "schraap", "schrob", "schuil", "sjouw", "slik", "snuif", "snurk", "splijt", "spreid",
+    "spuug", "spuw", "stamp", "stijg", "strik", "stuit", "tril", "troost", "tuimel", "veeg",
+    "vloek", "voeg", "waai", "wrijf", "zeur", "zwerf", "zwoeg", "gloei",
     // adjectives that make compounds (vlug|zout, strak|blauw, schuin|schrift, gaaf|heid)
-    "stijf", "strak", "krom", "schuin", "puur", "vreemd", "boos", "bang", "dwaas", "slim", "knap",
-    "vies", "gratis", "ruw", "blond", "oranje", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw",
-    "mild", "woest", "wreed", "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker"};
+    "stijf", "strak", "krom", "schuin", "puur", "vreemd", "boos", "bang", "dwaas", "knap", "vies",
+    "gratis", "ruw", "blond", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw", "mild", "woest",
+    "wreed", "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
