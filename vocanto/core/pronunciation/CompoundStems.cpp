@@ -517,7 +517,30 @@ const std::string_view CompoundStems[] = {
     // adjectives that make compounds (vlug|zout, strak|blauw, schuin|schrift, gaaf|heid)
     "stijf", "strak", "krom", "schuin", "puur", "vreemd", "boos", "bang", "dwaas", "knap", "vies",
     "gratis", "ruw", "blond", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw", "mild", "woest",
-    "wreed", "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker"};
+    "wreed", "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker",
+    // society, the mind and abstract members (kwestie|s, gevaar|zone, houding|s|probleem, visie|stuk)
+    "kwestie", "gebeurtenis", "verschil", "gevolg", "manier", "houding", "gedrag", "waarde",
+    "gezag", "belang", "gevaar", "veiligheid", "zekerheid", "bescherming", "belangstelling",
+    "visie", "opvatting", "overtuiging", "continent",
+    // people and their roles (bewoner|s|vereniging, eigenaar|s|verklaring, kunstenaar|s|leven)
+    "individu", "bewoner", "bezoeker", "vrijwilliger", "deskundige", "adviseur", "verzorger",
+    "echtgenoot", "echtgenote", "partner", "vriendin", "eigenaar", "huurder", "verhuurder",
+    "arbeider", "kunstenaar", "ingenieur", "technicus", "wetenschapper", "uitvinder", "strijder",
+    "krijger", "heldin", "moordenaar", "crimineel", "gevangene", "koningin", "prinses", "keizerin",
+    "gravin", "baron", "hertogin", "bediende", "knecht", "kelner", "bewaker", "wachter",
+    "astronaut",
+    // things people carry, wear and give (paraplu|bak, speld|en|kussen, sieraad|doos, fakkel|optocht)
+    "instrument", "goederen", "krat", "paraplu", "speld", "sieraad", "juweel", "poster", "affiche",
+    "geschenk", "fakkel", "toorts", "wimpel", "symbool", "embleem", "etiket", "label", "zegel",
+    "legitimatie",
+    // events and disasters (ceremonie|meester, stoet, ramp|gebied, pest|epidemie, cholera|patient)
+    "ceremonie", "derving", "lieder", "premiere", "conferentie", "symposium", "seminar", "lezing",
+    "ramp", "pandemie", "pest", "cholera", "malaria", "ebola", "corona",
+    // time and the course of life (semester|rooster, scheiding|s|papieren, begrafenis|stoet)
+    "semester", "trimester", "decennium", "scheiding", "begrafenis", "crematie",
+    // buildings, land and town (gebouw|en|complex, appartement|s|gebouw, kavel|prijs, steeg)
+    "gebouw", "appartement", "bungalow", "monument", "fontein", "perceel", "plantsoen", "zerk",
+    "steeg", "groeve", "wetering"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

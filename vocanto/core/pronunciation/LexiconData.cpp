@@ -2829,6 +2829,8 @@ constexpr LexiconEntry Entries[] = {
     {"compagnie", "kOm.pA.'nji"},
     {"stagiair", "sta:.'ZE:r"},
     {"relikwie", "re:.li.'kwi"},
+    // a Dutch g after the ng of a loan (bungalow|park, not bYN.a:)
+    {"bungalow", "'bYN.Ga:.lo:"},
 };
 
 } // namespace
