@@ -523,7 +523,7 @@ const std::string_view CompoundStems[] = {
     "gezag", "belang", "gevaar", "veiligheid", "zekerheid", "bescherming", "belangstelling",
     "visie", "opvatting", "overtuiging", "continent",
     // people and their roles (bewoner|s|vereniging, eigenaar|s|verklaring, kunstenaar|s|leven)
-    "individu", "bewoner", "bezoeker", "vrijwilliger", "deskundige", "adviseur", "verzorger",
+    "individu", "bewoner", "bezoeker", "deskundige", "adviseur", "verzorger",
     "echtgenoot", "echtgenote", "partner", "vriendin", "eigenaar", "huurder", "verhuurder",
     "arbeider", "kunstenaar", "ingenieur", "technicus", "wetenschapper", "uitvinder", "strijder",
     "krijger", "heldin", "moordenaar", "crimineel", "gevangene", "koningin", "prinses", "keizerin",
@@ -540,7 +540,31 @@ const std::string_view CompoundStems[] = {
     "semester", "trimester", "decennium", "scheiding", "begrafenis", "crematie",
     // buildings, land and town (gebouw|en|complex, appartement|s|gebouw, kavel|prijs, steeg)
     "gebouw", "appartement", "bungalow", "monument", "fontein", "perceel", "plantsoen", "zerk",
-    "steeg", "groeve", "wetering"};
+    "steeg", "groeve", "wetering",
+    // learned and loaned nouns that make compounds, most stressed on a late syllable, which they
+    // keep as first members (applaus|golf, carriere|kans, collectie|stuk, commentaar|stem)
+    "applaus", "arena", "attitude", "ballade", "bandiet", "banket", "baret", "bastion", "bazaar",
+    "blessure", "boetiek", "bonbon", "bordes", "brochure", "bulletin", "cabaret", "cadet", "campus",
+    "cantate", "carriere", "casino", "catalogus", "chaos", "charme", "citaat", "collectie",
+    "colonne", "combinatie", "comfort", "commentaar", "complex", "compliment", "compositie",
+    "concours", "concurrentie", "confectie", "consensus", "contour", "conventie", "correspondentie",
+    "corridor", "coupon", "couplet", "criticus", "cultus", "curriculum", "defensie", "delegatie",
+    "democraat", "dictee", "dilemma", "discipline", "distributie", "domino", "duel", "dynastie",
+    "editie", "educatie", "emotie", "emancipatie", "episode", "essentie", "expeditie", "expositie",
+    "fabel", "facet", "favoriet", "festijn", "fiscus", "fortuin", "forum", "galerie", "garnizoen",
+    "gravure", "hectare", "ideaal", "idool", "illusie", "imago", "infanterie", "innovatie",
+    "inspiratie", "integriteit", "intentie", "interieur", "interval", "intrige", "invasie",
+    "kameraad", "karavaan", "kerosine", "kolonie", "komedie", "kopij", "labyrint", "legende",
+    "legioen", "liturgie", "logistiek", "magazine", "majesteit", "manifest", "manuscript",
+    "materie", "mechanisme", "medicatie", "memorie", "metafoor", "miljonair", "mineraal",
+    "missionaris", "monopolie", "mysterie", "mythe", "neutraliteit", "novelle", "observatie",
+    "offensief", "orakel", "ornament", "panorama", "paradijs", "parochie", "participatie",
+    "pastorie", "patent", "paviljoen", "pedagogiek", "personage", "perspectief", "plantage",
+    "polemiek", "populatie", "portret", "precisie", "prestatie", "prestige", "privilege",
+    "propaganda", "publicatie", "quotum", "rantsoen", "relatie", "religie", "reputatie",
+    "reservaat", "reserve", "residentie", "restant", "revue", "rivaal", "saldo", "silhouet",
+    "solidariteit", "sonate", "spiraal", "statuut", "stimulans", "suggestie", "territorium",
+    "tirade", "tractaat", "tragedie", "transactie", "transport", "trofee", "variatie", "vitrine"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -2831,6 +2831,37 @@ constexpr LexiconEntry Entries[] = {
     {"relikwie", "re:.li.'kwi"},
     // a Dutch g after the ng of a loan (bungalow|park, not bYN.a:)
     {"bungalow", "'bYN.Ga:.lo:"},
+    // learned and French members stressed on their last or middle syllable, where the rules
+    // put it on the first (commentaar|stem, garnizoen|s|stad, transport|bedrijf)
+    {"ballade", "bA.'la:.d@"},
+    {"banket", "bAN.'kEt"},
+    {"bastion", "bAs.ti.'jOn"},
+    {"bordes", "bOr.'dEs"},
+    {"combinatie", "kOm.bi.'na:.tsi"},
+    {"commentaar", "kO.mEn.'ta:r"},
+    {"compositie", "kOm.po:.'zi.tsi"},
+    {"concours", "kON.'kur"},
+    {"contour", "kOn.'tur"},
+    {"couplet", "ku.'plEt"},
+    {"corridor", "kO.ri.'dOr"},
+    {"curriculum", "ky.'ri.ky.lYm"},
+    {"fortuin", "fOr.'t9yn"},
+    {"garnizoen", "GAr.ni.'zun"},
+    {"interval", "In.t@r.'vAl"},
+    {"intrige", "In.'tri.Z@"},
+    {"karavaan", "ka:.ra:.'va:n"},
+    {"labyrint", "la:.bi.'rInt"},
+    {"manifest", "ma:.ni.'fEst"},
+    {"manuscript", "ma:.ny.'skrIpt"},
+    {"missionaris", "mI.sjo:.'na:.rIs"},
+    {"monopolie", "mo:.no:.'po:.li"},
+    {"mysterie", "mI.'ste:.ri"},
+    {"parochie", "pa:.'rO.xi"},
+    {"perspectief", "pEr.spEk.'tif"},
+    {"plantage", "plAn.'ta:.Z@"},
+    {"privilege", "pri.vi.'le:.Z@"},
+    {"rantsoen", "rAn.'tsun"},
+    {"transport", "trAns.'pOrt"},
 };
 
 } // namespace
