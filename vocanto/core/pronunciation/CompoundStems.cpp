@@ -564,7 +564,19 @@ const std::string_view CompoundStems[] = {
     "propaganda", "publicatie", "quotum", "rantsoen", "relatie", "religie", "reputatie",
     "reservaat", "reserve", "residentie", "restant", "revue", "rivaal", "saldo", "silhouet",
     "solidariteit", "sonate", "spiraal", "statuut", "stimulans", "suggestie", "territorium",
-    "tirade", "tractaat", "tragedie", "transactie", "transport", "trofee", "variatie", "vitrine"};
+    "tirade", "tractaat", "tragedie", "transactie", "transport", "trofee", "variatie", "vitrine",
+    // native nouns, frequent members the table lacked (beest|en|boel, bocht|en|werk, dwang|buis,
+    // gids|hond, helft, klomp|en|dans, kous|band, krans|slagader, schaduw|kabinet, zweep|slag)
+    "lustrum", "stoornis", "beest", "bocht", "buit", "biljart", "beslissing", "bestemming", "drift",
+    "dwang", "ernst", "gat", "gids", "gif", "gift", "gleuf", "gunst", "helft", "hengel", "hoef",
+    "klomp", "koord", "korst", "kous", "kraal", "krans", "kreet", "kring", "kruimel", "kuip",
+    "kwaal", "leugen", "naad", "pluim", "pruik", "puin", "rang", "drang", "schaduw", "schande",
+    "scherf", "schets", "schijn", "schoot", "schot", "schouw", "schuim", "slee", "slijk", "spaan",
+    "spreuk", "stapel", "stift", "stoom", "streep", "vijand", "waan", "warmte", "zuil", "zweep",
+    // nouns made of a verb, as members (keuring|s|arts, voeding|s|middel, verlichting|s|paal)
+    "keuring", "kleding", "voeding", "werking", "beweging", "bediening", "verpleging", "verzorging",
+    "behandeling", "verhouding", "verbinding", "verdieping", "verlichting", "beveiliging",
+    "bewaking", "vervanging", "verwerking"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
