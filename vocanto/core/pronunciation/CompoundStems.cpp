@@ -576,7 +576,26 @@ const std::string_view CompoundStems[] = {
     // nouns made of a verb, as members (keuring|s|arts, voeding|s|middel, verlichting|s|paal)
     "keuring", "kleding", "voeding", "werking", "beweging", "bediening", "verpleging", "verzorging",
     "behandeling", "verhouding", "verbinding", "verdieping", "verlichting", "beveiliging",
-    "bewaking", "vervanging", "verwerking"};
+    "bewaking", "vervanging", "verwerking",
+    // media, computing and communication (redactie|raad, media|aandacht, boodschap|pen|tas,
+    // melding|s|plicht, algoritme|s)
+    "redactie", "media", "advertentie", "boodschap", "melding", "script", "luisteraar", "abonnee",
+    "spam", "link", "backup", "algoritme", "platform", "interface",
+    // money and sport, more (vergoeding|s|regeling, contributie|geld, tactiek|bespreking, worp)
+    "vergoeding", "contributie", "tactiek", "worp",
+    // food, more (augurk|en|pot, pompoen|soep, hamburger|tent)
+    "chips", "augurk", "aubergine", "pompoen", "cracker", "sushi", "hotdog", "dressing",
+    // verb stems that make compounds (bijt|ring, bloei|tijd, fluister|campagne, gooi|wedstrijd,
+    // meld|punt, oefen|terrein, richt|lijn, schaam|rood, waak|hond, zwijg|geld, betaal|pas)
+    "blaf", "bloei", "blijf", "brom", "brul", "fluister", "glim", "gooi", "grijns", "haal", "jeuk",
+    "klaag", "kniel", "knijp", "kraak", "kreun", "krimp", "krul", "leun", "noem", "oefen", "rammel",
+    "richt", "schaam", "schenk", "snuffel", "studeer", "voel", "waak", "wees", "zwaai", "zwijg",
+    "betaal", "klik",
+    // adjectives that make compounds (dapper|heid, duister|nis, flink|heid, kwaad|spreken,
+    // nauw|keurig, netto|loon, schaars|te, vaag|heid, wijd|vertakt)
+    "dapper", "wild", "nood", "duister", "flink", "fors", "jaloers", "juist", "klaar", "krap",
+    "kwaad", "lekker", "nauw", "netto", "bruto", "nobel", "raar", "schaars", "scheef", "schraal",
+    "sluw", "sober", "stoer", "stout", "stug", "taai", "teder", "vaag", "vroom", "wijd", "zeker"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
