@@ -595,7 +595,21 @@ const std::string_view CompoundStems[] = {
     // nauw|keurig, netto|loon, schaars|te, vaag|heid, wijd|vertakt)
     "dapper", "wild", "nood", "duister", "flink", "fors", "jaloers", "juist", "klaar", "krap",
     "kwaad", "lekker", "nauw", "netto", "bruto", "nobel", "raar", "schaars", "scheef", "schraal",
-    "sluw", "sober", "stoer", "stout", "stug", "taai", "teder", "vaag", "vroom", "wijd", "zeker"};
+    "sluw", "sober", "stoer", "stout", "stug", "taai", "teder", "vaag", "vroom", "wijd", "zeker",
+    // clothing (panty|hose, laars|je, ceintuur|gesp, toga|dragers, overall|s)
+    "panty", "laars", "ceintuur", "broche", "manchet", "toga", "kimono", "poncho", "overall",
+    // household things and tools (teil, deksel|tje, trechter|vormig, kurk|droog, houweel)
+    "teil", "deksel", "kurk", "barometer", "houweel",
+    // plants and animals, more (zwam|vlok, cavia|hok, krekel|zang)
+    "zwam", "cavia", "krekel",
+    // feelings and the mind (wrok|gevoel, heimwee|lied, plezier|jacht, herinnering|s|dienst,
+    // concentratie|kamp, roem|rijk)
+    "wrok", "rancune", "heimwee", "begeerte", "verbeelding", "concentratie", "verwondering",
+    "ontzag", "roem",
+    // places, trades and travel (supermarkt|ketens, kiosk|houder, programmeur|s|taal,
+    // koerier|s|dienst, touringcar|bedrijf)
+    "supermarkt", "kiosk", "programmeur", "ontwerper", "designer", "politicus", "vertaler",
+    "postbode", "koerier", "bezorger", "schoonmaker", "bloemist", "beul", "touringcar", "drukte"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
