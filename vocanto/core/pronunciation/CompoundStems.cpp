@@ -609,7 +609,26 @@ const std::string_view CompoundStems[] = {
     // places, trades and travel (supermarkt|ketens, kiosk|houder, programmeur|s|taal,
     // koerier|s|dienst, touringcar|bedrijf)
     "supermarkt", "kiosk", "programmeur", "ontwerper", "designer", "politicus", "vertaler",
-    "postbode", "koerier", "bezorger", "schoonmaker", "bloemist", "beul", "touringcar", "drukte"};
+    "postbode", "koerier", "bezorger", "schoonmaker", "bloemist", "beul", "touringcar", "drukte",
+    // the garden and its plants (patio|deur, pergola, schommel|stoel, kabouter|muts, buxus|haag,
+    // anjer|rood)
+    "patio", "pergola", "schommel", "kabouter", "conifeer", "buxus", "anjer",
+    // sweets, herbs and vegetables (marsepein|en|varken, karamel|saus, anijs|melk,
+    // laurier|blad, venkel|thee, witlof|salade, gort|pap)
+    "marsepein", "eclair", "lolly", "praline", "truffel", "karamel", "nougat", "compote", "anijs",
+    "laurier", "salie", "kervel", "koriander", "komijn", "sambal", "ketjap", "venkel", "broccoli",
+    "witlof", "radijs", "kapucijner", "gort", "risotto", "tortilla",
+    // the body and medicine, more (prostaat|kanker, insuline|spuit, verslaving|s|zorg,
+    // narcose|middel, reuma|patient, dementie|zorg)
+    "gehemelte", "prostaat", "penis", "anus", "rectum", "insuline", "adrenaline", "immuniteit",
+    "antibioticum", "morfine", "nicotine", "verslaving", "ontwenning", "revalidatie", "bestraling",
+    "transplantatie", "amputatie", "narcose", "verdoving", "hechting", "bloeding", "fractuur",
+    "reuma", "jicht", "dementie", "epilepsie", "autisme", "dyslexie", "anorexia",
+    // science and its substances (pipet|punt, isotoop, koolhydraat|arm, parasiet|vrij,
+    // fosfaat|rijk, zwavel|zuur, calcium|tekort, kwik|thermometer)
+    "globe", "pipet", "kolf", "isotoop", "foton", "legering", "koolhydraat", "organisme",
+    "parasiet", "biotoop", "habitat", "ozon", "fosfaat", "nitraat", "zwavel", "titanium",
+    "magnesium", "calcium", "kalium", "natrium", "lithium", "cadmium", "kwik", "plutonium"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
