@@ -422,7 +422,7 @@ const std::string_view CompoundStems[] = {
     // a stem in -er whose verb takes Dutch endings (nader|en, be|nader|ing, not a learned
     // -eren), and info, short for informatie, as a first member (info|avond, info|center)
     "nader", "info",
-    // the home: furniture, rooms and household (dressoir|kast, vaat|doek, ruit|wisser, snoer|loos)
+    // the home: furniture, rooms and household (dressoir|kast, ruit|wisser, snoer|loos)
     "sofa", "markies", "kruit", "dressoir", "commode", "sprei", "plaid", "mixer", "blender",
     "toaster", "magnetron", "koel", "vriezer", "servies", "bestek", "kopje", "servet", "placemat",
     "zonwering", "leuning", "portaal", "vliering", "schoorsteen", "ruit", "snoer", "knijper",
@@ -437,7 +437,7 @@ const std::string_view CompoundStems[] = {
     "noedel", "couscous", "biefstuk", "frikandel", "kroket", "schnitzel", "karbonade", "rollade",
     "karn", "cognac", "wodka", "champagne", "cider", "sinaasappel", "mandarijn", "limoen", "kiwi",
     "mango", "nectarine", "cola",
-    // the body, health and care (heup|gewricht, kaak|chirurg, blaas|ontsteking, verpleeg|huis)
+    // the body, health and care (heup|gewricht, kaak|chirurg, blaas|ontsteking)
     "navel", "streng", "wervel", "bekken", "gezicht", "kies", "kaak", "blaas", "oksel", "slijm",
     "bult", "wrat", "blaar", "schram", "kneuzing", "verstuiking", "kramp", "verkoudheid",
     "migraine", "diabetes", "tumor", "infarct", "beroerte", "ontsteking", "eczeem", "acne", "puist",
@@ -447,24 +447,24 @@ const std::string_view CompoundStems[] = {
     // work and the office (ontslag|brief, notulen|boek, pauze|ruimte, spraak|gebrek)
     "ontslag", "notulen", "memo", "perforator", "paperclip", "whiteboard", "spraak", "investering",
     "inkomst", "pauze", "stagiair", "secretaresse", "receptie",
-    // trades and their tools (timmer|werk, metsel|werk, loodgieter|s|bedrijf, vijl|sel, lint|meter)
+    // trades and their tools (timmer|werk, metsel|werk, vijl|sel, lint|meter)
     "timmer", "metsel", "metselaar", "monteur", "smid", "draaier", "lint", "vijl", "rasp", "priem",
-    "plug", "takel", "krik", "gereedschap", "compressor", "dynamo", "fundering", "fundament",
+    "plug", "krik", "gereedschap", "compressor", "dynamo", "fundering", "fundament",
     "triplex", "multiplex", "messing", "leder", "nylon", "polyester", "viscose", "acryl", "vernis",
     "beits", "brouw", "dors", "voeder",
     // transport and the car (camper|plaats, locomotief|loods, pont|veer, carburateur|s)
     "truck", "busje", "camper", "caravan", "locomotief", "machinist", "steward", "pont", "sloep",
     "botsing", "bumper", "koppeling", "carburateur", "cilinder", "radiateur", "chassis",
     "carrosserie", "navigatie", "airbag",
-    // technology and computing (modem|kabel, database|beheer, microfoon|standaard, paneel|deur)
+    // technology and computing (modem|kabel, microfoon|standaard, paneel|deur)
     "oplader", "modem", "hardware", "gebruiker", "spreadsheet", "resolutie", "microfoon", "paneel",
     "vervuiling", "recycling",
-    // nature: plants, land and water (netel|doek, riet|kraag, oever|zwaluw, leem|grond)
+    // nature: plants, land and water (netel|doek, oever|zwaluw, leem|grond)
     "netel", "straal", "stang", "klier", "koets", "splinter", "hulst", "lavendel", "hortensia",
     "geranium", "begonia", "orchidee", "cactus", "bamboe", "heester", "poel", "greppel", "monding",
     "oever", "lawine", "lava", "magma", "leem", "mergel", "basalt", "barnsteen", "fossiel",
     "dinosaurus", "mammoet",
-    // animals (luis|bos, libel|larve, wezel|achtig, merrie|melk, kievit|s|ei)
+    // animals (libel|larve, wezel|achtig, merrie|melk, kievit|s|ei)
     "insect", "kluis", "sprinkhaan", "libel", "horzel", "termiet", "octopus", "wezel", "marter",
     "bunzing", "hermelijn", "lynx", "cheeta", "hyena", "buffel", "bizon", "antilope", "gazelle",
     "kangoeroe", "panda", "lama", "alpaca", "dromedaris", "pony", "merrie", "rund", "zeug",
@@ -473,12 +473,12 @@ const std::string_view CompoundStems[] = {
     "parkiet", "brasem", "wijting", "schelp", "kokkel",
     // farming (zuivel|fabriek, gaard, kudde|dier, korf|bal)
     "weiland", "zuivel", "gaard", "irrigatie", "kudde", "hoeve", "korf", "imker",
-    // the sea and shipping (getij|de|stroom, vloed|lijn, reling, boei, rif|vis)
+    // the sea and shipping (getij|de|stroom, vloed|lijn, reling, boei)
     "getij", "vloed", "stroming", "ruim", "reling", "boei", "baken", "reder", "kotter", "trawler",
     "fuik", "koopvaardij", "konvooi", "torpedo", "wrak", "sextant", "mijl",
     // the church and faith (altaar|stuk, preek|stoel, biecht|vader, psalm|boek)
     "kardinaal", "diaken", "koster", "altaar", "preek", "communie", "biecht", "genade", "zegen",
-    "gebod", "psalm", "hymne", "evangelie", "apostel", "christen", "katholiek", "protestant",
+    "gebod", "psalm", "hymne", "evangelie", "apostel", "katholiek", "protestant",
     "islam", "pelgrim", "processie", "relikwie", "wierook", "pinksteren", "ramadan", "offer",
     "sacrament", "missie", "zendeling",
     // the army and war (helm|gras, schild|pad, pijl|koker, boog|schutter, dolk|stoot)
@@ -495,9 +495,9 @@ const std::string_view CompoundStems[] = {
     "premier", "gedeputeerde", "gouverneur", "bestuur", "beleid", "motie", "amendement", "asiel",
     "vluchteling", "migrant", "immigratie", "emigratie", "integratie", "discriminatie", "diplomaat",
     "diplomatie", "ambassade", "consulaat", "sanctie", "embargo",
-    // school, learning and science (tentamen|rooster, faculteit|s|raad, kubus|vorm, genees|middel)
+    // school, learning and science (tentamen|rooster, faculteit|s|raad, kubus|vorm)
     "mentor", "aula", "faculteit", "tentamen", "master", "promotie", "kunde", "algebra",
-    "geschiedenis", "encyclopedie", "passer", "etui", "kubus", "piramide", "vlak", "chromosoom",
+    "geschiedenis", "encyclopedie", "etui", "kubus", "piramide", "vlak", "chromosoom",
     "enzym", "telescoop", "microscoop", "prisma", "geleider", "isolator", "kwantum", "relativiteit",
     "thermodynamica", "akoestiek", "geologie", "astronomie", "meteorologie", "ecologie", "anatomie",
     "fysiologie", "neurologie", "farmacologie", "informatica", "ethiek", "retoriek",
@@ -514,31 +514,33 @@ const std::string_view CompoundStems[] = {
     "schep", "schraap", "schrob", "schuil", "sjouw", "slik", "snuif", "snurk", "splijt", "spreid",
     "spuug", "spuw", "stamp", "stijg", "strik", "stuit", "tril", "troost", "tuimel", "veeg",
     "vloek", "voeg", "waai", "wrijf", "zeur", "zwerf", "zwoeg", "gloei",
-    // adjectives that make compounds (vlug|zout, strak|blauw, schuin|schrift, gaaf|heid)
-    "stijf", "strak", "krom", "schuin", "puur", "vreemd", "boos", "bang", "dwaas", "knap", "vies",
+    // adjectives that make compounds (strak|blauw, schuin|schrift, gaaf|heid)
+    "stijf", "strak", "krom", "schuin", "puur", "boos", "bang", "dwaas", "knap", "vies",
     "gratis", "ruw", "blond", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw", "mild", "woest",
     "wreed", "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker",
-    // society, the mind and abstract members (kwestie|s, gevaar|zone, houding|s|probleem, visie|stuk)
+    // society, the mind and abstract members (kwestie|s, gevaar|zone, houding|s|probleem,
+    // visie|stuk)
     "kwestie", "gebeurtenis", "verschil", "gevolg", "manier", "houding", "gedrag", "waarde",
     "gezag", "belang", "gevaar", "veiligheid", "zekerheid", "bescherming", "belangstelling",
     "visie", "opvatting", "overtuiging", "continent",
-    // people and their roles (bewoner|s|vereniging, eigenaar|s|verklaring, kunstenaar|s|leven)
+    // people and their roles (bewoner|s|vereniging, eigenaar|s|verklaring, knecht|je)
     "individu", "bewoner", "bezoeker", "deskundige", "adviseur", "verzorger",
     "echtgenoot", "echtgenote", "partner", "vriendin", "eigenaar", "huurder", "verhuurder",
-    "arbeider", "kunstenaar", "ingenieur", "technicus", "wetenschapper", "uitvinder", "strijder",
+    "arbeider", "ingenieur", "technicus", "wetenschapper", "uitvinder", "strijder",
     "krijger", "heldin", "moordenaar", "crimineel", "gevangene", "koningin", "prinses", "keizerin",
     "gravin", "baron", "hertogin", "bediende", "knecht", "kelner", "bewaker", "wachter",
     "astronaut",
-    // things people carry, wear and give (paraplu|bak, speld|en|kussen, sieraad|doos, fakkel|optocht)
+    // things people carry, wear and give (paraplu|bak, speld|en|kussen, sieraad|doos,
+    // fakkel|optocht)
     "instrument", "goederen", "krat", "paraplu", "speld", "sieraad", "juweel", "poster", "affiche",
     "geschenk", "fakkel", "toorts", "wimpel", "symbool", "embleem", "etiket", "label", "zegel",
     "legitimatie",
-    // events and disasters (ceremonie|meester, stoet, ramp|gebied, pest|epidemie, cholera|patient)
+    // events and disasters (ceremonie|meester, ramp|gebied, pest|epidemie, cholera|patient)
     "ceremonie", "derving", "lieder", "premiere", "conferentie", "symposium", "seminar", "lezing",
     "ramp", "pandemie", "pest", "cholera", "malaria", "ebola", "corona",
-    // time and the course of life (semester|rooster, scheiding|s|papieren, begrafenis|stoet)
+    // time and the course of life (semester|rooster, scheiding|s|papieren, begrafenis|kosten)
     "semester", "trimester", "decennium", "scheiding", "begrafenis", "crematie",
-    // buildings, land and town (gebouw|en|complex, appartement|s|gebouw, kavel|prijs, steeg)
+    // buildings, land and town (gebouw|en|complex, appartement|s|gebouw, steeg)
     "gebouw", "appartement", "bungalow", "monument", "fontein", "perceel", "plantsoen", "zerk",
     "steeg", "groeve", "wetering",
     // learned and loaned nouns that make compounds, most stressed on a late syllable, which they
@@ -580,13 +582,13 @@ const std::string_view CompoundStems[] = {
     // media, computing and communication (redactie|raad, media|aandacht, boodschap|pen|tas,
     // melding|s|plicht, algoritme|s)
     "redactie", "media", "advertentie", "boodschap", "melding", "script", "luisteraar", "abonnee",
-    "spam", "link", "backup", "algoritme", "platform", "interface",
+    "spam", "link", "backup", "algoritme", "interface",
     // money and sport, more (vergoeding|s|regeling, contributie|geld, tactiek|bespreking, worp)
     "vergoeding", "contributie", "tactiek", "worp",
-    // food, more (augurk|en|pot, pompoen|soep, hamburger|tent)
+    // food, more (augurk|en|pot, pompoen|soep, hotdog|kraam)
     "chips", "augurk", "aubergine", "pompoen", "cracker", "sushi", "hotdog", "dressing",
-    // verb stems that make compounds (bijt|ring, bloei|tijd, fluister|campagne, gooi|wedstrijd,
-    // meld|punt, oefen|terrein, richt|lijn, schaam|rood, waak|hond, zwijg|geld, betaal|pas)
+    // verb stems that make compounds (bloei|tijd, fluister|campagne, gooi|wedstrijd,
+    // oefen|terrein, richt|lijn, schaam|rood, waak|hond, zwijg|geld, betaal|pas)
     "blaf", "bloei", "blijf", "brom", "brul", "fluister", "glim", "gooi", "grijns", "haal", "jeuk",
     "klaag", "kniel", "knijp", "kraak", "kreun", "krimp", "krul", "leun", "noem", "oefen", "rammel",
     "richt", "schaam", "schenk", "snuffel", "studeer", "voel", "waak", "wees", "zwaai", "zwijg",
@@ -598,12 +600,11 @@ const std::string_view CompoundStems[] = {
     "sluw", "sober", "stoer", "stout", "stug", "taai", "teder", "vaag", "vroom", "wijd", "zeker",
     // clothing (panty|hose, laars|je, ceintuur|gesp, toga|dragers, overall|s)
     "panty", "laars", "ceintuur", "broche", "manchet", "toga", "kimono", "poncho", "overall",
-    // household things and tools (teil, deksel|tje, trechter|vormig, kurk|droog, houweel)
+    // household things and tools (teil, deksel|tje, kurk|droog, houweel)
     "teil", "deksel", "kurk", "barometer", "houweel",
     // plants and animals, more (zwam|vlok, cavia|hok, krekel|zang)
     "zwam", "cavia", "krekel",
-    // feelings and the mind (wrok|gevoel, heimwee|lied, plezier|jacht, herinnering|s|dienst,
-    // concentratie|kamp, roem|rijk)
+    // feelings and the mind (wrok|gevoel, heimwee|lied, concentratie|kamp, roem|rijk)
     "wrok", "rancune", "heimwee", "begeerte", "verbeelding", "concentratie", "verwondering",
     "ontzag", "roem",
     // places, trades and travel (supermarkt|ketens, kiosk|houder, programmeur|s|taal,
