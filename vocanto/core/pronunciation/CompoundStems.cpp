@@ -629,7 +629,31 @@ const std::string_view CompoundStems[] = {
     // fosfaat|rijk, zwavel|zuur, calcium|tekort, kwik|thermometer)
     "globe", "pipet", "kolf", "isotoop", "foton", "legering", "koolhydraat", "organisme",
     "parasiet", "biotoop", "habitat", "ozon", "fosfaat", "nitraat", "zwavel", "titanium",
-    "magnesium", "calcium", "kalium", "natrium", "lithium", "cadmium", "kwik", "plutonium"};
+    "magnesium", "calcium", "kalium", "natrium", "lithium", "cadmium", "kwik", "plutonium",
+    // the army and its weapons (cavalerie|paard, mortier|granaat, bajonet|aanval, radar|scherm,
+    // commandant|s|post, hinderlaag, bombardement|s|vlucht)
+    "infanterist", "cavalerie", "artillerie", "mortier", "mitrailleur", "karabijn", "bajonet",
+    "knots", "vizier", "huls", "dynamiet", "kruiser", "radar", "sonar", "commandant", "adjudant",
+    "admiraal", "maarschalk", "hospitaal", "versperring", "hinderlaag", "bombardement",
+    "capitulatie", "deserteur",
+    // ships and sailing (driemaster, botter|haven, galjoen, kajak|club, bolder, deining)
+    "driemaster", "botter", "vlet", "galjoen", "karveel", "kajak", "catamaran", "bolder", "kluiver",
+    "deining",
+    // the church, more (kansel|rede, kelk|blad, hostie|schaal,
+    // predikant|s|woning, rabbijn, martelaar|s|dood, vesper|dienst, doopsel|naam)
+    "kansel", "kelk", "hostie", "tabernakel", "crypte", "abt", "novice", "pastor", "predikant",
+    "ouderling", "rabbijn", "imam", "martelaar", "genesis", "exodus", "vesper", "zegening",
+    "vormsel", "doopsel", "requiem",
+    // the farm, more (vaars|kalf, luzerne|veld, zaailing|en|bak, pachter|s|woning)
+    "vaars", "wals", "zaailing", "pachter",
+    // the law, more (jurist|en|taal, pleidooi, dagvaarding, bekentenis,
+    // amnestie|regeling, arrestatie|team, bekeuring)
+    "jurist", "jurisprudentie", "executeur", "pleidooi", "dagvaarding", "getuigenis", "bekentenis",
+    "verklaring", "reclassering", "amnestie", "verbanning", "arrestatie", "fouillering",
+    "bekeuring",
+    // electrical and electronic parts (condensator, transformator|huisje, zekering|kast,
+    // diode, versterker, projector|lamp)
+    "condensator", "transformator", "zekering", "diode", "ontvanger", "versterker", "projector"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
