@@ -544,10 +544,10 @@ const std::string_view CompoundStems[] = {
     "gebouw", "appartement", "bungalow", "monument", "fontein", "perceel", "plantsoen", "zerk",
     "steeg", "groeve", "wetering",
     // learned and loaned nouns that make compounds, most stressed on a late syllable, which they
-    // keep as first members (applaus|golf, carriere|kans, collectie|stuk, commentaar|stem)
+    // keep as first members (applaus|golf, collectie|stuk, commentaar|stem)
     "applaus", "arena", "attitude", "ballade", "bandiet", "banket", "baret", "bastion", "bazaar",
     "blessure", "boetiek", "bonbon", "bordes", "brochure", "bulletin", "cabaret", "cadet", "campus",
-    "cantate", "carriere", "casino", "catalogus", "chaos", "charme", "citaat", "collectie",
+    "cantate", "casino", "catalogus", "chaos", "charme", "citaat", "collectie",
     "colonne", "combinatie", "comfort", "commentaar", "complex", "compliment", "compositie",
     "concours", "concurrentie", "confectie", "consensus", "contour", "conventie", "correspondentie",
     "corridor", "coupon", "couplet", "criticus", "cultus", "curriculum", "defensie", "delegatie",
@@ -653,7 +653,26 @@ const std::string_view CompoundStems[] = {
     "bekeuring",
     // electrical and electronic parts (condensator, transformator|huisje, zekering|kast,
     // diode, versterker, projector|lamp)
-    "condensator", "transformator", "zekering", "diode", "ontvanger", "versterker", "projector"};
+    "condensator", "transformator", "zekering", "diode", "ontvanger", "versterker", "projector",
+    // work and careers (sollicitant|en|pool, secretaris|vogel, belegger|s|vertrouwen)
+    "sollicitant", "trainee", "functionaris", "secretaris", "belegger", "speculant", "taxateur",
+    "controleur", "carri\350re", "klus", "borrel",
+    // weather and travel (hoos, moesson|regen, tandem|fiets,
+    // forens|en|trein)
+    "hoos", "cycloon", "tyfoon", "moesson", "limousine", "cabrio", "jeep", "tandem",
+    "autoped", "skeeler", "gondel", "monorail", "intercity", "forens", "geiser", "intercom",
+    "dimmer",
+    // school and university (gymnasium|klas, mensa|kaart, herkansing|s|regeling, doctoraal)
+    "gymnasium", "atheneum", "lyceum", "mensa", "herkansing", "propedeuse", "doctoraal",
+    // the arts and music (fresco, operette|zanger, symfonie|orkest,
+    // aria, dirigent|en|stok, pianist|e, componist|en|prijs)
+    "fresco", "litho", "choreografie", "operette", "symfonie", "ouverture", "aria", "motet",
+    "oratorium", "dirigent", "solist", "pianist", "violist", "cellist", "organist", "gitarist",
+    "drummer", "bassist", "componist",
+    // sportsmen and the game (bokser|s|neus, tennisser, golfer, toeschouwer|s|record,
+    // degradatie|strijd, verlenging)
+    "turner", "bokser", "worstelaar", "tennisser", "golfer", "masseur", "toeschouwer", "verlenging",
+    "degradatie"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
