@@ -672,7 +672,25 @@ const std::string_view CompoundStems[] = {
     // sportsmen and the game (bokser|s|neus, tennisser, golfer, toeschouwer|s|record,
     // degradatie|strijd, verlenging)
     "turner", "bokser", "worstelaar", "tennisser", "golfer", "masseur", "toeschouwer", "verlenging",
-    "degradatie"};
+    "degradatie",
+    // household, care and dwellings (deodorant|roller, elastiek|je,
+    // chalet|s, iglo)
+    "deodorant", "lotion", "elastiek", "chalet", "iglo",
+    // birds and small animals (wulp|en, lepelaar|s|kolonie,
+    // kakkerlak|ken|plaag, schorpioen|en|gif, anemoon)
+    "wulp", "dodaars", "lepelaar", "toekan", "kakkerlak", "pissebed", "schorpioen", "tarantula",
+    "anemoon",
+    // sweets and fruit, more (sukade|koek,
+    // kriek|en|bier, vlier|bes)
+    "sukade", "kandij", "kriek", "vlier",
+    // trades and offices (patissier, sommelier, notulist, archivaris,
+    // bibliothecaris, douanier, correspondent|en|netwerk, columnist)
+    "patissier", "sommelier", "adjunct", "notulist", "archivaris", "bibliothecaris", "douanier",
+    "mediator", "correspondent", "columnist", "recensent",
+    // the land, the sea and the sky (schemering|s|licht, evenaar, meridiaan,
+    // toendra|gebied, lagune, permafrost, kwelder|gras, geul, priel)
+    "schemering", "evenaar", "meridiaan", "toendra", "taiga", "lagune", "permafrost", "estuarium",
+    "kwelder", "geul", "priel"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
