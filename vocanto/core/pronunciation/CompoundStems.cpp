@@ -690,7 +690,16 @@ const std::string_view CompoundStems[] = {
     // the land, the sea and the sky (schemering|s|licht, evenaar, meridiaan,
     // toendra|gebied, lagune, permafrost, kwelder|gras, geul, priel)
     "schemering", "evenaar", "meridiaan", "toendra", "taiga", "lagune", "permafrost", "estuarium",
-    "kwelder", "geul", "priel"};
+    "kwelder", "geul", "priel",
+    // nouns made of verbs, as members (berekening|s|methode, bestrijding|s|middel,
+    // bezuiniging|s|ronde, verhuizing|s|bedrijf, waarschuwing|s|bord, wandeling|en|gids)
+    "berekening", "bespreking", "bestrijding", "betekenis", "bevordering", "bewerking",
+    "bezuiniging", "verbouwing", "verhuizing", "verkenning", "vermindering", "vernieuwing",
+    "verplaatsing", "verspreiding", "versterking", "verzending", "waarschuwing", "wandeling",
+    "beschikking", "bepaling", "bevriezing", "beperking", "bevestiging", "beschadiging",
+    "verwijdering", "verbetering", "verbranding", "vergiftiging", "vervolging", "verzameling",
+    "scholing", "oefening", "toetsing", "meting", "peiling", "handeling", "sluiting", "ontdekking",
+    "ontploffing", "ontruiming", "ontmoeting", "ontwikkeling", "ontvangst"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
