@@ -699,7 +699,19 @@ const std::string_view CompoundStems[] = {
     "beschikking", "bepaling", "bevriezing", "beperking", "bevestiging", "beschadiging",
     "verwijdering", "verbetering", "verbranding", "vergiftiging", "vervolging", "verzameling",
     "scholing", "oefening", "toetsing", "meting", "peiling", "handeling", "sluiting", "ontdekking",
-    "ontploffing", "ontruiming", "ontmoeting", "ontwikkeling", "ontvangst"};
+    "ontploffing", "ontruiming", "ontmoeting", "ontwikkeling", "ontvangst",
+    // nouns in -ing of be-, ver- and ont- verbs and others, more (verwachting|s|patroon,
+    // bemanning|s|lid, besmetting|s|gevaar, ontspanning|s|oord, redding|s|boot,
+    // zuivering|s|installatie)
+    "verwachting", "verandering", "verhoging", "verlaging", "verlening", "vermelding",
+    "verordening", "verovering", "verstrekking", "vertegenwoordiging", "vertraging", "verwerving",
+    "verwonding", "bebouwing", "behuizing", "bekendmaking", "belegering", "beloning", "bemanning",
+    "bemiddeling", "benoeming", "beplanting", "beproeving", "berging",
+    "beschrijving", "beschuldiging", "besluitvorming", "besmetting", "besturing", "bewapening",
+    "bewaring", "bewondering", "bezinning", "bezorging", "ontbinding", "ontginning", "ontheffing",
+    "ontlading", "ontsmetting", "ontspanning", "onttrekking", "ontwapening", "kleuring", "lozing",
+    "landing", "paring", "redding", "schending", "schikking", "storting", "sturing", "vinding",
+    "vorming", "vulling", "werving", "wisseling", "zuivering"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
