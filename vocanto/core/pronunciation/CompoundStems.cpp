@@ -711,7 +711,14 @@ const std::string_view CompoundStems[] = {
     "bewaring", "bewondering", "bezinning", "bezorging", "ontbinding", "ontginning", "ontheffing",
     "ontlading", "ontsmetting", "ontspanning", "onttrekking", "ontwapening", "kleuring", "lozing",
     "landing", "paring", "redding", "schending", "schikking", "storting", "sturing", "vinding",
-    "vorming", "vulling", "werving", "wisseling", "zuivering"};
+    "vorming", "vulling", "werving", "wisseling", "zuivering",
+    // nouns in -ing of verbs, more (vernietiging|s|kamp, vergelding|s|actie, verrassing|s|aanval,
+    // verzoening|s|poging, ontsnapping|s|weg, bevrijding|s|dag)
+    "vernietiging", "verdwijning", "vergelding", "verlossing", "verwoesting", "vervalsing",
+    "vergissing", "verleiding", "verrassing", "verrichting", "verschuiving", "vertaling",
+    "vertoning", "vervaardiging", "verwerping", "verzoening", "bedreiging", "belediging",
+    "bemesting", "berisping", "bestraffing", "betoging", "bevrijding", "bewatering", "bezinking",
+    "ontbossing", "ontdooiing", "ontgroening", "ontsnapping", "ontvlechting", "bundeling"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
