@@ -718,7 +718,20 @@ const std::string_view CompoundStems[] = {
     "vergissing", "verleiding", "verrassing", "verrichting", "verschuiving", "vertaling",
     "vertoning", "vervaardiging", "verwerping", "verzoening", "bedreiging", "belediging",
     "bemesting", "berisping", "bestraffing", "betoging", "bevrijding", "bewatering", "bezinking",
-    "ontbossing", "ontdooiing", "ontgroening", "ontsnapping", "ontvlechting", "bundeling"};
+    "ontbossing", "ontdooiing", "ontgroening", "ontsnapping", "ontvlechting", "bundeling",
+    // nouns in -ing, -atie and -isering of verbs, more (vergroting|s|glas, verpakking|s|materiaal,
+    // verstopping|s|gevaar, bekleding|s|stof, renovatie|plan, restauratie|werk)
+    "verdraaiing", "verduidelijking", "vereenvoudiging", "verfijning", "vergroting", "verkleining",
+    "verkorting", "verlamming", "vermenging", "vernedering", "verpakking", "verrijking",
+    "versiering", "verstoring", "versoepeling", "verspilling", "verstopping", "vertolking",
+    "vervreemding", "verwaarlozing", "verwijzing", "verzadiging", "verzuiling", "verzwakking",
+    "bebossing", "bedekking", "begrenzing", "bekisting", "bekleding", "belichting", "bemonstering",
+    "beoefening", "bestuiving", "betrekking", "bewustwording", "bezichtiging", "ontbering",
+    "ontgifting", "ontkenning", "ontkoppeling", "ontlasting", "ontplooiing", "ontscheping",
+    "ontzetting", "bekostiging", "renovatie", "restauratie", "reconstructie", "rehabilitatie",
+    "reorganisatie", "privatisering", "digitalisering", "modernisering", "globalisering",
+    "industrialisatie", "urbanisatie", "polarisatie", "harmonisatie", "normalisatie",
+    "stabilisatie"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
