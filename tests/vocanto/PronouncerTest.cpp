@@ -531,6 +531,12 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"psychologe", "psi.xo:.'lo:.G@"},       // the -loge of a learned noun is no member
       {"heldensage", "'hEl.d@n.,sa:.Z@"},
       {"corsages", "kOr.'sa:.Z@s"}, // the -age of a French word, no member sage
+      // learned members whose stress the rules miss keep the lexicon's in a compound
+      {"bataljonscommandant", "ba:.tAl.'jOns.kO.mAn.,dAnt"},
+      {"evangelielezing", "e:.vAN.'Ge:.li.,le:.zIN"},
+      {"commentaarmachine", "kO.mEn.'ta:r.ma:.,Si.n@"},
+      {"plantagearbeider", "plAn.'ta:.Z@.,Ar.bEi.d@r"},
+      {"bungalowdorp", "'bYN.Ga:.lo:.,dOrp"}, // the g after the ng of a loan
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

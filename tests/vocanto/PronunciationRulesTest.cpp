@@ -130,6 +130,30 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       {"infoavond", "'In.fo:.,a:.vOnt"},
       {"naderende", "'na:.d@.r@n.d@"}, // a stem in -er keeps its schwa before -en, -ing
       {"veroudering", "v@r.'Au.d@.rIN"},
+      // members of the larger stock, each in a compound the splitter cut wrongly or not at all
+      // without it: the home and the body, trades and transport, the state and school
+      {"meelpap", "'me:l.,pAp"},
+      {"navelpiercing", "'na:.v@l.,pir.sIN"},
+      {"koppelstang", "'kO.p@l.,stAN"}, // stang, not koppel|s|tang
+      {"cilinderinhoud", "'si.lIn.d@r.,In.,hAut"},
+      {"wiskundeleraar", "'wIs.,kYn.d@.,le:.ra:r"},
+      {"kampeerauto", "kAm.'pe:r.,Au.to:"}, // kampeer whole, not kam|peer
+      {"marathonafstand", "'ma:.ra:.tOn.,Af.stAnt"},
+      {"bonusaandelen", "'bo:.nYs.,a:n.,de:.l@"},
+      {"mouwstrepen", "'mAu.,stre:.p@"},
+      {"rijklare", "'rEi.,kla:.r@"},
+      {"rijglaarzen", "'rEix.,la:r.z@"},
+      {"borrelavond", "'bO.r@l.,a:.vOnt"},
+      // a learned member keeps its own stress as a first member
+      {"commandotactiek", "kO.'mAn.do:.tAk.,tik"},
+      {"monopoliepositie", "mo:.no:.'po:.li.po:.,zi.tsi"},
+      {"fosfaatopname", "fOs.'fa:t.,Op.,na:.m@"},
+      {"mortierinslagen", "mOr.'tir.,In.,sla:.G@"},
+      // a noun in -ing of a be-, ver- or ont- verb as a member keeps its prefix's schwa
+      {"jongerenbeweging", "'jON.@.r@n.b@.,we:.GIN"},
+      {"verpakkingsafval", "v@r.'pA.kINs.,A.fAl"},
+      {"reddingsactie", "'rE.dINs.,Ak.si"},
+      {"betekenisleer", "b@.'te:.k@.nIs.,le:r"},
   };
   ExpectSaid(cases);
 }
