@@ -449,9 +449,9 @@ const std::string_view CompoundStems[] = {
     "inkomst", "pauze", "stagiair", "secretaresse", "receptie",
     // trades and their tools (timmer|werk, metsel|werk, vijl|sel, lint|meter)
     "timmer", "metsel", "metselaar", "monteur", "smid", "draaier", "lint", "vijl", "rasp", "priem",
-    "plug", "krik", "gereedschap", "compressor", "dynamo", "fundering", "fundament",
-    "triplex", "multiplex", "messing", "leder", "nylon", "polyester", "viscose", "acryl", "vernis",
-    "beits", "brouw", "dors", "voeder",
+    "plug", "krik", "gereedschap", "compressor", "dynamo", "fundering", "fundament", "triplex",
+    "multiplex", "messing", "leder", "nylon", "polyester", "viscose", "acryl", "vernis", "beits",
+    "brouw", "dors", "voeder",
     // transport and the car (camper|plaats, locomotief|loods, pont|veer, carburateur|s)
     "truck", "busje", "camper", "caravan", "locomotief", "machinist", "steward", "pont", "sloep",
     "botsing", "bumper", "koppeling", "carburateur", "cilinder", "radiateur", "chassis",
@@ -478,9 +478,9 @@ const std::string_view CompoundStems[] = {
     "fuik", "koopvaardij", "konvooi", "torpedo", "wrak", "sextant", "mijl",
     // the church and faith (altaar|stuk, preek|stoel, biecht|vader, psalm|boek)
     "kardinaal", "diaken", "koster", "altaar", "preek", "communie", "biecht", "genade", "zegen",
-    "gebod", "psalm", "hymne", "evangelie", "apostel", "katholiek", "protestant",
-    "islam", "pelgrim", "processie", "relikwie", "wierook", "pinksteren", "ramadan", "offer",
-    "sacrament", "missie", "zendeling",
+    "gebod", "psalm", "hymne", "evangelie", "apostel", "katholiek", "protestant", "islam",
+    "pelgrim", "processie", "relikwie", "wierook", "pinksteren", "ramadan", "offer", "sacrament",
+    "missie", "zendeling",
     // the army and war (helm|gras, schild|pad, pijl|koker, boog|schutter, dolk|stoot)
     "rekruut", "helm", "schild", "speer", "pijl", "boog", "dolk", "harnas", "verdediging",
     "overwinning", "bezetting", "bataljon", "compagnie", "regiment", "divisie", "peloton",
@@ -497,8 +497,8 @@ const std::string_view CompoundStems[] = {
     "diplomatie", "ambassade", "consulaat", "sanctie", "embargo",
     // school, learning and science (tentamen|rooster, faculteit|s|raad, kubus|vorm)
     "mentor", "aula", "faculteit", "tentamen", "master", "promotie", "kunde", "algebra",
-    "geschiedenis", "encyclopedie", "etui", "kubus", "piramide", "vlak", "chromosoom",
-    "enzym", "telescoop", "microscoop", "prisma", "geleider", "isolator", "kwantum", "relativiteit",
+    "geschiedenis", "encyclopedie", "etui", "kubus", "piramide", "vlak", "chromosoom", "enzym",
+    "telescoop", "microscoop", "prisma", "geleider", "isolator", "kwantum", "relativiteit",
     "thermodynamica", "akoestiek", "geologie", "astronomie", "meteorologie", "ecologie", "anatomie",
     "fysiologie", "neurologie", "farmacologie", "informatica", "ethiek", "retoriek",
     // money and business (inflatie|cijfer, fooi|en|pot, filiaal|houder, veiling|huis)
@@ -515,21 +515,20 @@ const std::string_view CompoundStems[] = {
     "spuug", "spuw", "stamp", "stijg", "strik", "stuit", "tril", "troost", "tuimel", "veeg",
     "vloek", "voeg", "waai", "wrijf", "zeur", "zwerf", "zwoeg", "gloei",
     // adjectives that make compounds (strak|blauw, schuin|schrift, gaaf|heid)
-    "stijf", "strak", "krom", "schuin", "puur", "boos", "bang", "dwaas", "knap", "vies",
-    "gratis", "ruw", "blond", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw", "mild", "woest",
-    "wreed", "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker",
+    "stijf", "strak", "krom", "schuin", "puur", "boos", "bang", "dwaas", "knap", "vies", "gratis",
+    "ruw", "blond", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw", "mild", "woest", "wreed",
+    "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker",
     // society, the mind and abstract members (kwestie|s, gevaar|zone, houding|s|probleem,
     // visie|stuk)
     "kwestie", "gebeurtenis", "verschil", "gevolg", "manier", "houding", "gedrag", "waarde",
     "gezag", "belang", "gevaar", "veiligheid", "zekerheid", "bescherming", "belangstelling",
     "visie", "opvatting", "overtuiging", "continent",
     // people and their roles (bewoner|s|vereniging, eigenaar|s|verklaring, knecht|je)
-    "individu", "bewoner", "bezoeker", "deskundige", "adviseur", "verzorger",
-    "echtgenoot", "echtgenote", "partner", "vriendin", "eigenaar", "huurder", "verhuurder",
-    "arbeider", "ingenieur", "technicus", "wetenschapper", "uitvinder", "strijder",
-    "krijger", "heldin", "moordenaar", "crimineel", "gevangene", "koningin", "prinses", "keizerin",
-    "gravin", "baron", "hertogin", "bediende", "knecht", "kelner", "bewaker", "wachter",
-    "astronaut",
+    "individu", "bewoner", "bezoeker", "deskundige", "adviseur", "verzorger", "echtgenoot",
+    "echtgenote", "partner", "vriendin", "eigenaar", "huurder", "verhuurder", "arbeider",
+    "ingenieur", "technicus", "wetenschapper", "uitvinder", "strijder", "krijger", "heldin",
+    "moordenaar", "crimineel", "gevangene", "koningin", "prinses", "keizerin", "gravin", "baron",
+    "hertogin", "bediende", "knecht", "kelner", "bewaker", "wachter", "astronaut",
     // things people carry, wear and give (paraplu|bak, speld|en|kussen, sieraad|doos,
     // fakkel|optocht)
     "instrument", "goederen", "krat", "paraplu", "speld", "sieraad", "juweel", "poster", "affiche",
@@ -547,26 +546,26 @@ const std::string_view CompoundStems[] = {
     // keep as first members (applaus|golf, collectie|stuk, commentaar|stem)
     "applaus", "arena", "attitude", "ballade", "bandiet", "banket", "baret", "bastion", "bazaar",
     "blessure", "boetiek", "bonbon", "bordes", "brochure", "bulletin", "cabaret", "cadet", "campus",
-    "cantate", "casino", "catalogus", "chaos", "charme", "citaat", "collectie",
-    "colonne", "combinatie", "comfort", "commentaar", "complex", "compliment", "compositie",
-    "concours", "concurrentie", "confectie", "consensus", "contour", "conventie", "correspondentie",
-    "corridor", "coupon", "couplet", "criticus", "cultus", "curriculum", "defensie", "delegatie",
-    "democraat", "dictee", "dilemma", "discipline", "distributie", "domino", "duel", "dynastie",
-    "editie", "educatie", "emotie", "emancipatie", "episode", "essentie", "expeditie", "expositie",
-    "fabel", "facet", "favoriet", "festijn", "fiscus", "fortuin", "forum", "galerie", "garnizoen",
-    "gravure", "hectare", "ideaal", "idool", "illusie", "imago", "infanterie", "innovatie",
-    "inspiratie", "integriteit", "intentie", "interieur", "interval", "intrige", "invasie",
-    "kameraad", "karavaan", "kerosine", "kolonie", "komedie", "kopij", "labyrint", "legende",
-    "legioen", "liturgie", "logistiek", "magazine", "majesteit", "manifest", "manuscript",
-    "materie", "mechanisme", "medicatie", "memorie", "metafoor", "miljonair", "mineraal",
-    "missionaris", "monopolie", "mysterie", "mythe", "neutraliteit", "novelle", "observatie",
-    "offensief", "orakel", "ornament", "panorama", "paradijs", "parochie", "participatie",
-    "pastorie", "patent", "paviljoen", "pedagogiek", "personage", "perspectief", "plantage",
-    "polemiek", "populatie", "portret", "precisie", "prestatie", "prestige", "privilege",
-    "propaganda", "publicatie", "quotum", "rantsoen", "relatie", "religie", "reputatie",
-    "reservaat", "reserve", "residentie", "restant", "revue", "rivaal", "saldo", "silhouet",
-    "solidariteit", "sonate", "spiraal", "statuut", "stimulans", "suggestie", "territorium",
-    "tirade", "tractaat", "tragedie", "transactie", "transport", "trofee", "variatie", "vitrine",
+    "cantate", "casino", "catalogus", "chaos", "charme", "citaat", "collectie", "colonne",
+    "combinatie", "comfort", "commentaar", "complex", "compliment", "compositie", "concours",
+    "concurrentie", "confectie", "consensus", "contour", "conventie", "correspondentie", "corridor",
+    "coupon", "couplet", "criticus", "cultus", "curriculum", "defensie", "delegatie", "democraat",
+    "dictee", "dilemma", "discipline", "distributie", "domino", "duel", "dynastie", "editie",
+    "educatie", "emotie", "emancipatie", "episode", "essentie", "expeditie", "expositie", "fabel",
+    "facet", "favoriet", "festijn", "fiscus", "fortuin", "forum", "galerie", "garnizoen", "gravure",
+    "hectare", "ideaal", "idool", "illusie", "imago", "infanterie", "innovatie", "inspiratie",
+    "integriteit", "intentie", "interieur", "interval", "intrige", "invasie", "kameraad",
+    "karavaan", "kerosine", "kolonie", "komedie", "kopij", "labyrint", "legende", "legioen",
+    "liturgie", "logistiek", "magazine", "majesteit", "manifest", "manuscript", "materie",
+    "mechanisme", "medicatie", "memorie", "metafoor", "miljonair", "mineraal", "missionaris",
+    "monopolie", "mysterie", "mythe", "neutraliteit", "novelle", "observatie", "offensief",
+    "orakel", "ornament", "panorama", "paradijs", "parochie", "participatie", "pastorie", "patent",
+    "paviljoen", "pedagogiek", "personage", "perspectief", "plantage", "polemiek", "populatie",
+    "portret", "precisie", "prestatie", "prestige", "privilege", "propaganda", "publicatie",
+    "quotum", "rantsoen", "relatie", "religie", "reputatie", "reservaat", "reserve", "residentie",
+    "restant", "revue", "rivaal", "saldo", "silhouet", "solidariteit", "sonate", "spiraal",
+    "statuut", "stimulans", "suggestie", "territorium", "tirade", "tractaat", "tragedie",
+    "transactie", "transport", "trofee", "variatie", "vitrine",
     // native nouns, frequent members the table lacked (beest|en|boel, bocht|en|werk, dwang|buis,
     // gids|hond, helft, klomp|en|dans, kous|band, krans|slagader, schaduw|kabinet, zweep|slag)
     "lustrum", "stoornis", "beest", "bocht", "buit", "biljart", "beslissing", "bestemming", "drift",
@@ -591,8 +590,8 @@ const std::string_view CompoundStems[] = {
     // oefen|terrein, richt|lijn, schaam|rood, waak|hond, zwijg|geld, betaal|pas)
     "blaf", "bloei", "blijf", "brom", "brul", "fluister", "glim", "gooi", "grijns", "haal", "jeuk",
     "klaag", "kniel", "knijp", "kraak", "kreun", "krimp", "krul", "leun", "noem", "oefen", "rammel",
-    "richt", "schaam", "schenk", "snuffel", "studeer", "voel", "waak", "wees", "zwaai", "zwijg",
-    "betaal", "klik",
+    "richt", "schaam", "schenk", "snuffel", "studeer", "waak", "wees", "zwaai", "zwijg", "betaal",
+    "klik",
     // adjectives that make compounds (dapper|heid, duister|nis, flink|heid, kwaad|spreken,
     // nauw|keurig, netto|loon, schaars|te, vaag|heid, wijd|vertakt)
     "dapper", "wild", "nood", "duister", "flink", "fors", "jaloers", "juist", "klaar", "krap",
@@ -659,9 +658,8 @@ const std::string_view CompoundStems[] = {
     "controleur", "carri\350re", "klus", "borrel",
     // weather and travel (hoos, moesson|regen, tandem|fiets,
     // forens|en|trein)
-    "hoos", "cycloon", "tyfoon", "moesson", "limousine", "cabrio", "jeep", "tandem",
-    "autoped", "skeeler", "gondel", "monorail", "intercity", "forens", "geiser", "intercom",
-    "dimmer",
+    "hoos", "cycloon", "tyfoon", "moesson", "limousine", "cabrio", "jeep", "tandem", "autoped",
+    "skeeler", "gondel", "monorail", "intercity", "forens", "geiser", "intercom", "dimmer",
     // school and university (gymnasium|klas, mensa|kaart, herkansing|s|regeling, doctoraal)
     "gymnasium", "atheneum", "lyceum", "mensa", "herkansing", "propedeuse", "doctoraal",
     // the arts and music (fresco, operette|zanger, symfonie|orkest,
@@ -706,12 +704,12 @@ const std::string_view CompoundStems[] = {
     "verwachting", "verandering", "verhoging", "verlaging", "verlening", "vermelding",
     "verordening", "verovering", "verstrekking", "vertegenwoordiging", "vertraging", "verwerving",
     "verwonding", "bebouwing", "behuizing", "bekendmaking", "belegering", "beloning", "bemanning",
-    "bemiddeling", "benoeming", "beplanting", "beproeving", "berging",
-    "beschrijving", "beschuldiging", "besluitvorming", "besmetting", "besturing", "bewapening",
-    "bewaring", "bewondering", "bezinning", "bezorging", "ontbinding", "ontginning", "ontheffing",
-    "ontlading", "ontsmetting", "ontspanning", "onttrekking", "ontwapening", "kleuring", "lozing",
-    "landing", "paring", "redding", "schending", "schikking", "storting", "sturing", "vinding",
-    "vorming", "vulling", "werving", "wisseling", "zuivering",
+    "bemiddeling", "benoeming", "beplanting", "beproeving", "berging", "beschrijving",
+    "beschuldiging", "besluitvorming", "besmetting", "besturing", "bewapening", "bewaring",
+    "bewondering", "bezinning", "bezorging", "ontbinding", "ontginning", "ontheffing", "ontlading",
+    "ontsmetting", "ontspanning", "onttrekking", "ontwapening", "kleuring", "lozing", "landing",
+    "paring", "redding", "schending", "schikking", "storting", "sturing", "vinding", "vorming",
+    "vulling", "werving", "wisseling", "zuivering",
     // nouns in -ing of verbs, more (vernietiging|s|kamp, vergelding|s|actie, verrassing|s|aanval,
     // verzoening|s|poging, ontsnapping|s|weg, bevrijding|s|dag)
     "vernietiging", "verdwijning", "vergelding", "verlossing", "verwoesting", "vervalsing",
@@ -731,7 +729,10 @@ const std::string_view CompoundStems[] = {
     "ontzetting", "bekostiging", "renovatie", "restauratie", "reconstructie", "rehabilitatie",
     "reorganisatie", "privatisering", "digitalisering", "modernisering", "globalisering",
     "industrialisatie", "urbanisatie", "polarisatie", "harmonisatie", "normalisatie",
-    "stabilisatie"};
+    "stabilisatie",
+    // the noun gevoelen, whose plural is the gevoelens of compounds (geluk|s|gevoelens), in
+    // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
+    "gevoelen"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
