@@ -462,8 +462,8 @@ const std::string_view CompoundStems[] = {
     // nature: plants, land and water (netel|doek, oever|zwaluw, leem|grond)
     "netel", "straal", "stang", "klier", "koets", "splinter", "hulst", "lavendel", "hortensia",
     "geranium", "begonia", "orchidee", "cactus", "bamboe", "heester", "poel", "greppel", "monding",
-    "oever", "lawine", "lava", "magma", "leem", "mergel", "basalt", "barnsteen", "fossiel",
-    "dinosaurus", "mammoet",
+    "oever", "lawine", "lava", "magma", "leem", "mergel", "basalt", "fossiel", "dinosaurus",
+    "mammoet",
     // animals (libel|larve, wezel|achtig, merrie|melk, kievit|s|ei)
     "insect", "kluis", "sprinkhaan", "libel", "horzel", "termiet", "octopus", "wezel", "marter",
     "bunzing", "hermelijn", "lynx", "cheeta", "hyena", "buffel", "bizon", "antilope", "gazelle",
