@@ -732,7 +732,9 @@ const std::string_view CompoundStems[] = {
     "stabilisatie",
     // the noun gevoelen, whose plural is the gevoelens of compounds (geluk|s|gevoelens), in
     // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
-    "gevoelen"};
+    "gevoelen",
+    // strip, a noun of its own (strip|album, film|strip, magneet|strip)
+    "strip"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
