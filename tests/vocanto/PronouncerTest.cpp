@@ -566,6 +566,12 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"testcases", "'tEst.,ke:.s@s"},
       {"coulissetafel", "ku.'li.s@.,ta:.f@l"}, // a French member keeps its late stress
       {"sciencefictionfilm", "'sAj.@ns.,fIk.S@n.,fIlm"}, // the English -tion
+      // learned members whose stress the rules miss keep the lexicon's in a compound
+      {"bataljonscommandant", "ba:.tAl.'jOns.kO.mAn.,dAnt"},
+      {"evangelielezing", "e:.vAN.'Ge:.li.,le:.zIN"},
+      {"commentaarmachine", "kO.mEn.'ta:r.ma:.,Si.n@"},
+      {"plantagearbeider", "plAn.'ta:.Z@.,Ar.bEi.d@r"},
+      {"bungalowdorp", "'bYN.Ga:.lo:.,dOrp"}, // the g after the ng of a loan
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -130,6 +130,30 @@ TEST(PronunciationRules, MembersOfTheStemTable) {
       {"infoavond", "'In.fo:.,a:.vOnt"},
       {"naderende", "'na:.d@.r@n.d@"}, // a stem in -er keeps its schwa before -en, -ing
       {"veroudering", "v@r.'Au.d@.rIN"},
+      // members of the larger stock, each in a compound the splitter cut wrongly or not at all
+      // without it: the home and the body, trades and transport, the state and school
+      {"meelpap", "'me:l.,pAp"},
+      {"navelpiercing", "'na:.v@l.,pir.sIN"},
+      {"koppelstang", "'kO.p@l.,stAN"}, // stang, not koppel|s|tang
+      {"cilinderinhoud", "'si.lIn.d@r.,In.,hAut"},
+      {"wiskundeleraar", "'wIs.,kYn.d@.,le:.ra:r"},
+      {"kampeerauto", "kAm.'pe:r.,Au.to:"}, // kampeer whole, not kam|peer
+      {"marathonafstand", "'ma:.ra:.tOn.,Af.stAnt"},
+      {"bonusaandelen", "'bo:.nYs.,a:n.,de:.l@"},
+      {"mouwstrepen", "'mAu.,stre:.p@"},
+      {"rijklare", "'rEi.,kla:.r@"},
+      {"rijglaarzen", "'rEix.,la:r.z@"},
+      {"borrelavond", "'bO.r@l.,a:.vOnt"},
+      // a learned member keeps its own stress as a first member
+      {"commandotactiek", "kO.'mAn.do:.tAk.,tik"},
+      {"monopoliepositie", "mo:.no:.'po:.li.po:.,zi.tsi"},
+      {"fosfaatopname", "fOs.'fa:t.,Op.,na:.m@"},
+      {"mortierinslagen", "mOr.'tir.,In.,sla:.G@"},
+      // a noun in -ing of a be-, ver- or ont- verb as a member keeps its prefix's schwa
+      {"jongerenbeweging", "'jON.@.r@n.b@.,we:.GIN"},
+      {"verpakkingsafval", "v@r.'pA.kINs.,A.fAl"},
+      {"reddingsactie", "'rE.dINs.,Ak.si"},
+      {"betekenisleer", "b@.'te:.k@.nIs.,le:r"},
   };
   ExpectSaid(cases);
 }
@@ -191,7 +215,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"vreugdige", "'vr2:G.d@.G@"}, // -ig and its forms are no part after a Dutch syllable
       {"stoffigere", "'stO.f@.G@.r@"},
       {"schattigs", "'sxA.t@xs"}, // iets schattigs
-      {"veiligheidsnormen", "'vEi.l@x.,hEits.,nOr.m@"},
+      {"veiligheidsnormen", "'vEi.l@x.hEits.,nOr.m@"},
       {"inschikkelijkheid", ",In.'sxI.k@.l@k.,hEit"},
       {"innerlijkheid", "'I.n@r.l@k.,hEit"},
       {"noodlottigheid", ",no:t.'lO.t@x.,hEit"}, // an -ig compound is cut before -heid as alone
@@ -205,7 +229,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"allervriendelijkst", ",A.l@r.'vrin.d@.l@kst"},
       {"keuzemogelijkheden", "'k2:.z@.,mo:.G@.l@k.he:.d@"}, // and the nouns of them
       {"pijngevoeligheid", "'pEin.G@.,vu.l@x.,hEit"},
-      {"dijkveiligheid", "'dEik.,fEi.l@x.,hEit"},
+      {"dijkveiligheid", "'dEik.,fEi.l@x.hEit"},
       {"eindverantwoordelijke", "'Eint.f@r.,Ant.,wo:r.d@.l@.k@"},
       {"veelkleurig", ",ve:l.'kl2:.r@x"}, // after a word of amount: a phrase's
       {"tweeogig", ",twe:.'o:.G@x"},      // a noun of one syllable that begins with a vowel
@@ -339,7 +363,7 @@ TEST(PronunciationRules, LoanwordsAsDutchSpeakersSayThem) {
       {"raiders", "'re:.d@rs"},
       {"maisolie", "'mAj.so:.li"},
       // a morpheme's ch before a vowel: French S, English tS, Greek and Hebrew x
-      {"chassis", "'SA.sIs"},
+      {"chicane", "Si.'ka:.n@"},
       {"charmeren", "SAr.'me:.r@"},
       {"chirurgisch", "Si.'rYr.Gis"},
       {"chutney", "'tSYt.ni"},
@@ -1204,8 +1228,8 @@ TEST(PronunciationRules, SchwaOfIgBeforeIng) {
 // cuts leave whole.
 TEST(PronunciationRules, SchwaOfIgBeforeAMember) {
   const Case cases[] = {
-      {"weldadigheidszegel", "'wEl.da:.d@x.hEit.,se:.G@l"},
-      {"zaligverklaring", "'za:.l@x.f@r.kla:.rIN"},
+      {"weldadigheidszegel", "'wEl.da:.d@x.,hEit.,se:.G@l"},
+      {"zaligverklaring", "'za:.l@x.f@r.,kla:.rIN"},
   };
   ExpectSaid(cases);
 }

@@ -459,7 +459,320 @@ const std::string_view CompoundStems[] = {
     // (those of two syllables and more: drie, vier, tien and tachtig are parts of other words,
     // bedriegen, bouvier, clandestien, vergeetachtig)
     "twaalf", "dertien", "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien",
-    "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig", "negentig", "honderd"};
+    "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig", "negentig", "honderd",
+    // the home: furniture, rooms and household (dressoir|kast, ruit|wisser, snoer|loos)
+    "sofa", "markies", "kruit", "dressoir", "commode", "sprei", "plaid", "mixer", "blender",
+    "toaster", "magnetron", "koel", "vriezer", "servies", "bestek", "kopje", "servet", "placemat",
+    "zonwering", "leuning", "portaal", "vliering", "schoorsteen", "ruit", "snoer", "knijper",
+    "zuiger", "vuilnis", "compost", "pendule", "carport", "schoffel", "spade", "sproeier",
+    "barbecue", "parasol", "hangmat", "lucifer", "klink",
+    // food and drink (bloemkool|soep, havermout|pap, karn|e|melk, kroket|ten|broodje)
+    "aardappel", "spruitje", "sjalot", "bieslook", "peterselie", "dille", "basilicum", "tijm",
+    "rozemarijn", "oregano", "kaneel", "nootmuskaat", "vanille", "gember", "curry", "saffraan",
+    "chili", "olijf", "margarine", "vla", "pap", "griesmeel", "havermout", "muesli", "ontbijt",
+    "hapje", "toetje", "dessert", "sorbet", "koekje", "wafel", "poffertje", "beignet", "croissant",
+    "broodje", "chocopasta", "ketchup", "bami", "nasi", "spaghetti", "macaroni", "lasagne",
+    "noedel", "couscous", "biefstuk", "frikandel", "kroket", "schnitzel", "karbonade", "rollade",
+    "karn", "cognac", "wodka", "champagne", "cider", "sinaasappel", "mandarijn", "limoen", "kiwi",
+    "mango", "nectarine", "cola",
+    // the body, health and care (heup|gewricht, kaak|chirurg, blaas|ontsteking)
+    "navel", "streng", "wervel", "bekken", "gezicht", "kies", "kaak", "blaas", "oksel", "slijm",
+    "bult", "wrat", "blaar", "schram", "kneuzing", "verstuiking", "kramp", "verkoudheid",
+    "migraine", "diabetes", "tumor", "infarct", "beroerte", "ontsteking", "eczeem", "acne", "puist",
+    "mazelen", "pokken", "polio", "tetanus", "tuberculose", "vaccinatie", "recept", "psychiater",
+    "psycholoog", "depressie", "zwangerschap", "bevalling", "sperma", "foetus", "luier", "speen",
+    "rammelaar", "verpleger", "gewricht",
+    // work and the office (ontslag|brief, notulen|boek, pauze|ruimte, spraak|gebrek)
+    "ontslag", "notulen", "memo", "perforator", "paperclip", "whiteboard", "spraak", "investering",
+    "inkomst", "pauze", "stagiair", "secretaresse", "receptie",
+    // trades and their tools (timmer|werk, metsel|werk, vijl|sel, lint|meter)
+    "timmer", "metsel", "metselaar", "monteur", "smid", "draaier", "lint", "vijl", "rasp", "priem",
+    "plug", "krik", "gereedschap", "compressor", "dynamo", "fundering", "fundament", "triplex",
+    "multiplex", "messing", "leder", "nylon", "polyester", "viscose", "acryl", "vernis", "beits",
+    "brouw", "dors", "voeder",
+    // transport and the car (camper|plaats, locomotief|loods, pont|veer, carburateur|s)
+    "truck", "busje", "camper", "caravan", "locomotief", "machinist", "steward", "pont", "sloep",
+    "botsing", "bumper", "koppeling", "carburateur", "cilinder", "radiateur", "chassis",
+    "carrosserie", "navigatie", "airbag",
+    // technology and computing (modem|kabel, microfoon|standaard, paneel|deur)
+    "oplader", "modem", "hardware", "gebruiker", "resolutie", "microfoon", "paneel",
+    "vervuiling", "recycling",
+    // nature: plants, land and water (netel|doek, oever|zwaluw, leem|grond)
+    "netel", "straal", "stang", "klier", "koets", "splinter", "hulst", "lavendel", "hortensia",
+    "geranium", "begonia", "orchidee", "cactus", "bamboe", "heester", "poel", "greppel", "monding",
+    "oever", "lawine", "lava", "magma", "leem", "mergel", "basalt", "fossiel", "dinosaurus",
+    "mammoet",
+    // animals (libel|larve, wezel|achtig, merrie|melk, kievit|s|ei)
+    "insect", "kluis", "sprinkhaan", "libel", "horzel", "termiet", "octopus", "wezel", "marter",
+    "bunzing", "hermelijn", "lynx", "cheeta", "hyena", "buffel", "bizon", "antilope", "gazelle",
+    "kangoeroe", "panda", "lama", "alpaca", "dromedaris", "pony", "merrie", "rund", "zeug",
+    "leeuwerik", "kievit", "grutto", "tureluur", "kluut", "aalscholver", "fuut", "kwartel",
+    "buizerd", "sperwer", "condor", "albatros", "pelikaan", "flamingo", "kolibrie", "kanarie",
+    "parkiet", "brasem", "wijting", "schelp", "kokkel",
+    // farming (zuivel|fabriek, gaard, kudde|dier, korf|bal)
+    "weiland", "zuivel", "gaard", "irrigatie", "kudde", "hoeve", "korf", "imker",
+    // the sea and shipping (getij|de|stroom, vloed|lijn, reling, boei)
+    "getij", "vloed", "stroming", "ruim", "reling", "boei", "baken", "reder", "kotter", "trawler",
+    "fuik", "koopvaardij", "konvooi", "torpedo", "wrak", "sextant", "mijl",
+    // the church and faith (altaar|stuk, preek|stoel, biecht|vader, psalm|boek)
+    "kardinaal", "diaken", "koster", "altaar", "preek", "communie", "biecht", "genade", "zegen",
+    "gebod", "psalm", "hymne", "evangelie", "apostel", "katholiek", "protestant", "islam",
+    "pelgrim", "processie", "relikwie", "wierook", "pinksteren", "ramadan", "offer", "sacrament",
+    "missie", "zendeling",
+    // the army and war (helm|gras, schild|pad, pijl|koker, boog|schutter, dolk|stoot)
+    "rekruut", "helm", "schild", "speer", "pijl", "boog", "dolk", "harnas", "verdediging",
+    "overwinning", "bezetting", "bataljon", "compagnie", "regiment", "divisie", "peloton",
+    "commando",
+    // law, crime and the courts (cassatie|beroep, daad|kracht, inbraak|preventie, voogdij|zaak)
+    "beklaagde", "klacht", "cassatie", "arrest", "hechtenis", "daad", "braak", "delict", "smokkel",
+    "corruptie", "chantage", "ontvoering", "gijzeling", "mishandeling", "verkrachting",
+    "rechercheur", "commissaris", "alibi", "motief", "slacht", "clausule", "verdrag", "testament",
+    "voogd", "voogdij", "curatele", "faillissement", "deurwaarder", "griffie", "griffier",
+    "tribunaal", "justitie",
+    // government, politics and the state (motie|tekst, asiel|zoeker, ambassade|personeel)
+    "premier", "gedeputeerde", "gouverneur", "bestuur", "beleid", "motie", "amendement", "asiel",
+    "vluchteling", "migrant", "immigratie", "emigratie", "integratie", "discriminatie", "diplomaat",
+    "diplomatie", "ambassade", "consulaat", "sanctie", "embargo",
+    // school, learning and science (tentamen|rooster, faculteit|s|raad, kubus|vorm)
+    "mentor", "aula", "faculteit", "tentamen", "master", "promotie", "kunde", "algebra",
+    "geschiedenis", "encyclopedie", "etui", "kubus", "piramide", "vlak", "chromosoom", "enzym",
+    "telescoop", "microscoop", "prisma", "geleider", "isolator", "kwantum", "relativiteit",
+    "thermodynamica", "akoestiek", "geologie", "astronomie", "meteorologie", "ecologie", "anatomie",
+    "fysiologie", "neurologie", "farmacologie", "informatica", "ethiek", "retoriek",
+    // money and business (inflatie|cijfer, fooi|en|pot, filiaal|houder, veiling|huis)
+    "creditcard", "portemonnee", "inflatie", "deflatie", "recessie", "fooi", "trust", "holding",
+    "filiaal", "vestiging", "bonus", "veiling", "investeerder", "schenking", "donatie", "lotto",
+    // sport, games and leisure (schaats|baan, wieler|ronde, marathon|loper, kermis|attractie)
+    "snowboard", "schaats", "wieler", "turn", "marathon", "estafette", "horde", "boks", "worstel",
+    "roei", "duik", "kampeer", "manege", "spits", "penalty", "corner", "puzzel", "knikker",
+    "kermis", "circus", "attractie", "excursie", "souvenir", "picknick",
+    // verb stems that make compounds (bind|weefsel, glij|baan, praat|paal, zwerf|kat)
+    "bind", "lachebek", "kruik", "blus", "buig", "eis", "glij", "huil", "juich", "kerf", "kleef",
+    "knaag", "kneed", "knik", "lach", "loer", "luister", "peil", "pleit", "praat", "ruik", "scheur",
+    "schep", "schraap", "schrob", "schuil", "sjouw", "slik", "snuif", "snurk", "splijt", "spreid",
+    "spuug", "spuw", "stamp", "stijg", "strik", "stuit", "tril", "troost", "tuimel", "veeg",
+    "vloek", "voeg", "waai", "wrijf", "zeur", "zwerf", "zwoeg", "gloei",
+    // adjectives that make compounds (strak|blauw, schuin|schrift, gaaf|heid)
+    "stijf", "strak", "krom", "schuin", "puur", "boos", "bang", "dwaas", "knap", "vies", "gratis",
+    "ruw", "blond", "grauw", "lauw", "gaaf", "kapot", "wrang", "flauw", "mild", "woest", "wreed",
+    "zuiver", "trouw", "gezond", "kreupel", "nuchter", "wakker",
+    // society, the mind and abstract members (kwestie|s, gevaar|zone, houding|s|probleem,
+    // visie|stuk)
+    "kwestie", "gebeurtenis", "verschil", "gevolg", "manier", "houding", "gedrag", "waarde",
+    "gezag", "belang", "gevaar", "veiligheid", "zekerheid", "bescherming", "belangstelling",
+    "visie", "opvatting", "overtuiging", "continent",
+    // people and their roles (bewoner|s|vereniging, eigenaar|s|verklaring, knecht|je)
+    "individu", "bewoner", "bezoeker", "deskundige", "adviseur", "verzorger", "echtgenoot",
+    "echtgenote", "partner", "vriendin", "eigenaar", "huurder", "verhuurder", "arbeider",
+    "ingenieur", "technicus", "wetenschapper", "uitvinder", "strijder", "krijger", "heldin",
+    "moordenaar", "crimineel", "gevangene", "koningin", "prinses", "keizerin", "gravin", "baron",
+    "hertogin", "bediende", "knecht", "kelner", "bewaker", "wachter", "astronaut",
+    // things people carry, wear and give (paraplu|bak, speld|en|kussen, sieraad|doos,
+    // fakkel|optocht)
+    "instrument", "goederen", "krat", "paraplu", "speld", "sieraad", "juweel", "poster", "affiche",
+    "geschenk", "fakkel", "toorts", "wimpel", "symbool", "embleem", "etiket", "label", "zegel",
+    "legitimatie",
+    // events and disasters (ceremonie|meester, ramp|gebied, pest|epidemie, cholera|patient)
+    "ceremonie", "derving", "lieder", "premiere", "conferentie", "symposium", "seminar", "lezing",
+    "ramp", "pandemie", "pest", "cholera", "malaria", "ebola", "corona",
+    // time and the course of life (semester|rooster, scheiding|s|papieren, begrafenis|kosten)
+    "semester", "trimester", "decennium", "scheiding", "begrafenis", "crematie",
+    // buildings, land and town (gebouw|en|complex, appartement|s|gebouw, steeg)
+    "gebouw", "appartement", "bungalow", "monument", "fontein", "perceel", "plantsoen", "zerk",
+    "steeg", "groeve", "wetering",
+    // learned and loaned nouns that make compounds, most stressed on a late syllable, which they
+    // keep as first members (applaus|golf, collectie|stuk, commentaar|stem)
+    "applaus", "arena", "attitude", "ballade", "bandiet", "banket", "baret", "bastion", "bazaar",
+    "blessure", "boetiek", "bonbon", "bordes", "brochure", "bulletin", "cabaret", "cadet", "campus",
+    "cantate", "casino", "catalogus", "chaos", "charme", "citaat", "collectie", "colonne",
+    "combinatie", "comfort", "commentaar", "complex", "compliment", "compositie", "concours",
+    "concurrentie", "confectie", "consensus", "contour", "conventie", "correspondentie", "corridor",
+    "coupon", "couplet", "criticus", "cultus", "curriculum", "defensie", "delegatie", "democraat",
+    "dictee", "dilemma", "discipline", "distributie", "domino", "duel", "dynastie", "editie",
+    "educatie", "emotie", "emancipatie", "episode", "essentie", "expeditie", "expositie", "fabel",
+    "facet", "favoriet", "festijn", "fiscus", "fortuin", "forum", "galerie", "garnizoen", "gravure",
+    "hectare", "ideaal", "idool", "illusie", "imago", "infanterie", "innovatie", "inspiratie",
+    "integriteit", "intentie", "interieur", "interval", "intrige", "invasie", "kameraad",
+    "karavaan", "kerosine", "kolonie", "komedie", "kopij", "labyrint", "legende", "legioen",
+    "liturgie", "logistiek", "magazine", "majesteit", "manifest", "manuscript", "materie",
+    "mechanisme", "medicatie", "memorie", "metafoor", "miljonair", "mineraal", "missionaris",
+    "monopolie", "mysterie", "mythe", "neutraliteit", "novelle", "observatie", "offensief",
+    "orakel", "ornament", "panorama", "paradijs", "parochie", "participatie", "pastorie", "patent",
+    "paviljoen", "pedagogiek", "personage", "perspectief", "plantage", "polemiek", "populatie",
+    "portret", "precisie", "prestatie", "prestige", "privilege", "propaganda", "publicatie",
+    "quotum", "rantsoen", "relatie", "religie", "reputatie", "reservaat", "reserve", "residentie",
+    "restant", "revue", "rivaal", "saldo", "silhouet", "solidariteit", "sonate", "spiraal",
+    "statuut", "stimulans", "suggestie", "territorium", "tirade", "tractaat", "tragedie",
+    "transactie", "transport", "trofee", "variatie", "vitrine",
+    // native nouns, frequent members the table lacked (beest|en|boel, bocht|en|werk, dwang|buis,
+    // gids|hond, helft, klomp|en|dans, kous|band, krans|slagader, schaduw|kabinet, zweep|slag)
+    "lustrum", "stoornis", "beest", "bocht", "buit", "biljart", "beslissing", "bestemming", "drift",
+    "dwang", "ernst", "gat", "gids", "gif", "gift", "gleuf", "gunst", "helft", "hengel", "hoef",
+    "klomp", "koord", "korst", "kous", "kraal", "krans", "kreet", "kring", "kruimel", "kuip",
+    "kwaal", "leugen", "naad", "pluim", "pruik", "puin", "rang", "drang", "schaduw", "schande",
+    "scherf", "schets", "schijn", "schoot", "schot", "schouw", "schuim", "slee", "slijk", "spaan",
+    "spreuk", "stapel", "stift", "stoom", "streep", "vijand", "waan", "warmte", "zuil", "zweep",
+    // nouns made of a verb, as members (keuring|s|arts, voeding|s|middel, verlichting|s|paal)
+    "keuring", "kleding", "voeding", "werking", "beweging", "bediening", "verpleging", "verzorging",
+    "behandeling", "verhouding", "verbinding", "verdieping", "verlichting", "beveiliging",
+    "bewaking", "vervanging", "verwerking",
+    // media, computing and communication (redactie|raad, media|aandacht, boodschap|pen|tas,
+    // melding|s|plicht, algoritme|s)
+    "redactie", "media", "advertentie", "boodschap", "melding", "script", "luisteraar", "abonnee",
+    "spam", "link", "backup", "algoritme", "interface",
+    // money and sport, more (vergoeding|s|regeling, contributie|geld, tactiek|bespreking, worp)
+    "vergoeding", "contributie", "tactiek", "worp",
+    // food, more (augurk|en|pot, pompoen|soep, hotdog|kraam)
+    "chips", "augurk", "aubergine", "pompoen", "cracker", "sushi", "hotdog", "dressing",
+    // verb stems that make compounds (bloei|tijd, fluister|campagne, gooi|wedstrijd,
+    // oefen|terrein, richt|lijn, schaam|rood, waak|hond, zwijg|geld, betaal|pas)
+    "blaf", "bloei", "blijf", "brom", "brul", "fluister", "glim", "gooi", "grijns", "haal", "jeuk",
+    "klaag", "kniel", "knijp", "kraak", "kreun", "krimp", "krul", "leun", "noem", "oefen", "rammel",
+    "richt", "schaam", "schenk", "snuffel", "studeer", "waak", "wees", "zwaai", "zwijg", "betaal",
+    "klik",
+    // adjectives that make compounds (dapper|heid, duister|nis, flink|heid, kwaad|spreken,
+    // nauw|keurig, netto|loon, schaars|te, vaag|heid, wijd|vertakt)
+    "dapper", "wild", "nood", "duister", "flink", "fors", "jaloers", "juist", "klaar", "krap",
+    "kwaad", "lekker", "nauw", "netto", "bruto", "nobel", "raar", "schaars", "scheef", "schraal",
+    "sluw", "sober", "stoer", "stout", "stug", "taai", "teder", "vaag", "vroom", "wijd", "zeker",
+    // clothing (panty|hose, laars|je, ceintuur|gesp, toga|dragers, overall|s)
+    "panty", "laars", "ceintuur", "broche", "manchet", "toga", "kimono", "poncho", "overall",
+    // household things and tools (teil, deksel|tje, kurk|droog, houweel)
+    "teil", "deksel", "kurk", "barometer", "houweel",
+    // plants and animals, more (zwam|vlok, cavia|hok, krekel|zang)
+    "zwam", "cavia", "krekel",
+    // feelings and the mind (wrok|gevoel, heimwee|lied, concentratie|kamp, roem|rijk)
+    "wrok", "rancune", "heimwee", "begeerte", "verbeelding", "concentratie", "verwondering",
+    "ontzag", "roem",
+    // places, trades and travel (supermarkt|ketens, kiosk|houder, programmeur|s|taal,
+    // koerier|s|dienst, touringcar|bedrijf)
+    "supermarkt", "kiosk", "programmeur", "ontwerper", "designer", "politicus", "vertaler",
+    "postbode", "koerier", "bezorger", "schoonmaker", "bloemist", "beul", "touringcar", "drukte",
+    // the garden and its plants (patio|deur, pergola, schommel|stoel, kabouter|muts, buxus|haag,
+    // anjer|rood)
+    "patio", "pergola", "schommel", "kabouter", "conifeer", "buxus", "anjer",
+    // sweets, herbs and vegetables (marsepein|en|varken, karamel|saus, anijs|melk,
+    // laurier|blad, venkel|thee, witlof|salade, gort|pap)
+    "marsepein", "eclair", "lolly", "praline", "truffel", "karamel", "nougat", "compote", "anijs",
+    "laurier", "salie", "kervel", "koriander", "komijn", "sambal", "ketjap", "venkel", "broccoli",
+    "witlof", "radijs", "kapucijner", "gort", "risotto", "tortilla",
+    // the body and medicine, more (prostaat|kanker, insuline|spuit, verslaving|s|zorg,
+    // narcose|middel, reuma|patient, dementie|zorg)
+    "gehemelte", "prostaat", "penis", "anus", "rectum", "insuline", "adrenaline", "immuniteit",
+    "antibioticum", "morfine", "nicotine", "verslaving", "ontwenning", "revalidatie", "bestraling",
+    "transplantatie", "amputatie", "narcose", "verdoving", "hechting", "bloeding", "fractuur",
+    "reuma", "jicht", "dementie", "epilepsie", "autisme", "dyslexie", "anorexia",
+    // science and its substances (pipet|punt, isotoop, koolhydraat|arm, parasiet|vrij,
+    // fosfaat|rijk, zwavel|zuur, calcium|tekort, kwik|thermometer)
+    "globe", "pipet", "kolf", "isotoop", "foton", "legering", "koolhydraat", "organisme",
+    "parasiet", "biotoop", "habitat", "ozon", "fosfaat", "nitraat", "zwavel", "titanium",
+    "magnesium", "calcium", "kalium", "natrium", "lithium", "cadmium", "kwik", "plutonium",
+    // the army and its weapons (cavalerie|paard, mortier|granaat, bajonet|aanval, radar|scherm,
+    // commandant|s|post, hinderlaag, bombardement|s|vlucht)
+    "infanterist", "cavalerie", "artillerie", "mortier", "mitrailleur", "karabijn", "bajonet",
+    "knots", "vizier", "huls", "dynamiet", "kruiser", "radar", "sonar", "commandant", "adjudant",
+    "admiraal", "maarschalk", "hospitaal", "versperring", "hinderlaag", "bombardement",
+    "capitulatie", "deserteur",
+    // ships and sailing (driemaster, botter|haven, galjoen, kajak|club, bolder, deining)
+    "driemaster", "botter", "vlet", "galjoen", "karveel", "kajak", "catamaran", "bolder", "kluiver",
+    "deining",
+    // the church, more (kansel|rede, kelk|blad, hostie|schaal,
+    // predikant|s|woning, rabbijn, martelaar|s|dood, vesper|dienst, doopsel|naam)
+    "kansel", "kelk", "hostie", "tabernakel", "crypte", "abt", "novice", "pastor", "predikant",
+    "ouderling", "rabbijn", "imam", "martelaar", "genesis", "exodus", "vesper", "zegening",
+    "vormsel", "doopsel", "requiem",
+    // the farm, more (vaars|kalf, luzerne|veld, zaailing|en|bak, pachter|s|woning)
+    "vaars", "wals", "zaailing", "pachter",
+    // the law, more (jurist|en|taal, pleidooi, dagvaarding, bekentenis,
+    // amnestie|regeling, arrestatie|team, bekeuring)
+    "jurist", "jurisprudentie", "executeur", "pleidooi", "dagvaarding", "getuigenis", "bekentenis",
+    "verklaring", "reclassering", "amnestie", "verbanning", "arrestatie", "fouillering",
+    "bekeuring",
+    // electrical and electronic parts (condensator, transformator|huisje, zekering|kast,
+    // diode, versterker, projector|lamp)
+    "condensator", "transformator", "zekering", "diode", "ontvanger", "versterker", "projector",
+    // work and careers (sollicitant|en|pool, secretaris|vogel, belegger|s|vertrouwen)
+    "sollicitant", "trainee", "functionaris", "secretaris", "belegger", "speculant", "taxateur",
+    "controleur", "carri\350re", "klus", "borrel",
+    // weather and travel (hoos, moesson|regen, tandem|fiets,
+    // forens|en|trein)
+    "hoos", "cycloon", "tyfoon", "moesson", "limousine", "cabrio", "jeep", "tandem", "autoped",
+    "skeeler", "gondel", "monorail", "intercity", "forens", "geiser", "intercom", "dimmer",
+    // school and university (gymnasium|klas, mensa|kaart, herkansing|s|regeling, doctoraal)
+    "gymnasium", "atheneum", "lyceum", "mensa", "herkansing", "propedeuse", "doctoraal",
+    // the arts and music (fresco, operette|zanger, symfonie|orkest,
+    // aria, dirigent|en|stok, pianist|e, componist|en|prijs)
+    "fresco", "litho", "choreografie", "operette", "symfonie", "ouverture", "aria", "motet",
+    "oratorium", "dirigent", "solist", "pianist", "violist", "cellist", "organist", "gitarist",
+    "drummer", "bassist", "componist",
+    // sportsmen and the game (bokser|s|neus, tennisser, golfer, toeschouwer|s|record,
+    // degradatie|strijd, verlenging)
+    "turner", "bokser", "worstelaar", "tennisser", "golfer", "masseur", "toeschouwer", "verlenging",
+    "degradatie",
+    // household, care and dwellings (deodorant|roller, elastiek|je,
+    // chalet|s, iglo)
+    "deodorant", "lotion", "elastiek", "chalet", "iglo",
+    // birds and small animals (wulp|en, lepelaar|s|kolonie,
+    // kakkerlak|ken|plaag, schorpioen|en|gif, anemoon)
+    "wulp", "dodaars", "lepelaar", "toekan", "kakkerlak", "pissebed", "schorpioen", "tarantula",
+    "anemoon",
+    // sweets and fruit, more (sukade|koek,
+    // kriek|en|bier, vlier|bes)
+    "sukade", "kandij", "kriek", "vlier",
+    // trades and offices (patissier, sommelier, notulist, archivaris,
+    // bibliothecaris, douanier, correspondent|en|netwerk, columnist)
+    "patissier", "sommelier", "adjunct", "notulist", "archivaris", "bibliothecaris", "douanier",
+    "mediator", "correspondent", "columnist", "recensent",
+    // the land, the sea and the sky (schemering|s|licht, evenaar, meridiaan,
+    // toendra|gebied, lagune, permafrost, kwelder|gras, geul, priel)
+    "schemering", "evenaar", "meridiaan", "toendra", "taiga", "lagune", "permafrost", "estuarium",
+    "kwelder", "geul", "priel",
+    // nouns made of verbs, as members (berekening|s|methode, bestrijding|s|middel,
+    // bezuiniging|s|ronde, verhuizing|s|bedrijf, waarschuwing|s|bord, wandeling|en|gids)
+    "berekening", "bespreking", "bestrijding", "betekenis", "bevordering", "bewerking",
+    "bezuiniging", "verbouwing", "verhuizing", "verkenning", "vermindering", "vernieuwing",
+    "verplaatsing", "verspreiding", "versterking", "verzending", "waarschuwing", "wandeling",
+    "beschikking", "bepaling", "bevriezing", "beperking", "bevestiging", "beschadiging",
+    "verwijdering", "verbetering", "verbranding", "vergiftiging", "vervolging", "verzameling",
+    "scholing", "oefening", "toetsing", "meting", "peiling", "handeling", "sluiting", "ontdekking",
+    "ontploffing", "ontruiming", "ontmoeting", "ontwikkeling", "ontvangst",
+    // nouns in -ing of be-, ver- and ont- verbs and others, more (verwachting|s|patroon,
+    // bemanning|s|lid, besmetting|s|gevaar, ontspanning|s|oord, redding|s|boot,
+    // zuivering|s|installatie)
+    "verwachting", "verandering", "verhoging", "verlaging", "verlening", "vermelding",
+    "verordening", "verovering", "verstrekking", "vertegenwoordiging", "vertraging", "verwerving",
+    "verwonding", "bebouwing", "behuizing", "bekendmaking", "belegering", "beloning", "bemanning",
+    "bemiddeling", "benoeming", "beplanting", "beproeving", "berging", "beschrijving",
+    "beschuldiging", "besluitvorming", "besmetting", "besturing", "bewapening", "bewaring",
+    "bewondering", "bezinning", "bezorging", "ontbinding", "ontginning", "ontheffing", "ontlading",
+    "ontsmetting", "ontspanning", "onttrekking", "ontwapening", "kleuring", "lozing", "landing",
+    "paring", "redding", "schending", "schikking", "storting", "sturing", "vinding", "vorming",
+    "vulling", "werving", "wisseling", "zuivering",
+    // nouns in -ing of verbs, more (vernietiging|s|kamp, vergelding|s|actie, verrassing|s|aanval,
+    // verzoening|s|poging, ontsnapping|s|weg, bevrijding|s|dag)
+    "vernietiging", "verdwijning", "vergelding", "verlossing", "verwoesting", "vervalsing",
+    "vergissing", "verleiding", "verrassing", "verrichting", "verschuiving", "vertaling",
+    "vertoning", "vervaardiging", "verwerping", "verzoening", "bedreiging", "belediging",
+    "bemesting", "berisping", "bestraffing", "betoging", "bevrijding", "bewatering", "bezinking",
+    "ontbossing", "ontdooiing", "ontgroening", "ontsnapping", "ontvlechting", "bundeling",
+    // nouns in -ing, -atie and -isering of verbs, more (vergroting|s|glas, verpakking|s|materiaal,
+    // verstopping|s|gevaar, bekleding|s|stof, renovatie|plan, restauratie|werk)
+    "verdraaiing", "verduidelijking", "vereenvoudiging", "verfijning", "vergroting", "verkleining",
+    "verkorting", "verlamming", "vermenging", "vernedering", "verpakking", "verrijking",
+    "versiering", "verstoring", "versoepeling", "verspilling", "verstopping", "vertolking",
+    "vervreemding", "verwaarlozing", "verwijzing", "verzadiging", "verzuiling", "verzwakking",
+    "bebossing", "bedekking", "begrenzing", "bekisting", "bekleding", "belichting", "bemonstering",
+    "beoefening", "bestuiving", "betrekking", "bewustwording", "bezichtiging", "ontbering",
+    "ontgifting", "ontkenning", "ontkoppeling", "ontlasting", "ontplooiing", "ontscheping",
+    "ontzetting", "bekostiging", "renovatie", "restauratie", "reconstructie", "rehabilitatie",
+    "reorganisatie", "privatisering", "digitalisering", "modernisering", "globalisering",
+    "industrialisatie", "urbanisatie", "polarisatie", "harmonisatie", "normalisatie",
+    "stabilisatie",
+    // the noun gevoelen, whose plural is the gevoelens of compounds (geluk|s|gevoelens), in
+    // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
+    "gevoelen",
+    // strip, a noun of its own (strip|album, film|strip, magneet|strip)
+    "strip"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

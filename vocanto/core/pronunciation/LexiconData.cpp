@@ -3138,6 +3138,50 @@ constexpr LexiconEntry Entries[] = {
     // Nouns made of a prefix and a verb stem whose e the rules take for one of a syllable alone
     // (be|vel of bevelen, arrestatie|bevel)
     {"bevel", "b@.'vEl"},
+    // learned and French members of compounds stressed on a syllable the rules miss, so that
+    // their compounds keep it (bataljons|commandant, evangelie|lezing, chassis|nummer)
+    {"evangelie", "e:.vAN.'Ge:.li"},
+    {"peloton", "pe:.lo:.'tOn"},
+    {"konvooi", "kOn.'vo:j"},
+    {"antilope", "An.ti.'lo:.p@"},
+    {"flamingo", "fla:.'mIN.Go:"},
+    {"kangoeroe", "'kAN.Gu.ru"},
+    {"machinist", "mA.Si.'nIst"},
+    {"chassis", "'SA.si"},
+    {"compagnie", "kOm.pA.'nji"},
+    {"stagiair", "sta:.'ZE:r"},
+    {"relikwie", "re:.li.'kwi"},
+    // learned and French members stressed on their last or middle syllable, where the rules
+    // put it on the first (commentaar|stem, garnizoen|s|stad, transport|bedrijf)
+    {"ballade", "bA.'la:.d@"},
+    {"banket", "bAN.'kEt"},
+    {"bastion", "bAs.ti.'jOn"},
+    {"bordes", "bOr.'dEs"},
+    {"combinatie", "kOm.bi.'na:.tsi"},
+    {"commentaar", "kO.mEn.'ta:r"},
+    {"compositie", "kOm.po:.'zi.tsi"},
+    {"concours", "kON.'kur"},
+    {"contour", "kOn.'tur"},
+    {"couplet", "ku.'plEt"},
+    {"corridor", "kO.ri.'dOr"},
+    {"curriculum", "ky.'ri.ky.lYm"},
+    {"fortuin", "fOr.'t9yn"},
+    {"garnizoen", "GAr.ni.'zun"},
+    {"interval", "In.t@r.'vAl"},
+    {"intrige", "In.'tri.Z@"},
+    {"karavaan", "ka:.ra:.'va:n"},
+    {"labyrint", "la:.bi.'rInt"},
+    {"manifest", "ma:.ni.'fEst"},
+    {"manuscript", "ma:.ny.'skrIpt"},
+    {"missionaris", "mI.sjo:.'na:.rIs"},
+    {"monopolie", "mo:.no:.'po:.li"},
+    {"mysterie", "mI.'ste:.ri"},
+    {"parochie", "pa:.'rO.xi"},
+    {"perspectief", "pEr.spEk.'tif"},
+    {"plantage", "plAn.'ta:.Z@"},
+    {"privilege", "pri.vi.'le:.Z@"},
+    {"rantsoen", "rAn.'tsun"},
+    {"transport", "trAns.'pOrt"},
 };
 
 } // namespace
