@@ -164,9 +164,9 @@ TEST(TextAnalysis, TrickyTextsGiveTheirWordsWithExactStretches) {
 }
 
 TEST(TextAnalysis, BytesThatAreNoLetterAreSkippedAndStillCounted) {
-  // 0x81 and 0x7F are nothing, © ® • ™ ¤ no sign we say, 0 a skipped byte
-  const std::string text("ja\x81nee \xA9\xAE\x95\x99\xA4 ok\x7Fk\0ja", 20);
-  EXPECT_EQ(Read(text), "ja@0+2 nee@3+3 ok@13+2 kaa@16+1 ja@18+2 .");
+  // 0x81 and 0x7F are nothing, ® • ™ ¤ no sign we say (© is: copyright), 0 a skipped byte
+  const std::string text("ja\x81nee \xAE\x95\x99\xA4 ok\x7Fk\0ja", 19);
+  EXPECT_EQ(Read(text), "ja@0+2 nee@3+3 ok@12+2 kaa@15+1 ja@17+2 .");
 }
 
 TEST(TextAnalysis, ReadsOnlyTheLengthItIsGiven) {
@@ -485,6 +485,7 @@ TEST(TextAnalysis, RealTextTokensAreReadAsADutchReaderReadsThem) {
                                                     "drie één gewonnen , vijftig na christus ."},
       {"tussen 10-15, blz. 3 t/m 5", "tussen tien en vijftien , bladzijde drie tot en met vijf ."},
       {"20° en 5‰, § 3", "twintig graden en vijf promille , paragraaf drie ."},
+      {"© 2019 De Vries", "copyright tweeduizendnegentien de vries ."},
       {"a + b = c", "aa bee cee ."}, // no number: no sum read
       {"apt >= 1.6, P < 1000, maar <5>", "apt groter dan of gelijk aan één punt zes , pee kleiner "
                                          "dan duizend , maar vijf ."},

@@ -35,6 +35,8 @@ std::string_view SignName(unsigned char sign, PunctuationMode mode) {
     return "driekwart";
   case 0xA7:
     return "paragraaf";
+  case 0xA9:
+    return "copyright";
   }
   if (mode == PunctuationMode::None)
     return "";
