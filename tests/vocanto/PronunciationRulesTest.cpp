@@ -1399,3 +1399,25 @@ TEST(PronunciationRules, LearnedSpellings) {
   };
   ExpectSaid(cases);
 }
+
+// The o with an umlaut of German and Nordic loans, not after a vowel, is 2: when open or before
+// h and Y when closed; after a vowel it is a diaeresis and the o stays o:.
+TEST(PronunciationRules, UmlautOOfLoans) {
+  const Case cases[] = {
+      {"f\366hnen", "'f2:.n@"},          {"r\366mertopf", "'r2:.m@r.tOpf"},
+      {"l\366ss", "'lYs"},               {"co\366peratie", "ko:.o:.p@.'ra:.tsi"},
+      {"\366re", "'2:.r@"},
+  };
+  ExpectSaid(cases);
+}
+
+// band is English after a kind of music or of group and before a group's members or name, Dutch
+// for tape, cloth and tyres.
+TEST(PronunciationRules, EnglishBandOfMusic) {
+  const Case cases[] = {
+      {"punkbandje", "'pYNg.,bEnt.j@"},          {"bandnaam", "'bEnt.,na:m"},
+      {"jongensband", "'jO.N@nz.,bEnt"},         {"plakband", "'plAg.,bAnt"},
+      {"geleidingsband", "G@.'lEi.dINz.,bAnt"},  {"fietsband", "'fits.,bAnt"},
+  };
+  ExpectSaid(cases);
+}

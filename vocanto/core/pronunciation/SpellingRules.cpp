@@ -161,6 +161,18 @@ size_t Morpheme::SplitVowel(size_t i) {
   case 0xEE:
     AddVowel(Ph::Ii, i, i + 1);
     return i + 1;
+  case 0xF6: // the German and Nordic o with an umlaut (not after a vowel, where it is a
+             // diaeresis: co�peratie): long 2: when open or before h (fr�bel, f�hn), Y closed
+             // (r�ntgen, l�ss)
+    if (i == 0 || !VowelAt(i - 1)) {
+      if (At(i + 1) == 'h' && !VowelAt(i + 2)) {
+        AddVowel(Ph::Eu, i, i + 2);
+        return i + 2;
+      }
+      AddLetterVowel(static_cast<char>(0xF6), i);
+      return i + 1;
+    }
+    break;
   default:
     break;
   }
@@ -878,10 +890,13 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   }
   case 'e':
     break;
+  case static_cast<char>(0xF6):
+    return closed ? Ph::Y : Ph::Eu;
   default:
     return closed ? Ph::E : Ph::Ee;
   }
-  // The ë of a final -ën, -ër, -ës is a schwa (knieën, bacteriën, Belgiër), as an e there is.
+  // The ë of a final -ën, -ër, -ës is a schwa (knieën, bacteriën, Belgiër), as an e there
+  // is.
   if (!stressed && last && syllable > 0 && HasDiaeresis(text_[unit.begin])) {
     std::string_view coda = text_.substr(unit.end);
     if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "rs")
