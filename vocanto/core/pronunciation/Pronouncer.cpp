@@ -934,6 +934,37 @@ bool LearnedEndingAsStem(std::string_view word, const Part (&parts)[MaxParts], s
   return false;
 }
 
+// The band of a music group is English (bEnt): after a member that names a kind of music or of
+// group (metal|band, meiden|band, begeleidings|band) and before a member of the group or its
+// name (band|leider, band|lid, band|naam). A band of cloth or tape, a tyre or a tie is Dutch
+// (plak|band, fiets|band, familie|band), and so is band alone.
+bool MusicBand(std::string_view letters, const Part *parts, size_t count, size_t p) {
+  if (parts[p].kind != PartKind::Stem ||
+      letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin) != "band")
+    return false;
+  // The letters before band, a linking s dropped, end in one of these (hard|rock, heavy|metal,
+  // begeleiding|s; not ge|leiding|s|band, the physicist's band).
+  static constexpr std::string_view before[] = {
+      "metal",  "rock",    "pop",      "punk",      "jazz",        "blues",      "soul",   "funk",
+      "folk",   "country", "gospel",   "hiphop",    "disco",       "cover",      "cult",   "party",
+      "salsa",  "reggae",  "ska",      "live",      "meiden",      "meisje",     "jongen", "boy",
+      "big",    "brass",   "feest",    "hardcore",  "wave",        "grunge",     "indie",  "show",
+      "kaseko", "kawina",  "carnaval", "lieveling", "begeleiding", "gelegenheid"};
+  std::string_view head = letters.substr(0, parts[p].begin);
+  auto endsIn = [&](std::string_view tail) {
+    return head.size() >= tail.size() && head.substr(head.size() - tail.size()) == tail;
+  };
+  for (std::string_view b : before)
+    if (endsIn(b) || (head.size() > b.size() && head.back() == 's' &&
+                      head.substr(head.size() - 1 - b.size(), b.size()) == b))
+      return true;
+  static constexpr std::string_view after[] = {"leider", "leiders", "lid",       "leden",
+                                               "naam",   "namen",   "genoot",    "genoten",
+                                               "leven",  "foto",    "wedstrijd", "wedstrijden"};
+  return p + 1 < count &&
+         IsOneOf(letters.substr(parts[p + 1].begin, parts[p + 1].end - parts[p + 1].begin), after);
+}
+
 } // namespace
 
 void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
@@ -1039,6 +1070,12 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       syllable =
           SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }
+    if (MusicBand(letters, parts, count, p))
+      for (size_t k = begin; k < out.size(); ++k)
+        if (out[k].phoneme == Ph::A) {
+          out[k].phoneme = Ph::E;
+          break;
+        }
     stems[stemCount++] = {begin, out.size(), syllable, spelling};
   }
   if (stemCount == 0)
