@@ -772,7 +772,9 @@ const std::string_view CompoundStems[] = {
     // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
     "gevoelen",
     // strip, a noun of its own (strip|album, film|strip, magneet|strip)
-    "strip"};
+    "strip",
+    // tune, an English loan the lexicon says, as a last member (openings|tune, eind|tune)
+    "tune"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
