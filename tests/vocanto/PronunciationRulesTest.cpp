@@ -1421,3 +1421,16 @@ TEST(PronunciationRules, EnglishBandOfMusic) {
   };
   ExpectSaid(cases);
 }
+
+// The English ea of a loan's last syllable is i also before a Dutch ending after k, m, n or s;
+// the Latin ea of two vowels stays two (me|ander, laure|aten).
+TEST(PronunciationRules, EnglishEaBeforeADutchEnding) {
+  const Case cases[] = {
+      {"streakers", "'stri.k@rs"},
+      {"tweaken", "'twi.k@"},
+      {"koffiecreamer", "'kO.fi.,kri.m@r"},
+      {"meander", "me:.'An.d@r"},
+      {"laureaten", "lAu.re:.'a:.t@"},
+  };
+  ExpectSaid(cases);
+}

@@ -939,8 +939,10 @@ bool LearnedEndingAsStem(std::string_view word, const Part (&parts)[MaxParts], s
 // name (band|leider, band|lid, band|naam). A band of cloth or tape, a tyre or a tie is Dutch
 // (plak|band, fiets|band, familie|band), and so is band alone.
 bool MusicBand(std::string_view letters, const Part *parts, size_t count, size_t p) {
+  // (a group's plural is bands: cover|banden are the covers of tyres)
   if (parts[p].kind != PartKind::Stem ||
-      letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin) != "band")
+      letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin) != "band" ||
+      letters.substr(parts[p].stemEnd, 2) == "en")
     return false;
   // The letters before band, a linking s dropped, end in one of these (hard|rock, heavy|metal,
   // begeleiding|s; not ge|leiding|s|band, the physicist's band).

@@ -262,7 +262,18 @@ size_t Morpheme::SplitVowel(size_t i) {
     while (k < text_.size() && !VowelAt(k))
       ++k;
     bool last = k == text_.size() && k > i + 2 && k - (i + 2) <= 2;
-    if (last) {
+    // ... also before a Dutch ending of the loan's forms after one k, m, n or s (streak|en,
+    // clean|er, cream|er, speak|ing, pleas|en); the Latin ea of two vowels has other consonants
+    // before such endings (are|al|en, laure|at|en, me|ander, se|ance, cine|ast|en)
+    static constexpr std::string_view endings[] = {"en",   "er",    "ers", "e",    "ing",
+                                                   "ings", "ingen", "end", "ende", "t",
+                                                   "te",   "ten",   "de",  "den"};
+    char consonant = At(i + 2);
+    bool beforeEnding =
+        k == i + 3 &&
+        (consonant == 'k' || consonant == 'm' || consonant == 'n' || consonant == 's') &&
+        IsOneOf(text_.substr(k), endings);
+    if (last || beforeEnding) {
       AddVowel(Ph::Ii, i, i + 2);
       return i + 2;
     }
