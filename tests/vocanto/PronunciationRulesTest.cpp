@@ -1434,3 +1434,15 @@ TEST(PronunciationRules, EnglishEaBeforeADutchEnding) {
   };
   ExpectSaid(cases);
 }
+
+// The French final -que after a, i, o (an, al) closes the stressed last syllable with k, its e
+// silent; -ique has the tense i of -iek. Other French qu before -e stays k before a schwa where
+// the lexicon says so (chique, the inflected chic).
+TEST(PronunciationRules, FrenchFinalQue) {
+  const Case cases[] = {
+      {"claques", "'klAks"},        {"toque", "'tOk"},        {"calque", "'kAlk"},
+      {"brique", "'brik"},          {"tandplaque", "'tAnt.,plAk"},
+      {"pendeloque", "pEn.d@.'lOk"}, {"chique", "'Si.k@"},
+  };
+  ExpectSaid(cases);
+}

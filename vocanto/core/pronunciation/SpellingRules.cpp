@@ -447,6 +447,24 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // liqueur, mannequin, marquis); the Latin qu is kw (frequent, consequentie, aquarium).
   if (Is(i, "qu") && i > 0) {
     std::string_view after = text_.substr(i + 2);
+    // A final -que after a, i, o (and an, al) is a k closing the stressed last syllable, its e
+    // silent: plaque plAk, clique klik with the tense i of -iek, epoque e:.pOk, petanque.
+    if ((after == "e" || after == "es") && i >= 2 && count_ > 0) {
+      size_t v = VowelAt(i - 1) ? i - 1 : i - 2;
+      char vowel = At(v);
+      bool single = v == 0 || !VowelAt(v - 1);
+      if (single && (v == i - 1 || At(i - 1) == 'n' || At(i - 1) == 'l') &&
+          (vowel == 'a' || vowel == 'i' || vowel == 'o') &&
+          units_[count_ - (v == i - 1 ? 1 : 2)].kind == Unit::Vowel) {
+        Unit &nucleus = units_[count_ - (v == i - 1 ? 1 : 2)];
+        if (vowel == 'i') {
+          nucleus.letter = 0;
+          nucleus.phonemes[0] = Ph::Ii;
+        }
+        AddConsonant(i, i + 3, Ph::K);
+        return i + 3;
+      }
+    }
     static constexpr std::string_view frenchEnds[] = {"e",     "es",   "et",    "ets",   "etje",
                                                       "etjes", "ette", "ettes", "eur",   "eurs",
                                                       "in",    "ins",  "is",    "eetje", "eetjes"};
