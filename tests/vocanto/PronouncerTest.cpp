@@ -583,6 +583,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"eindtune", "'Ein.,tjun"},
       {"voetbalpool", "'vud.bAl.,pul"},
       {"zuidpool", "'z9yt.,po:l"},
+      {"eisencahier", "'Ei.s@N.ka:.,je:"}, // no ca|hier
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

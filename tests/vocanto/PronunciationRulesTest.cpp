@@ -1446,3 +1446,14 @@ TEST(PronunciationRules, FrenchFinalQue) {
   };
   ExpectSaid(cases);
 }
+
+// The French j between a vowel and eu is Z (majeur); the Dutch jeugd and jeuk keep their j.
+TEST(PronunciationRules, FrenchJBeforeEu) {
+  const Case cases[] = {
+      {"majeure", "ma:.'Z2:.r@"},
+      {"gedejeuneerd", "G@.de:.Z2:.'ne:rt"},
+      {"massajeugd", "'mA.sa:.,j2:xt"},
+      {"gejeukt", "G@.'j2:kt"},
+  };
+  ExpectSaid(cases);
+}

@@ -3243,6 +3243,12 @@ constexpr LexiconEntry Entries[] = {
     {"opportune", "O.pOr.'ty.n@"},
     {"importune", "Im.pOr.'ty.n@"},
     {"inopportune", "In.O.pOr.'ty.n@"},
+    // the French lunch: its -er is e: (diner), its verb a Latin one in -eren
+    {"dejeuner", "de:.Z2:.'ne:"},
+    {"dejeuners", "de:.Z2:.'ne:s"},
+    {"dejeuneren", "de:.Z2:.'ne:.r@"},
+    {"dejeunertje", "de:.Z2:.'ne:.tj@"},
+    {"dejeunertjes", "de:.Z2:.'ne:.tj@s"},
     {"cursus", "'kYr.zYs"},
     {"cursussen", "'kYr.zY.s@"},
 };

@@ -698,7 +698,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     phoneme = Ph::H;
     break;
   case 'j':
-    phoneme = Ph::J;
+    // the French j between a vowel and eu is Z (dejeuneren, majeur); not before the Dutch jeugd
+    // and jeuk (massa|jeugd)
+    phoneme = i > 0 && VowelAt(i - 1) && Is(i + 1, "eu") && At(i + 3) != 'g' && At(i + 3) != 'k'
+                  ? Ph::Zh
+                  : Ph::J;
     break;
   case 'k':
     phoneme = Ph::K;
