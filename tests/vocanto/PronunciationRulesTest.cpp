@@ -1457,3 +1457,14 @@ TEST(PronunciationRules, FrenchJBeforeEu) {
   };
   ExpectSaid(cases);
 }
+
+// oo before one consonant and a Dutch ending at a morpheme's end is the u of an English loan:
+// Dutch spells that long o with one letter. Dutch members before the next (woon|erf) and a
+// cluster (rooster) keep o:.
+TEST(PronunciationRules, EnglishOoBeforeADutchEnding) {
+  const Case cases[] = {
+      {"crooners", "'kru.n@rs"}, {"groomen", "'Gru.m@"}, {"woonerf", "'wo:.nErf"},
+      {"noodenting", "'no:.d@n.,tIN"}, {"rooster", "'ro:.st@r"},
+  };
+  ExpectSaid(cases);
+}

@@ -384,6 +384,18 @@ size_t Morpheme::SplitVowel(size_t i) {
       return i + 2;
     }
   }
+  // Dutch spells a long o before one consonant and a vowel with one o (bomen, boten): oo there
+  // is the English u of a loan before its Dutch ending (boom|er, boot|en, croon|er, cook|er).
+  // (only before such an ending at the morpheme's end and not after d: a Dutch member before
+  // the next is no such form, woon|erf, nood|enting)
+  static constexpr std::string_view ooEndings[] = {"en",   "er",  "ers",  "end",
+                                                   "ende", "ing", "ings", "ingen"};
+  if (Is(i, "oo") && Plain(i + 1) && i + 3 < text_.size() && !VowelAt(i + 2) && At(i + 2) != 'r' &&
+      At(i + 2) != 'j' && At(i + 2) != 'w' && At(i + 2) != 'h' && At(i + 2) != 'd' &&
+      IsOneOf(text_.substr(i + 3), ooEndings)) {
+    AddVowel(Ph::Uu, i, i + 2);
+    return i + 2;
+  }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
     AddLetterVowel('i', i);
     return i + 1;
