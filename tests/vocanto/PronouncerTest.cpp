@@ -584,7 +584,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"voetbalpool", "'vud.bAl.,pul"},
       {"zuidpool", "'z9yt.,po:l"},
       {"eisencahier", "'Ei.s@N.ka:.,je:"}, // no ca|hier
-      {"gestyled", "G@.'stAjlt"},            // the English y of style
+      {"gestyled", "G@.'stAjlt"},          // the English y of style
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -1404,8 +1404,8 @@ TEST(PronunciationRules, LearnedSpellings) {
 // h and Y when closed; after a vowel it is a diaeresis and the o stays o:.
 TEST(PronunciationRules, UmlautOOfLoans) {
   const Case cases[] = {
-      {"f\366hnen", "'f2:.n@"},          {"r\366mertopf", "'r2:.m@r.tOpf"},
-      {"l\366ss", "'lYs"},               {"co\366peratie", "ko:.o:.p@.'ra:.tsi"},
+      {"f\366hnen", "'f2:.n@"}, {"r\366mertopf", "'r2:.m@r.tOpf"},
+      {"l\366ss", "'lYs"},      {"co\366peratie", "ko:.o:.p@.'ra:.tsi"},
       {"\366re", "'2:.r@"},
   };
   ExpectSaid(cases);
@@ -1415,9 +1415,9 @@ TEST(PronunciationRules, UmlautOOfLoans) {
 // for tape, cloth and tyres.
 TEST(PronunciationRules, EnglishBandOfMusic) {
   const Case cases[] = {
-      {"punkbandje", "'pYNg.,bEnt.j@"},          {"bandnaam", "'bEnt.,na:m"},
-      {"jongensband", "'jO.N@nz.,bEnt"},         {"plakband", "'plAg.,bAnt"},
-      {"geleidingsband", "G@.'lEi.dINz.,bAnt"},  {"fietsband", "'fits.,bAnt"},
+      {"punkbandje", "'pYNg.,bEnt.j@"},         {"bandnaam", "'bEnt.,na:m"},
+      {"jongensband", "'jO.N@nz.,bEnt"},        {"plakband", "'plAg.,bAnt"},
+      {"geleidingsband", "G@.'lEi.dINz.,bAnt"}, {"fietsband", "'fits.,bAnt"},
   };
   ExpectSaid(cases);
 }
@@ -1426,10 +1426,8 @@ TEST(PronunciationRules, EnglishBandOfMusic) {
 // the Latin ea of two vowels stays two (me|ander, laure|aten).
 TEST(PronunciationRules, EnglishEaBeforeADutchEnding) {
   const Case cases[] = {
-      {"streakers", "'stri.k@rs"},
-      {"tweaken", "'twi.k@"},
-      {"koffiecreamer", "'kO.fi.,kri.m@r"},
-      {"meander", "me:.'An.d@r"},
+      {"streakers", "'stri.k@rs"},          {"tweaken", "'twi.k@"},
+      {"koffiecreamer", "'kO.fi.,kri.m@r"}, {"meander", "me:.'An.d@r"},
       {"laureaten", "lAu.re:.'a:.t@"},
   };
   ExpectSaid(cases);
@@ -1440,9 +1438,10 @@ TEST(PronunciationRules, EnglishEaBeforeADutchEnding) {
 // the lexicon says so (chique, the inflected chic).
 TEST(PronunciationRules, FrenchFinalQue) {
   const Case cases[] = {
-      {"claques", "'klAks"},        {"toque", "'tOk"},        {"calque", "'kAlk"},
-      {"brique", "'brik"},          {"tandplaque", "'tAnt.,plAk"},
-      {"pendeloque", "pEn.d@.'lOk"}, {"chique", "'Si.k@"},
+      {"claques", "'klAks"},         {"toque", "'tOk"},
+      {"calque", "'kAlk"},           {"brique", "'brik"},
+      {"tandplaque", "'tAnt.,plAk"}, {"pendeloque", "pEn.d@.'lOk"},
+      {"chique", "'Si.k@"},
   };
   ExpectSaid(cases);
 }
@@ -1463,7 +1462,7 @@ TEST(PronunciationRules, FrenchJBeforeEu) {
 // cluster (rooster) keep o:.
 TEST(PronunciationRules, EnglishOoBeforeADutchEnding) {
   const Case cases[] = {
-      {"crooners", "'kru.n@rs"}, {"groomen", "'Gru.m@"}, {"woonerf", "'wo:.nErf"},
+      {"crooners", "'kru.n@rs"},       {"groomen", "'Gru.m@"},   {"woonerf", "'wo:.nErf"},
       {"noodenting", "'no:.d@n.,tIN"}, {"rooster", "'ro:.st@r"},
   };
   ExpectSaid(cases);
