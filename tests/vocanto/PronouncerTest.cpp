@@ -585,6 +585,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"zuidpool", "'z9yt.,po:l"},
       {"eisencahier", "'Ei.s@N.ka:.,je:"}, // no ca|hier
       {"gestyled", "G@.'stAjlt"},          // the English y of style
+      {"peignoirtje", "pEnj.'wa:r.tj@"},   // a diminutive -tje after a stem in r, l, n
+      {"exemplaartjes", "Ek.sEm.'pla:r.tj@s"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -378,6 +378,28 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
     return true;
   }
+  // The diminutive -tje, -tjes after a stem the lexicon has in r, l or n keeps its sounds and
+  // stress (pincher|tje, dealer|tjes, jingle|tje is no such form: its e is said).
+  for (std::string_view tail : {"tje", "tjes"}) {
+    if (n < tail.size() + 4 || word.substr(n - tail.size()) != tail)
+      continue;
+    std::string_view stem = word.substr(0, n - tail.size());
+    char last = stem.back();
+    if (last != 'r' && last != 'l' && last != 'n')
+      continue;
+    const std::vector<Phone> *known = EngineLexicon(stem);
+    if (!known || known->size() < 2 || StressedSyllable(*known) < 0)
+      continue;
+    Ph end = known->back().phoneme;
+    if (end != Ph::R && end != Ph::L && end != Ph::N)
+      continue;
+    size_t first = out.size();
+    AppendUnstressed(*known, out);
+    AppendEndingNotation(tail == "tje" ? "tj@" : "tj@s", out);
+    MarkSyllables(out, first, out.size());
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
+    return true;
+  }
   for (const Form &form : forms) {
     if (word.size() <= form.tail.size() || word.substr(word.size() - form.tail.size()) != form.tail)
       continue;
