@@ -3264,6 +3264,15 @@ constexpr LexiconEntry Entries[] = {
     {"kilobytes", "'ki.lo:.,bAjts"},
     {"terabyte", "'tE.ra:.,bAjt"},
     {"terabytes", "'tE.ra:.,bAjts"},
+    // budget keeps its dZ in its verb in -eren
+    {"budgetteer", "bY.dZE.'te:r"},
+    {"budgetteert", "bY.dZE.'te:rt"},
+    {"budgetteerde", "bY.dZE.'te:r.d@"},
+    {"budgetteerden", "bY.dZE.'te:r.d@"},
+    {"budgetteren", "bY.dZE.'te:.r@"},
+    {"budgettering", "bY.dZE.'te:.rIN"},
+    {"gebudgetteerd", "G@.bY.dZE.'te:rt"},
+    {"gebudgetteerde", "G@.bY.dZE.'te:r.d@"},
     {"cursus", "'kYr.zYs"},
     {"cursussen", "'kYr.zY.s@"},
 };
