@@ -572,6 +572,21 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"commentaarmachine", "kO.mEn.'ta:r.ma:.,Si.n@"},
       {"plantagearbeider", "plAn.'ta:.Z@.,Ar.bEi.d@r"},
       {"bungalowdorp", "'bYN.Ga:.lo:.,dOrp"}, // the g after the ng of a loan
+      // English and French loans keep their sounds as members (the pool of a stock pul, of
+      // the earth po:l; the tense i of piste, the z of cursus, the tju of tune)
+      {"crawlslag", "'krO:l.,slAx"},
+      {"dancefeest", "'dEns.,fe:st"},
+      {"uitfaden", "'9yt.,fe:.d@"},
+      {"ijshockeyers", "'Eis.,hO.ki.j@rs"},
+      {"zandpiste", "'zAnt.,pis.t@"},
+      {"zangcursus", "'zAN.,kYr.zYs"},
+      {"eindtune", "'Ein.,tjun"},
+      {"voetbalpool", "'vud.bAl.,pul"},
+      {"zuidpool", "'z9yt.,po:l"},
+      {"eisencahier", "'Ei.s@N.ka:.,je:"}, // no ca|hier
+      {"gestyled", "G@.'stAjlt"},          // the English y of style
+      {"peignoirtje", "pEnj.'wa:r.tj@"},   // a diminutive -tje after a stem in r, l, n
+      {"exemplaartjes", "Ek.sEm.'pla:r.tj@s"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -1399,3 +1399,71 @@ TEST(PronunciationRules, LearnedSpellings) {
   };
   ExpectSaid(cases);
 }
+
+// The o with an umlaut of German and Nordic loans, not after a vowel, is 2: when open or before
+// h and Y when closed; after a vowel it is a diaeresis and the o stays o:.
+TEST(PronunciationRules, UmlautOOfLoans) {
+  const Case cases[] = {
+      {"f\366hnen", "'f2:.n@"}, {"r\366mertopf", "'r2:.m@r.tOpf"},
+      {"l\366ss", "'lYs"},      {"co\366peratie", "ko:.o:.p@.'ra:.tsi"},
+      {"\366re", "'2:.r@"},
+  };
+  ExpectSaid(cases);
+}
+
+// band is English after a kind of music or of group and before a group's members or name, Dutch
+// for tape, cloth and tyres.
+TEST(PronunciationRules, EnglishBandOfMusic) {
+  const Case cases[] = {
+      {"punkbandje", "'pYNg.,bEnt.j@"},         {"bandnaam", "'bEnt.,na:m"},
+      {"jongensband", "'jO.N@nz.,bEnt"},        {"plakband", "'plAg.,bAnt"},
+      {"geleidingsband", "G@.'lEi.dINz.,bAnt"}, {"fietsband", "'fits.,bAnt"},
+  };
+  ExpectSaid(cases);
+}
+
+// The English ea of a loan's last syllable is i also before a Dutch ending after k, m, n or s;
+// the Latin ea of two vowels stays two (me|ander, laure|aten).
+TEST(PronunciationRules, EnglishEaBeforeADutchEnding) {
+  const Case cases[] = {
+      {"streakers", "'stri.k@rs"},          {"tweaken", "'twi.k@"},
+      {"koffiecreamer", "'kO.fi.,kri.m@r"}, {"meander", "me:.'An.d@r"},
+      {"laureaten", "lAu.re:.'a:.t@"},
+  };
+  ExpectSaid(cases);
+}
+
+// The French final -que after a, i, o (an, al) closes the stressed last syllable with k, its e
+// silent; -ique has the tense i of -iek. Other French qu before -e stays k before a schwa where
+// the lexicon says so (chique, the inflected chic).
+TEST(PronunciationRules, FrenchFinalQue) {
+  const Case cases[] = {
+      {"claques", "'klAks"},         {"toque", "'tOk"},
+      {"calque", "'kAlk"},           {"brique", "'brik"},
+      {"tandplaque", "'tAnt.,plAk"}, {"pendeloque", "pEn.d@.'lOk"},
+      {"chique", "'Si.k@"},
+  };
+  ExpectSaid(cases);
+}
+
+// The French j between a vowel and eu is Z (majeur); the Dutch jeugd and jeuk keep their j.
+TEST(PronunciationRules, FrenchJBeforeEu) {
+  const Case cases[] = {
+      {"majeure", "ma:.'Z2:.r@"},
+      {"gedejeuneerd", "G@.de:.Z2:.'ne:rt"},
+      {"massajeugd", "'mA.sa:.,j2:xt"},
+      {"gejeukt", "G@.'j2:kt"},
+  };
+  ExpectSaid(cases);
+}
+
+// oo before one consonant and a Dutch ending at a morpheme's end is the u of an English loan:
+// Dutch spells that long o with one letter. Dutch members before the next (woon|erf) and a
+// cluster (rooster) keep o:.
+TEST(PronunciationRules, EnglishOoBeforeADutchEnding) {
+  const Case cases[] = {
+      {"crooners", "'kru.n@rs"},       {"groomen", "'Gru.m@"},   {"woonerf", "'wo:.nErf"},
+      {"noodenting", "'no:.d@n.,tIN"}, {"rooster", "'ro:.st@r"},
+  };
+  ExpectSaid(cases);
+}

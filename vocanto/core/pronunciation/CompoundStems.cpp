@@ -495,8 +495,8 @@ const std::string_view CompoundStems[] = {
     "botsing", "bumper", "koppeling", "carburateur", "cilinder", "radiateur", "chassis",
     "carrosserie", "navigatie", "airbag",
     // technology and computing (modem|kabel, microfoon|standaard, paneel|deur)
-    "oplader", "modem", "hardware", "gebruiker", "resolutie", "microfoon", "paneel",
-    "vervuiling", "recycling",
+    "oplader", "modem", "hardware", "gebruiker", "resolutie", "microfoon", "paneel", "vervuiling",
+    "recycling",
     // nature: plants, land and water (netel|doek, oever|zwaluw, leem|grond)
     "netel", "straal", "stang", "klier", "koets", "splinter", "hulst", "lavendel", "hortensia",
     "geranium", "begonia", "orchidee", "cactus", "bamboe", "heester", "poel", "greppel", "monding",
@@ -772,7 +772,11 @@ const std::string_view CompoundStems[] = {
     // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
     "gevoelen",
     // strip, a noun of its own (strip|album, film|strip, magneet|strip)
-    "strip"};
+    "strip",
+    // tune, an English loan the lexicon says, as a last member (openings|tune, eind|tune)
+    "tune",
+    // cahier, French in the lexicon, as a last member (dictaat|cahier, eisen|cahier)
+    "cahier"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -378,6 +378,28 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
     return true;
   }
+  // The diminutive -tje, -tjes after a stem the lexicon has in r, l or n keeps its sounds and
+  // stress (pincher|tje, dealer|tjes, jingle|tje is no such form: its e is said).
+  for (std::string_view tail : {"tje", "tjes"}) {
+    if (n < tail.size() + 4 || word.substr(n - tail.size()) != tail)
+      continue;
+    std::string_view stem = word.substr(0, n - tail.size());
+    char last = stem.back();
+    if (last != 'r' && last != 'l' && last != 'n')
+      continue;
+    const std::vector<Phone> *known = EngineLexicon(stem);
+    if (!known || known->size() < 2 || StressedSyllable(*known) < 0)
+      continue;
+    Ph end = known->back().phoneme;
+    if (end != Ph::R && end != Ph::L && end != Ph::N)
+      continue;
+    size_t first = out.size();
+    AppendUnstressed(*known, out);
+    AppendEndingNotation(tail == "tje" ? "tj@" : "tj@s", out);
+    MarkSyllables(out, first, out.size());
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
+    return true;
+  }
   for (const Form &form : forms) {
     if (word.size() <= form.tail.size() || word.substr(word.size() - form.tail.size()) != form.tail)
       continue;
@@ -934,6 +956,39 @@ bool LearnedEndingAsStem(std::string_view word, const Part (&parts)[MaxParts], s
   return false;
 }
 
+// The band of a music group is English (bEnt): after a member that names a kind of music or of
+// group (metal|band, meiden|band, begeleidings|band) and before a member of the group or its
+// name (band|leider, band|lid, band|naam). A band of cloth or tape, a tyre or a tie is Dutch
+// (plak|band, fiets|band, familie|band), and so is band alone.
+bool MusicBand(std::string_view letters, const Part *parts, size_t count, size_t p) {
+  // (a group's plural is bands: cover|banden are the covers of tyres)
+  if (parts[p].kind != PartKind::Stem ||
+      letters.substr(parts[p].begin, parts[p].stemEnd - parts[p].begin) != "band" ||
+      letters.substr(parts[p].stemEnd, 2) == "en")
+    return false;
+  // The letters before band, a linking s dropped, end in one of these (hard|rock, heavy|metal,
+  // begeleiding|s; not ge|leiding|s|band, the physicist's band).
+  static constexpr std::string_view before[] = {
+      "metal",  "rock",    "pop",      "punk",      "jazz",        "blues",      "soul",   "funk",
+      "folk",   "country", "gospel",   "hiphop",    "disco",       "cover",      "cult",   "party",
+      "salsa",  "reggae",  "ska",      "live",      "meiden",      "meisje",     "jongen", "boy",
+      "big",    "brass",   "feest",    "hardcore",  "wave",        "grunge",     "indie",  "show",
+      "kaseko", "kawina",  "carnaval", "lieveling", "begeleiding", "gelegenheid"};
+  std::string_view head = letters.substr(0, parts[p].begin);
+  auto endsIn = [&](std::string_view tail) {
+    return head.size() >= tail.size() && head.substr(head.size() - tail.size()) == tail;
+  };
+  for (std::string_view b : before)
+    if (endsIn(b) || (head.size() > b.size() && head.back() == 's' &&
+                      head.substr(head.size() - 1 - b.size(), b.size()) == b))
+      return true;
+  static constexpr std::string_view after[] = {"leider", "leiders", "lid",       "leden",
+                                               "naam",   "namen",   "genoot",    "genoten",
+                                               "leven",  "foto",    "wedstrijd", "wedstrijden"};
+  return p + 1 < count &&
+         IsOneOf(letters.substr(parts[p + 1].begin, parts[p + 1].end - parts[p + 1].begin), after);
+}
+
 } // namespace
 
 void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress stress,
@@ -1039,6 +1094,12 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
       syllable =
           SpellMorpheme(spelling, wordEnd && p + 1 == count, out, stressSpelling, knownStress);
     }
+    if (MusicBand(letters, parts, count, p))
+      for (size_t k = begin; k < out.size(); ++k)
+        if (out[k].phoneme == Ph::A) {
+          out[k].phoneme = Ph::E;
+          break;
+        }
     stems[stemCount++] = {begin, out.size(), syllable, spelling};
   }
   if (stemCount == 0)

@@ -161,6 +161,18 @@ size_t Morpheme::SplitVowel(size_t i) {
   case 0xEE:
     AddVowel(Ph::Ii, i, i + 1);
     return i + 1;
+  case 0xF6: // the German and Nordic o with an umlaut (not after a vowel, where it is a
+             // diaeresis: co�peratie): long 2: when open or before h (fr�bel, f�hn), Y closed
+             // (r�ntgen, l�ss)
+    if (i == 0 || !VowelAt(i - 1)) {
+      if (At(i + 1) == 'h' && !VowelAt(i + 2)) {
+        AddVowel(Ph::Eu, i, i + 2);
+        return i + 2;
+      }
+      AddLetterVowel(static_cast<char>(0xF6), i);
+      return i + 1;
+    }
+    break;
   default:
     break;
   }
@@ -250,7 +262,18 @@ size_t Morpheme::SplitVowel(size_t i) {
     while (k < text_.size() && !VowelAt(k))
       ++k;
     bool last = k == text_.size() && k > i + 2 && k - (i + 2) <= 2;
-    if (last) {
+    // ... also before a Dutch ending of the loan's forms after one k, m, n or s (streak|en,
+    // clean|er, cream|er, speak|ing, pleas|en); the Latin ea of two vowels has other consonants
+    // before such endings (are|al|en, laure|at|en, me|ander, se|ance, cine|ast|en)
+    static constexpr std::string_view endings[] = {"en",   "er",    "ers", "e",    "ing",
+                                                   "ings", "ingen", "end", "ende", "t",
+                                                   "te",   "ten",   "de",  "den"};
+    char consonant = At(i + 2);
+    bool beforeEnding =
+        k == i + 3 &&
+        (consonant == 'k' || consonant == 'm' || consonant == 'n' || consonant == 's') &&
+        IsOneOf(text_.substr(k), endings);
+    if (last || beforeEnding) {
       AddVowel(Ph::Ii, i, i + 2);
       return i + 2;
     }
@@ -361,6 +384,18 @@ size_t Morpheme::SplitVowel(size_t i) {
       return i + 2;
     }
   }
+  // Dutch spells a long o before one consonant and a vowel with one o (bomen, boten): oo there
+  // is the English u of a loan before its Dutch ending (boom|er, boot|en, croon|er, cook|er).
+  // (only before such an ending at the morpheme's end and not after d: a Dutch member before
+  // the next is no such form, woon|erf, nood|enting)
+  static constexpr std::string_view ooEndings[] = {"en",   "er",  "ers",  "end",
+                                                   "ende", "ing", "ings", "ingen"};
+  if (Is(i, "oo") && Plain(i + 1) && i + 3 < text_.size() && !VowelAt(i + 2) && At(i + 2) != 'r' &&
+      At(i + 2) != 'j' && At(i + 2) != 'w' && At(i + 2) != 'h' && At(i + 2) != 'd' &&
+      IsOneOf(text_.substr(i + 3), ooEndings)) {
+    AddVowel(Ph::Uu, i, i + 2);
+    return i + 2;
+  }
   if (Is(i, "iee")) { // dieet, ingenieer: i, then ee
     AddLetterVowel('i', i);
     return i + 1;
@@ -424,6 +459,24 @@ size_t Morpheme::SplitConsonant(size_t i) {
   // liqueur, mannequin, marquis); the Latin qu is kw (frequent, consequentie, aquarium).
   if (Is(i, "qu") && i > 0) {
     std::string_view after = text_.substr(i + 2);
+    // A final -que after a, i, o (and an, al) is a k closing the stressed last syllable, its e
+    // silent: plaque plAk, clique klik with the tense i of -iek, epoque e:.pOk, petanque.
+    if ((after == "e" || after == "es") && i >= 2 && count_ > 0) {
+      size_t v = VowelAt(i - 1) ? i - 1 : i - 2;
+      char vowel = At(v);
+      bool single = v == 0 || !VowelAt(v - 1);
+      if (single && (v == i - 1 || At(i - 1) == 'n' || At(i - 1) == 'l') &&
+          (vowel == 'a' || vowel == 'i' || vowel == 'o') &&
+          units_[count_ - (v == i - 1 ? 1 : 2)].kind == Unit::Vowel) {
+        Unit &nucleus = units_[count_ - (v == i - 1 ? 1 : 2)];
+        if (vowel == 'i') {
+          nucleus.letter = 0;
+          nucleus.phonemes[0] = Ph::Ii;
+        }
+        AddConsonant(i, i + 3, Ph::K);
+        return i + 3;
+      }
+    }
     static constexpr std::string_view frenchEnds[] = {"e",     "es",   "et",    "ets",   "etje",
                                                       "etjes", "ette", "ettes", "eur",   "eurs",
                                                       "in",    "ins",  "is",    "eetje", "eetjes"};
@@ -657,7 +710,11 @@ size_t Morpheme::SplitConsonant(size_t i) {
     phoneme = Ph::H;
     break;
   case 'j':
-    phoneme = Ph::J;
+    // the French j between a vowel and eu is Z (dejeuneren, majeur); not before the Dutch jeugd
+    // and jeuk (massa|jeugd)
+    phoneme = i > 0 && VowelAt(i - 1) && Is(i + 1, "eu") && At(i + 3) != 'g' && At(i + 3) != 'k'
+                  ? Ph::Zh
+                  : Ph::J;
     break;
   case 'k':
     phoneme = Ph::K;
@@ -878,10 +935,13 @@ Ph Morpheme::VowelOf(size_t u, int syllable, int syllables, bool closed, bool st
   }
   case 'e':
     break;
+  case static_cast<char>(0xF6):
+    return closed ? Ph::Y : Ph::Eu;
   default:
     return closed ? Ph::E : Ph::Ee;
   }
-  // The ë of a final -ën, -ër, -ës is a schwa (knieën, bacteriën, Belgiër), as an e there is.
+  // The ë of a final -ën, -ër, -ës is a schwa (knieën, bacteriën, Belgiër), as an e there
+  // is.
   if (!stressed && last && syllable > 0 && HasDiaeresis(text_[unit.begin])) {
     std::string_view coda = text_.substr(unit.end);
     if (coda.empty() || coda == "n" || coda == "r" || coda == "s" || coda == "rs")
