@@ -91,8 +91,8 @@ def canonical(phonemes, word):
     for k, ph in enumerate(p):
         nxt = p[k + 1] if k + 1 < len(p) else None
         prev = out[-1] if out else None
-        if ph in ("m", "N") and nxt in ("p", "b", "m", "k", "g", "G", "x"):
-            ph = "n"
+        if ph in ("m", "N") and nxt in ("p", "b", "m", "k", "g", "G", "x") and nxt != ph:
+            ph = "n"  # (m before m is one m, merged below: kam|machine)
         if ph == "n" and prev == "@" and nxt is not None and linking_n(p[k + 1:]):
             continue
         if ph in ("j", "w") and prev in VOWELS and prev != "@" and nxt in VOWELS:
