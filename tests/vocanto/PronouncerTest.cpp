@@ -247,6 +247,15 @@ TEST(Pronouncer, SpellingRules) {
       {"teleurstellend", "t@.'l2:r.,stE.l@nt"},
       {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
       {"waslijsten", "'wAs.,lEi.st@"},
+      // a short first stem keeps its closed syllable before a last part in r or l that the
+      // stems lack (no da:.klEi); a longer stem or a loan that begins so stays whole
+      {"daklei", "'dAk.,lEi"},
+      {"toplui", "'tOp.,l9y"},
+      {"deklatten", "'dEk.,lA.t@"},
+      {"weblogs", "'wEp.,lOxs"},
+      {"natronzout", "'na:.trOn.,zAut"},
+      {"matroos", "ma:.'tro:s"},
+      {"patrijzen", "pa:.'trEi.z@"},
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},

@@ -772,7 +772,10 @@ const std::string_view CompoundStems[] = {
     // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
     "gevoelen",
     // strip, a noun of its own (strip|album, film|strip, magneet|strip)
-    "strip"};
+    "strip",
+    // words that begin as a short stem before r or l and are first members whole (natron|zout,
+    // hitler|snor), not dak|riet
+    "natron", "kaproen", "saprofyt", "hitler"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

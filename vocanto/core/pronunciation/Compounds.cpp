@@ -878,6 +878,15 @@ bool ShortLastMember(std::string_view part) {
          !IsVowelLetter(part[2]) && part.substr(1) != "ig" && !IsOneOf(part, suffixes);
 }
 
+// Whether a stem of the table longer than three letters begins the word: its first member then
+// (paprika|atje, natrium|chloride), not the short stem in it (pap, nat).
+bool LongerFirstStem(std::string_view word) {
+  for (size_t k = 4; k < word.size() && k <= Table().Longest(word); ++k)
+    if (Table().Find(word.substr(0, k)))
+      return true;
+  return false;
+}
+
 // Whether text begins with a particle or a stem of the table of four letters or more as it is
 // spelled alone, with more letters after it: a member that may follow another (aan|vraag,
 // artikel, onder|zoek).
@@ -1654,7 +1663,16 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                             (ParticipleEnd(word.substr(a)) || end.substr(1) == "en");
           // (and be- and ver- before a verbal noun in -ing: dak|be|glazing, bus|ver|binding)
           bool verbalNoun = (p == 0 || p == 3) && !afterUnknown && end == "ing" && n - a >= 6;
-          bool leftOk = i == 0 || here.particle || here.knownLong ||
+          // (and a first stem of one closed syllable of a short vowel before a last part that
+          // begins with r or l, which its consonant would make an onset with: dak|riet,
+          // nok|lijnen, top|lui, staf|rijm, not da:.kriet)
+          const bool shortStemBeforeOnset =
+              i == 3 && a == i && here.from == 0 && here.coreBegin == 0 && !here.particle &&
+              !here.linked && !afterUnknown && p == std::size(Prefixes) &&
+              !IsVowelLetter(word[0]) && IsVowelLetter(word[1]) && word[1] != 'y' &&
+              std::string_view("bdfgkpt").find(word[2]) != std::string_view::npos &&
+              (word[3] == 'r' || word[3] == 'l') && n - a >= 3 && !LongerFirstStem(word);
+          bool leftOk = i == 0 || here.particle || here.knownLong || shortStemBeforeOnset ||
                         (p < std::size(Prefixes) &&
                          (here.beforePrefix || here.linked || participle || verbalNoun));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
@@ -1710,6 +1728,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // which may be a schwa: toe|ren is toeren; nor the adverb opzij)
           const bool schwaLike = n == a + 3 && word[a + 1] == 'e' &&
                                  (word[a + 2] == 'n' || word[a + 2] == 'r' || word[a + 2] == 'l');
+          if (shortStemBeforeOnset)
+            shortest = 3;
           if (here.particle && here.from == 0 && n == a + 3 && !IsVowelLetter(word[a]) &&
               IsVowelLetter(word[a + 1]) && !IsVowelLetter(word[a + 2]) && !schwaLike &&
               word.substr(0, a) != "on" && word != "opzij")
@@ -1722,6 +1742,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             const bool shortLast = b == n && b - a == 3 && ShortLastMember(word.substr(a)) &&
                                    here.knownLong && !here.linked && a == i;
+            // (that part is the last, of three syllables at most: the rest of a learned word
+            // stays whole, nat|riumchloride is natrium|chloride)
+            if (shortStemBeforeOnset && (b < n || VowelGroups(word.substr(a)) > 3))
+              continue;
             if ((b < a + shortest && !shortFirst && !shortLast) || !vowel ||
                 !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||

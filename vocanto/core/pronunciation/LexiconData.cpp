@@ -3182,6 +3182,8 @@ constexpr LexiconEntry Entries[] = {
     {"privilege", "pri.vi.'le:.Z@"},
     {"rantsoen", "rAn.'tsun"},
     {"transport", "trAns.'pOrt"},
+    // an interjection that begins as a short stem before r (not sap|risti)
+    {"sapristi", "sa:.'prIs.ti"},
 };
 
 } // namespace
