@@ -581,6 +581,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"commentaarmachine", "kO.mEn.'ta:r.ma:.,Si.n@"},
       {"plantagearbeider", "plAn.'ta:.Z@.,Ar.bEi.d@r"},
       {"bungalowdorp", "'bYN.Ga:.lo:.,dOrp"}, // the g after the ng of a loan
+      {"bioscoopkaartje", "bi.Os.'ko:p.,ka:r.tj@"}, // the short o of bi.Os
+      {"komkommersoep", "kOm.'kO.m@r.,sup"},        // stressed on its second syllable
+      {"tornooiploeg", "tOr.'no:j.,plux"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -3184,6 +3184,10 @@ constexpr LexiconEntry Entries[] = {
     {"transport", "trAns.'pOrt"},
     // an interjection that begins as a short stem before r (not sap|risti)
     {"sapristi", "sa:.'prIs.ti"},
+    // frequent first members whose stress or vowels the rules miss, kept in every compound
+    {"bioscoop", "bi.Os.'ko:p"},
+    {"komkommer", "kOm.'kO.m@r"},
+    {"tornooi", "tOr.'no:j"},
 };
 
 } // namespace
