@@ -256,6 +256,9 @@ TEST(Pronouncer, SpellingRules) {
       {"natronzout", "'na:.trOn.,zAut"},
       {"matroos", "ma:.'tro:s"},
       {"patrijzen", "pa:.'trEi.z@"},
+      // of two cuts of the same cost, a known first stem wins over a short part the stems lack
+      {"kerkrat", "'kErk.,rAt"},
+      {"mengras", "'mEN.,rAs"},
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},

@@ -1759,8 +1759,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (a == 0 && b < n && b >= 3 && !IsVowelLetter(word[b - 1]) &&
                 IsParticle(word.substr(0, b - 1)))
               continue;
-            Step step = StepTo(
-                here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a), i, a, b);
+            // (a short first part the stems lack costs a little more, so that a known stem
+            // with the same cost wins: ring|rot, not rin|grot)
+            const int shortFirstCost = shortFirst && b - a < MinUnknownLetters ? 1 : 0;
+            Step step = StepTo(here.cost + prefixCost + UnknownCost +
+                                   UnknownLetterCost * int(b - a) + shortFirstCost,
+                               i, a, b);
             step.unknown = true;
             relax(b, 1, step);
           }
