@@ -587,6 +587,9 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"bioscoopkaartje", "bi.Os.'ko:p.,ka:r.tj@"}, // the short o of bi.Os
       {"komkommersoep", "kOm.'kO.m@r.,sup"},        // stressed on its second syllable
       {"tornooiploeg", "tOr.'no:j.,plux"},
+      {"eetplezier", "'e:t.pl@.,zir"}, // plezier a member after a short stem too
+      {"rijplezier", "'rEi.pl@.,zir"},
+      {"schaatspiste", "'sxa:ts.,pis.t@"}, // the noun piste, not the -iste of harpiste
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

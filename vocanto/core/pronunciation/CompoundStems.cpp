@@ -775,7 +775,9 @@ const std::string_view CompoundStems[] = {
     "strip",
     // words that begin as a short stem before r or l and are first members whole (natron|zout,
     // hitler|snor), not dak|riet
-    "natron", "kaproen", "saprofyt", "hitler"};
+    "natron", "kaproen", "saprofyt", "hitler",
+    // plezier, a frequent last member also after a short stem (ski|plezier, eet|plezier)
+    "plezier"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

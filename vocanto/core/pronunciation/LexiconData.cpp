@@ -3188,6 +3188,9 @@ constexpr LexiconEntry Entries[] = {
     {"bioscoop", "bi.Os.'ko:p"},
     {"komkommer", "kOm.'kO.m@r"},
     {"tornooi", "tOr.'no:j"},
+    {"displezier", "dIs.pl@.'zir"}, // the learned dis- before plezier, stressed on its end
+    {"piste", "'pis.t@"},           // the French i of a noun (ski|piste), not -iste
+    {"gepiste", "G@.'pIs.t@"},      // the participle of pissen, not ge|piste
 };
 
 } // namespace
