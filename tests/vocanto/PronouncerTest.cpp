@@ -259,6 +259,7 @@ TEST(Pronouncer, SpellingRules) {
       // of two cuts of the same cost, a known first stem wins over a short part the stems lack
       {"kerkrat", "'kErk.,rAt"},
       {"mengras", "'mEN.,rAs"},
+      {"gelijkwording", "G@.'lEik.,wOr.dIN"}, // no kw onset across the seam
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},

@@ -777,7 +777,9 @@ const std::string_view CompoundStems[] = {
     // hitler|snor), not dak|riet
     "natron", "kaproen", "saprofyt", "hitler",
     // plezier, a frequent last member also after a short stem (ski|plezier, eet|plezier)
-    "plezier"};
+    "plezier",
+    // wording, the verbal noun of worden, a last member after an adjective (bewust|wording)
+    "wording"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
