@@ -256,6 +256,9 @@ TEST(Pronouncer, SpellingRules) {
       {"natronzout", "'na:.trOn.,zAut"},
       {"matroos", "ma:.'tro:s"},
       {"patrijzen", "pa:.'trEi.z@"},
+      {"putranden", "'pYt.,rAn.d@"}, // and before a known stem and -en after a part it lacks
+      {"loglijnen", "'lOx.,lEi.n@"},
+      {"capriolen", "ka:.pri.'o:.l@"},
       // of two cuts of the same cost, a known first stem wins over a short part the stems lack
       {"kerkrat", "'kErk.,rAt"},
       {"mengras", "'mEN.,rAs"},

@@ -1580,7 +1580,15 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // one: laf|hart|ig, gul|hart|ig, eng|hart|ig, kort|zinn|ig)
             static constexpr std::string_view mindNouns[] = {"hart", "moed", "zinn"};
             bool phraseIg = tail.substr(0, 2) == "ig" && IsOneOf(word.substr(a, b - a), mindNouns);
+            // (nor a stem in r or l and a plural's -en after an obstruent that would make an
+            // onset with it: the seam keeps the first part's closed syllable, nok|lijn|en, not
+            // no:.klijnen; a c begins no Dutch stem, cap|riol|en is capriolen)
+            const bool onsetSeam =
+                longStem && i == 3 && threeLetterFirstPart && tail == "en" && word[0] != 'c' &&
+                (word[a] == 'r' || word[a] == 'l') &&
+                std::string_view("bdfgkpt").find(word[i - 1]) != std::string_view::npos;
             if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam && !phraseIg &&
+                !onsetSeam &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a
