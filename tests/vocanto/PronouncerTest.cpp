@@ -263,6 +263,8 @@ TEST(Pronouncer, SpellingRules) {
       {"kerkrat", "'kErk.,rAt"},
       {"mengras", "'mEN.,rAs"},
       {"gelijkwording", "G@.'lEik.,wOr.dIN"}, // no kw onset across the seam
+      {"meisjeshoofd", "'mEi.sj@s.,ho:ft"},   // a linking s before h, no English sh
+      {"coffeeshops", "kO.'fe:.,SOps"},
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},

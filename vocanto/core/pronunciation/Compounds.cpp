@@ -1598,9 +1598,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // ... but before a consonant it begins no syllable with (liefde|s|brief, vrede|s|
             // verdrag; lengte|streep, not lengtes|treep; after o and a too: retro|stijl,
             // infra|structuur)
+            // (but the English sh is no onset after a stem's schwa: dames|hoed, meisjes|hart,
+            // vredes|handhaver; coffee|shop ends in no schwa)
+            const bool schwaBeforeH = c < n && word[c] == 'h' && word[b - 1] == 'e' && b >= 2 &&
+                                      !IsVowelLetter(word[b - 2]);
             if (!final && tail == "s" &&
                 (word[b - 1] == 'e' || word[b - 1] == 'o' || word[b - 1] == 'a') &&
-                (c >= n || IsVowelLetter(word[c]) || BeginsWithOnset(word.substr(b))))
+                (c >= n || IsVowelLetter(word[c]) ||
+                 (BeginsWithOnset(word.substr(b)) && !schwaBeforeH)))
               return;
             // A linking e before -eer, -eren is a verb's ending (stress|erend, not stress|e|rend).
             if (!final && tail == "e" &&
