@@ -593,6 +593,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"bioscoopkaartje", "bi.Os.'ko:p.,ka:r.tj@"}, // the short o of bi.Os
       {"komkommersoep", "kOm.'kO.m@r.,sup"},        // stressed on its second syllable
       {"tornooiploeg", "tOr.'no:j.,plux"},
+      {"gepredikte", "G@.'pre:.d@k.t@"},         // the schwa of predik
+      {"haatpredikers", "'ha:t.,pre:.d@.k@rs"}, // prediker a member of its own
       {"eetplezier", "'e:t.pl@.,zir"}, // plezier a member after a short stem too
       {"rijplezier", "'rEi.pl@.,zir"},
       {"schaatspiste", "'sxa:ts.,pis.t@"}, // the noun piste, not the -iste of harpiste

@@ -779,7 +779,9 @@ const std::string_view CompoundStems[] = {
     // plezier, a frequent last member also after a short stem (ski|plezier, eet|plezier)
     "plezier",
     // wording, the verbal noun of worden, a last member after an adjective (bewust|wording)
-    "wording"};
+    "wording",
+    // the verb prediken, whose agent prediker is a last member (boete|prediker, haat|prediker)
+    "predik", "prediker"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -3191,6 +3191,10 @@ constexpr LexiconEntry Entries[] = {
     {"displezier", "dIs.pl@.'zir"}, // the learned dis- before plezier, stressed on its end
     {"piste", "'pis.t@"},           // the French i of a noun (ski|piste), not -iste
     {"gepiste", "G@.'pIs.t@"},      // the participle of pissen, not ge|piste
+    {"predik", "'pre:.d@k"},        // the schwa of prediken, prediker (the i of predikant is full)
+    {"prediken", "'pre:.d@.k@"},
+    {"prediker", "'pre:.d@.k@r"},
+    {"predikers", "'pre:.d@.k@rs"},
 };
 
 } // namespace
