@@ -265,6 +265,8 @@ TEST(Pronouncer, SpellingRules) {
       {"gelijkwording", "G@.'lEik.,wOr.dIN"}, // no kw onset across the seam
       {"meisjeshoofd", "'mEi.sj@s.,ho:ft"},   // a linking s before h, no English sh
       {"coffeeshops", "kO.'fe:.,SOps"},
+      {"verstoptheid", "v@r.'stOpt.,hEit"}, // the t of the participle before -heid, no th
+      {"striktheid", "'strIkt.,hEit"},
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},
