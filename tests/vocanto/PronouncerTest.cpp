@@ -597,6 +597,7 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"tornooiploeg", "tOr.'no:j.,plux"},
       {"gepredikte", "G@.'pre:.d@k.t@"},         // the schwa of predik
       {"haatpredikers", "'ha:t.,pre:.d@.k@rs"}, // prediker a member of its own
+      {"bulterri\353rs", "'bYl.,tE.ri.@rs"},     // and terrier, stressed on its first
       {"eetplezier", "'e:t.pl@.,zir"}, // plezier a member after a short stem too
       {"rijplezier", "'rEi.pl@.,zir"},
       {"schaatspiste", "'sxa:ts.,pis.t@"}, // the noun piste, not the -iste of harpiste

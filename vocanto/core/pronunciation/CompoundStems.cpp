@@ -781,7 +781,9 @@ const std::string_view CompoundStems[] = {
     // wording, the verbal noun of worden, a last member after an adjective (bewust|wording)
     "wording",
     // the verb prediken, whose agent prediker is a last member (boete|prediker, haat|prediker)
-    "predik", "prediker"};
+    "predik", "prediker",
+    // terrier, a last member after the breed (bul|terrier, fox|terrier)
+    "terri\353r"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -3195,6 +3195,8 @@ constexpr LexiconEntry Entries[] = {
     {"prediken", "'pre:.d@.k@"},
     {"prediker", "'pre:.d@.k@r"},
     {"predikers", "'pre:.d@.k@rs"},
+    {"terri\353r", "'tE.ri.@r"}, // stressed on its first syllable, also as a member (fox|terrier)
+    {"terri\353rs", "'tE.ri.@rs"},
 };
 
 } // namespace
