@@ -267,6 +267,7 @@ TEST(Pronouncer, SpellingRules) {
       {"coffeeshops", "kO.'fe:.,SOps"},
       {"verstoptheid", "v@r.'stOpt.,hEit"}, // the t of the participle before -heid, no th
       {"striktheid", "'strIkt.,hEit"},
+      {"slaafsheid", "'sla:fs.,hEit"}, // nor the s of an adjective in s, no sh
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},

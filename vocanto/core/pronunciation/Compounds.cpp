@@ -1713,8 +1713,11 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (i > 0 && GreekEndingAfterO(word.substr(a)))
             continue;
           // ... nor with the t of a participle or adjective before -heid, which is no th
-          // (volmaakt|heid, strikt|heid; not volmaak|theid)
-          if (a == i && i > 0 && (word.substr(a) == "theid" || word.substr(a) == "theden"))
+          // (volmaakt|heid, strikt|heid; not volmaak|theid, nor after a prefix)
+          // (nor with the s of an adjective in s before -heid: slaafs|heid, vers|heid, not
+          // ver|sheid)
+          if (i > 0 && (word.substr(a) == "theid" || word.substr(a) == "theden" ||
+                        word.substr(a) == "sheid" || word.substr(a) == "sheden"))
             continue;
           // No part the stems lack begins with the ch of an sch (dood|schrikt, not doods|chrikt)
           if (a == i && i > 0 && word[i - 1] == 's' && word.substr(a, 2) == "ch")

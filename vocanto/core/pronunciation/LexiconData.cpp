@@ -3197,6 +3197,7 @@ constexpr LexiconEntry Entries[] = {
     {"predikers", "'pre:.d@.k@rs"},
     {"terri\353r", "'tE.ri.@r"}, // stressed on its first syllable, also as a member (fox|terrier)
     {"terri\353rs", "'tE.ri.@rs"},
+    {"versheid", "'vErs.hEit"}, // vers and -heid, no ver- before an English sh
 };
 
 } // namespace
