@@ -3198,6 +3198,10 @@ constexpr LexiconEntry Entries[] = {
     {"terri\353r", "'tE.ri.@r"}, // stressed on its first syllable, also as a member (fox|terrier)
     {"terri\353rs", "'tE.ri.@rs"},
     {"versheid", "'vErs.hEit"}, // vers and -heid, no ver- before an English sh
+    // adjectives of a phrase, stressed on their last member's stem
+    {"eigenaardig", ",Ei.G@.'na:r.d@x"},
+    {"buitengewoon", ",b9y.t@.G@.'wo:n"},
+    {"krijgshaftig", ",krEixs.'hAf.t@x"},
 };
 
 } // namespace
