@@ -783,7 +783,9 @@ const std::string_view CompoundStems[] = {
     // the verb prediken, whose agent prediker is a last member (boete|prediker, haat|prediker)
     "predik", "prediker",
     // terrier, a last member after the breed (bul|terrier, fox|terrier)
-    "terri\353r"};
+    "terri\353r",
+    // veteraan, which the particle aan after veter would cut (oorlogs|veteraan, veteran|en)
+    "veteraan"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

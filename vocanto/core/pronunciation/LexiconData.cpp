@@ -3202,6 +3202,7 @@ constexpr LexiconEntry Entries[] = {
     {"eigenaardig", ",Ei.G@.'na:r.d@x"},
     {"buitengewoon", ",b9y.t@.G@.'wo:n"},
     {"krijgshaftig", ",krEixs.'hAf.t@x"},
+    {"veteraan", "ve:.t@.'ra:n"}, // one learned word, not veter|aan
 };
 
 } // namespace
