@@ -3203,6 +3203,9 @@ constexpr LexiconEntry Entries[] = {
     {"buitengewoon", ",b9y.t@.G@.'wo:n"},
     {"krijgshaftig", ",krEixs.'hAf.t@x"},
     {"veteraan", "ve:.t@.'ra:n"}, // one learned word, not veter|aan
+    // op and a noun made on a verb, whose lage and lader are Dutch, not the -age of garage
+    {"oplage", "'Op.la:.G@"},
+    {"oplader", "'Op.la:.d@r"},
 };
 
 } // namespace
