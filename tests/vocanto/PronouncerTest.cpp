@@ -247,6 +247,27 @@ TEST(Pronouncer, SpellingRules) {
       {"teleurstellend", "t@.'l2:r.,stE.l@nt"},
       {"decimaalteken", "de:.si.'ma:l.,te:.k@"},
       {"waslijsten", "'wAs.,lEi.st@"},
+      // a short first stem keeps its closed syllable before a last part in r or l that the
+      // stems lack (no da:.klEi); a longer stem or a loan that begins so stays whole
+      {"daklei", "'dAk.,lEi"},
+      {"toplui", "'tOp.,l9y"},
+      {"deklatten", "'dEk.,lA.t@"},
+      {"weblogs", "'wEp.,lOxs"},
+      {"natronzout", "'na:.trOn.,zAut"},
+      {"matroos", "ma:.'tro:s"},
+      {"patrijzen", "pa:.'trEi.z@"},
+      {"putranden", "'pYt.,rAn.d@"}, // and before a known stem and -en after a part it lacks
+      {"loglijnen", "'lOx.,lEi.n@"},
+      {"capriolen", "ka:.pri.'o:.l@"},
+      // of two cuts of the same cost, a known first stem wins over a short part the stems lack
+      {"kerkrat", "'kErk.,rAt"},
+      {"mengras", "'mEN.,rAs"},
+      {"gelijkwording", "G@.'lEik.,wOr.dIN"}, // no kw onset across the seam
+      {"meisjeshoofd", "'mEi.sj@s.,ho:ft"},   // a linking s before h, no English sh
+      {"coffeeshops", "kO.'fe:.,SOps"},
+      {"verstoptheid", "v@r.'stOpt.,hEit"}, // the t of the participle before -heid, no th
+      {"striktheid", "'strIkt.,hEit"},
+      {"slaafsheid", "'sla:fs.,hEit"}, // nor the s of an adjective in s, no sh
       {"slavenschepen", "'sla:.v@n.,sxe:.p@"},
       {"plantensap", "'plAn.t@n.,sAp"},
       {"katerstede", "'ka:.t@r.,ste:.d@"},
@@ -587,6 +608,15 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"gestyled", "G@.'stAjlt"},          // the English y of style
       {"peignoirtje", "pEnj.'wa:r.tj@"},   // a diminutive -tje after a stem in r, l, n
       {"exemplaartjes", "Ek.sEm.'pla:r.tj@s"},
+      {"bioscoopkaartje", "bi.Os.'ko:p.,ka:r.tj@"}, // the short o of bi.Os
+      {"komkommersoep", "kOm.'kO.m@r.,sup"},        // stressed on its second syllable
+      {"tornooiploeg", "tOr.'no:j.,plux"},
+      {"gepredikte", "G@.'pre:.d@k.t@"},         // the schwa of predik
+      {"haatpredikers", "'ha:t.,pre:.d@.k@rs"}, // prediker a member of its own
+      {"bulterri\353rs", "'bYl.,tE.ri.@rs"},     // and terrier, stressed on its first
+      {"eetplezier", "'e:t.pl@.,zir"}, // plezier a member after a short stem too
+      {"rijplezier", "'rEi.pl@.,zir"},
+      {"schaatspiste", "'sxa:ts.,pis.t@"}, // the noun piste, not the -iste of harpiste
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

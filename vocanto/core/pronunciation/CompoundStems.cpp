@@ -776,7 +776,20 @@ const std::string_view CompoundStems[] = {
     // tune, an English loan the lexicon says, as a last member (openings|tune, eind|tune)
     "tune",
     // cahier, French in the lexicon, as a last member (dictaat|cahier, eisen|cahier)
-    "cahier"};
+    "cahier",
+    // words that begin as a short stem before r or l and are first members whole (natron|zout,
+    // hitler|snor), not dak|riet
+    "natron", "kaproen", "saprofyt", "hitler",
+    // plezier, a frequent last member also after a short stem (ski|plezier, eet|plezier)
+    "plezier",
+    // wording, the verbal noun of worden, a last member after an adjective (bewust|wording)
+    "wording",
+    // the verb prediken, whose agent prediker is a last member (boete|prediker, haat|prediker)
+    "predik", "prediker",
+    // terrier, a last member after the breed (bul|terrier, fox|terrier)
+    "terri\353r",
+    // veteraan, which the particle aan after veter would cut (oorlogs|veteraan, veteran|en)
+    "veteraan"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -878,6 +878,15 @@ bool ShortLastMember(std::string_view part) {
          !IsVowelLetter(part[2]) && part.substr(1) != "ig" && !IsOneOf(part, suffixes);
 }
 
+// Whether a stem of the table longer than three letters begins the word: its first member then
+// (paprika|atje, natrium|chloride), not the short stem in it (pap, nat).
+bool LongerFirstStem(std::string_view word) {
+  for (size_t k = 4; k < word.size() && k <= Table().Longest(word); ++k)
+    if (Table().Find(word.substr(0, k)))
+      return true;
+  return false;
+}
+
 // Whether text begins with a particle or a stem of the table of four letters or more as it is
 // spelled alone, with more letters after it: a member that may follow another (aan|vraag,
 // artikel, onder|zoek).
@@ -1571,7 +1580,15 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // one: laf|hart|ig, gul|hart|ig, eng|hart|ig, kort|zinn|ig)
             static constexpr std::string_view mindNouns[] = {"hart", "moed", "zinn"};
             bool phraseIg = tail.substr(0, 2) == "ig" && IsOneOf(word.substr(a, b - a), mindNouns);
+            // (nor a stem in r or l and a plural's -en after an obstruent that would make an
+            // onset with it: the seam keeps the first part's closed syllable, nok|lijn|en, not
+            // no:.klijnen; a c begins no Dutch stem, cap|riol|en is capriolen)
+            const bool onsetSeam =
+                longStem && i == 3 && threeLetterFirstPart && tail == "en" && word[0] != 'c' &&
+                (word[a] == 'r' || word[a] == 'l') &&
+                std::string_view("bdfgkpt").find(word[i - 1]) != std::string_view::npos;
             if (afterUnknown && i == 3 && !afterDiphthong && !doubledSeam && !phraseIg &&
+                !onsetSeam &&
                 ((!tail.empty() && IsVowelLetter(tail[0])) || BeginsWithSuffix(word.substr(a))))
               return;
             // A linker must be followed by more; a stem part without one by a consonant or a
@@ -1581,9 +1598,14 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             // ... but before a consonant it begins no syllable with (liefde|s|brief, vrede|s|
             // verdrag; lengte|streep, not lengtes|treep; after o and a too: retro|stijl,
             // infra|structuur)
+            // (but the English sh is no onset after a stem's schwa: dames|hoed, meisjes|hart,
+            // vredes|handhaver; coffee|shop ends in no schwa)
+            const bool schwaBeforeH = c < n && word[c] == 'h' && word[b - 1] == 'e' && b >= 2 &&
+                                      !IsVowelLetter(word[b - 2]);
             if (!final && tail == "s" &&
                 (word[b - 1] == 'e' || word[b - 1] == 'o' || word[b - 1] == 'a') &&
-                (c >= n || IsVowelLetter(word[c]) || BeginsWithOnset(word.substr(b))))
+                (c >= n || IsVowelLetter(word[c]) ||
+                 (BeginsWithOnset(word.substr(b)) && !schwaBeforeH)))
               return;
             // A linking e before -eer, -eren is a verb's ending (stress|erend, not stress|e|rend).
             if (!final && tail == "e" &&
@@ -1654,7 +1676,16 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                             (ParticipleEnd(word.substr(a)) || end.substr(1) == "en");
           // (and be- and ver- before a verbal noun in -ing: dak|be|glazing, bus|ver|binding)
           bool verbalNoun = (p == 0 || p == 3) && !afterUnknown && end == "ing" && n - a >= 6;
-          bool leftOk = i == 0 || here.particle || here.knownLong ||
+          // (and a first stem of one closed syllable of a short vowel before a last part that
+          // begins with r or l, which its consonant would make an onset with: dak|riet,
+          // nok|lijnen, top|lui, staf|rijm, not da:.kriet)
+          const bool shortStemBeforeOnset =
+              i == 3 && a == i && here.from == 0 && here.coreBegin == 0 && !here.particle &&
+              !here.linked && !afterUnknown && p == std::size(Prefixes) &&
+              !IsVowelLetter(word[0]) && IsVowelLetter(word[1]) && word[1] != 'y' &&
+              std::string_view("bdfgkpt").find(word[2]) != std::string_view::npos &&
+              (word[3] == 'r' || word[3] == 'l') && n - a >= 3 && !LongerFirstStem(word);
+          bool leftOk = i == 0 || here.particle || here.knownLong || shortStemBeforeOnset ||
                         (p < std::size(Prefixes) &&
                          (here.beforePrefix || here.linked || participle || verbalNoun));
           // A part the stems lack begins with a consonant, but after on- (on|echt, on|ethisch).
@@ -1680,6 +1711,13 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           if (a == i && i > 0 && word[i - 1] == word[a] && word.substr(a + 1, 3) == "eer")
             continue;
           if (i > 0 && GreekEndingAfterO(word.substr(a)))
+            continue;
+          // ... nor with the t of a participle or adjective before -heid, which is no th
+          // (volmaakt|heid, strikt|heid; not volmaak|theid, nor after a prefix)
+          // (nor with the s of an adjective in s before -heid: slaafs|heid, vers|heid, not
+          // ver|sheid)
+          if (i > 0 && (word.substr(a) == "theid" || word.substr(a) == "theden" ||
+                        word.substr(a) == "sheid" || word.substr(a) == "sheden"))
             continue;
           // No part the stems lack begins with the ch of an sch (dood|schrikt, not doods|chrikt)
           if (a == i && i > 0 && word[i - 1] == 's' && word.substr(a, 2) == "ch")
@@ -1710,6 +1748,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
           // which may be a schwa: toe|ren is toeren; nor the adverb opzij)
           const bool schwaLike = n == a + 3 && word[a + 1] == 'e' &&
                                  (word[a + 2] == 'n' || word[a + 2] == 'r' || word[a + 2] == 'l');
+          if (shortStemBeforeOnset)
+            shortest = 3;
           if (here.particle && here.from == 0 && n == a + 3 && !IsVowelLetter(word[a]) &&
               IsVowelLetter(word[a + 1]) && !IsVowelLetter(word[a + 2]) && !schwaLike &&
               word.substr(0, a) != "on" && word != "opzij")
@@ -1722,6 +1762,10 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             const bool shortFirst = a == 0 && b == 3 && threeLetterFirstPart;
             const bool shortLast = b == n && b - a == 3 && ShortLastMember(word.substr(a)) &&
                                    here.knownLong && !here.linked && a == i;
+            // (that part is the last, of three syllables at most: the rest of a learned word
+            // stays whole, nat|riumchloride is natrium|chloride)
+            if (shortStemBeforeOnset && (b < n || VowelGroups(word.substr(a)) > 3))
+              continue;
             if ((b < a + shortest && !shortFirst && !shortLast) || !vowel ||
                 !CanCutBefore(word, b) ||
                 (i > 0 && b == n && IsSuffixSyllable(word.substr(a), here.particle)) ||
@@ -1735,8 +1779,12 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
             if (a == 0 && b < n && b >= 3 && !IsVowelLetter(word[b - 1]) &&
                 IsParticle(word.substr(0, b - 1)))
               continue;
-            Step step = StepTo(
-                here.cost + prefixCost + UnknownCost + UnknownLetterCost * int(b - a), i, a, b);
+            // (a short first part the stems lack costs a little more, so that a known stem
+            // with the same cost wins: ring|rot, not rin|grot)
+            const int shortFirstCost = shortFirst && b - a < MinUnknownLetters ? 1 : 0;
+            Step step = StepTo(here.cost + prefixCost + UnknownCost +
+                                   UnknownLetterCost * int(b - a) + shortFirstCost,
+                               i, a, b);
             step.unknown = true;
             relax(b, 1, step);
           }

@@ -3275,6 +3275,28 @@ constexpr LexiconEntry Entries[] = {
     {"gebudgetteerde", "G@.bY.dZE.'te:r.d@"},
     {"cursus", "'kYr.zYs"},
     {"cursussen", "'kYr.zY.s@"},
+    // an interjection that begins as a short stem before r (not sap|risti)
+    {"sapristi", "sa:.'prIs.ti"},
+    // frequent first members whose stress or vowels the rules miss, kept in every compound
+    {"bioscoop", "bi.Os.'ko:p"},
+    {"komkommer", "kOm.'kO.m@r"},
+    {"tornooi", "tOr.'no:j"},
+    {"displezier", "dIs.pl@.'zir"}, // the learned dis- before plezier, stressed on its end
+    {"predik", "'pre:.d@k"},        // the schwa of prediken, prediker (the i of predikant is full)
+    {"prediken", "'pre:.d@.k@"},
+    {"prediker", "'pre:.d@.k@r"},
+    {"predikers", "'pre:.d@.k@rs"},
+    {"terri\353r", "'tE.ri.@r"}, // stressed on its first syllable, also as a member (fox|terrier)
+    {"terri\353rs", "'tE.ri.@rs"},
+    {"versheid", "'vErs.hEit"}, // vers and -heid, no ver- before an English sh
+    // adjectives of a phrase, stressed on their last member's stem
+    {"eigenaardig", ",Ei.G@.'na:r.d@x"},
+    {"buitengewoon", ",b9y.t@.G@.'wo:n"},
+    {"krijgshaftig", ",krEixs.'hAf.t@x"},
+    {"veteraan", "ve:.t@.'ra:n"}, // one learned word, not veter|aan
+    // op and a noun made on a verb, whose lage and lader are Dutch, not the -age of garage
+    {"oplage", "'Op.la:.G@"},
+    {"oplader", "'Op.la:.d@r"},
 };
 
 } // namespace
