@@ -111,6 +111,22 @@ TEST(Pronouncer, SpellingRules) {
       {"wandelen", "'wAn.d@.l@"},
       {"oerkreten", "'ur.kre:.t@"},      // after the stress an e after kr, dr, sl is a stem's
       {"secretarie", "se:.kr@.ta:.'ri"}, // ... before it a schwa
+      // ... but a learned e after a closed syllable, before a stressed ending, is full
+      {"expeditie", "Ek.spe:.'di.tsi"},
+      {"extremist", "Ek.stre:.'mIst"},
+      {"implementatie", "Im.ple:.mEn.'ta:.tsi"},
+      {"torpedeer", "tOr.pe:.'de:r"},
+      {"pesterij", "pE.st@.'rEi"}, // ... not before Dutch -erij, French -ement, -erie, -elier, -ein
+      {"departement", "de:.pAr.t@.'mEnt"},
+      {"infanterie", "In.fAn.t@.'ri"},
+      {"tempelier", "tEm.p@.'lir"},
+      {"porselein", "pOr.s@.'lEin"},
+      {"willekeurig", "wI.l@.'k2:.r@x"}, // ... nor in -eurig, con-, com-, inter- before a vowel,
+      {"temperament", "tEm.p@.ra:.'mEnt"}, // ... nor before r or after a doubled consonant
+      {"hakketeren", "hA.k@.'te:.r@"},
+      {"competitie", "kOm.p@.'ti.tsi"},
+      {"interactie", "In.t@.'rAk.si"},
+      {"terrorismebestrijding", "tE.ro:.'rI.sm@.b@.,strEi.dIN"},
       // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
       {"pezerepen", "'pe:.z@.re:.p@"},
       {"vlierwezen", "'vlir.,we:.z@"},
