@@ -283,6 +283,11 @@ TEST(Pronouncer, SpellingRules) {
       {"hotelletje", "ho:.'tE.l@.tj@"},
       {"tekent", "'te:.k@nt"}, // ... and before a verb's -t: no stressed -ent (student stays)
       {"student", "sty.'dEnt"},
+      // ... and no learned -ent after r, k, w or a doubled consonant (horen|tje, kieken|tje)
+      {"kluwentje", "'kly.w@n.tj@"},
+      {"rokkentje", "'rO.k@n.tj@"},
+      {"agentje", "a:.'GEn.tj@"},
+      {"talentjes", "ta:.'lEn.tj@s"},
       // ... and its stress before an inflection where it is spelled for its vowel (systeem)
       {"telsystemen", "'tEl.sI.,ste:.m@"},
       {"kantorengebouw", "kAn.'to:.r@n.G@.,bAu"},

@@ -633,6 +633,13 @@ StressedEnding FindEnding(std::string_view spelling) {
         continue;
       if (ending.spelling == "et" && !OpenBeforeEt(before))
         continue;
+      // The -entje of a Dutch noun in -en and its diminutive (horen|tje, kieken|tje, kluwen|tje,
+      // rokken|tje), not a learned -ent's (agent|je, talent|je, moment|je): no learned -ent
+      // follows r, k, w or a doubled consonant.
+      if (ending.spelling == "ent" && (inflection == "je" || inflection == "jes") &&
+          before.size() >= 2 &&
+          (last == 'r' || last == 'k' || last == 'w' || last == before[before.size() - 2]))
+        continue;
       if (!AfterLearnedStem(ending.spelling, before))
         continue;
       if (ending.spelling == "meter" &&
