@@ -963,6 +963,20 @@ TEST(PronunciationRules, LearnedEndingsAreNoStems) {
   ExpectSaid(cases);
 }
 
+// A Latin prefix and a learned noun in -tie, -sie the stems know are one Latin noun stressed
+// before its ending, not a compound stressed on the prefix; sub- before a noun of three
+// syllables is a productive prefix.
+TEST(PronunciationRules, LatinPrefixAndNounInTie) {
+  static constexpr Case cases[] = {
+      {"permissie", "pEr.'mI.si"},
+      {"commotie", "kO.'mo:.tsi"},
+      {"subscripties", "sYp.'skrI.psis"},
+      {"dispositie", "dI.spo:.'zi.tsi"},
+      {"subcommissie", "'sYp.kO.,mI.si"},
+  };
+  ExpectSaid(cases);
+}
+
 // The diminutive of a stem in t the lexicon has keeps the stem's stress and sounds; twee|tje is
 // no diminutive of the loan tweet.
 TEST(PronunciationRules, DiminutivesOfKnownStemsInT) {

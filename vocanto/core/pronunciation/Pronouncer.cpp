@@ -880,6 +880,25 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
   return false;
 }
 
+// Whether a split is a Latin prefix and a learned noun in -tie, -sie: one Latin noun stressed
+// before its ending (trans|missie, com|motie, sub|scriptie, per|missie are transmissie, commotie,
+// subscriptie, permissie), not a compound of a first member.
+bool LatinPrefixAndNoun(std::string_view word, const Part (&parts)[MaxParts], size_t count) {
+  if (count != 2 || parts[0].kind != PartKind::Stem || parts[1].kind != PartKind::Stem)
+    return false;
+  static constexpr std::string_view latinPrefixes[] = {"trans", "com", "con", "sub",
+                                                       "per",   "dis", "ob",  "ad"};
+  std::string_view first = word.substr(parts[0].begin, parts[0].end - parts[0].begin);
+  std::string_view rest = word.substr(parts[1].begin, parts[1].end - parts[1].begin);
+  // (sub- before a noun of three syllables is a prefix of Dutch words: sub|commissie, sub|divisie)
+  if (!IsOneOf(first, latinPrefixes) || (first == "sub" && VowelGroups(rest) >= 3))
+    return false;
+  for (std::string_view noun : {"tie", "ties", "sie", "sies"})
+    if (rest.size() >= noun.size() + 2 && rest.substr(rest.size() - noun.size()) == noun)
+      return true;
+  return false;
+}
+
 // Whether the last part of a split is a known stem that is here the stressed ending of a
 // learned word, after a part that ends in a single vowel: combi|natie, discrimi|natie,
 // alter|natie (natie), lumi|neus, kazerne|ment, firma|ment, klokke|nist, predi|kant,
@@ -959,7 +978,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 
   Part parts[MaxParts];
   size_t count = SplitCompound(letters, parts);
-  if (BrokenLearnedVerb(letters, parts, count) || LearnedEndingAsStem(letters, parts, count)) {
+  if (BrokenLearnedVerb(letters, parts, count) || LearnedEndingAsStem(letters, parts, count) ||
+      LatinPrefixAndNoun(letters, parts, count)) {
     parts[count - 2].end = parts[count - 1].end;
     parts[count - 2].stemEnd = parts[count - 1].end; // one word: no stem in -er before -en
     parts[count - 2].base = {};
