@@ -136,6 +136,9 @@ TEST(Pronouncer, SpellingRules) {
       {"tekenen", "'te:.k@.n@"},
       {"ademen", "'a:.d@.m@"},
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
+      {"proletari\xEBrs", "pro:.l@.'ta:.ri.@rs"}, // ... and in the plural -iërs
+      {"dalmati\xEBrs", "dAl.'ma:.ti.@rs"},
+      {"waterski\xEBr", "'wa:.t@r.ski.@r"}, // the agent of ski is no -iër
       {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},
       {"schildert", "'sxIl.d@rt"}, // the -ert, -emt of a verb in -eren, -emen
