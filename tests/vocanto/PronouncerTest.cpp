@@ -124,6 +124,10 @@ TEST(Pronouncer, SpellingRules) {
       {"willekeurig", "wI.l@.'k2:.r@x"}, // ... nor in -eurig, con-, com-, inter- before a vowel,
       {"temperament", "tEm.p@.ra:.'mEnt"}, // ... nor before r or after a doubled consonant
       {"hakketeren", "hA.k@.'te:.r@"},
+      // a Latin -er- before a consonant is full after an open syllable too
+      {"moderniseren", "mo:.dEr.ni.'ze:.r@"},
+      {"diversiteit", "di.vEr.si.'tEit"},
+      {"vergaderlocatie", "v@r.Ga:.d@r.lo:.'ka:.tsi"}, // ... not a Dutch member's -er
       {"competitie", "kOm.p@.'ti.tsi"},
       {"interactie", "In.t@.'rAk.si"},
       {"terrorismebestrijding", "tE.ro:.'rI.sm@.b@.,strEi.dIN"},

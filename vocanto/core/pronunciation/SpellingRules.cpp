@@ -105,6 +105,20 @@ private:
   bool SchwaCoda(size_t unit) const;
   bool KeepsSchwaBeforeEnding(size_t u, bool justBefore, const Unit &stressed,
                               std::string_view fromEnding) const;
+  // Whether the -er at letter e after an open syllable is a Latin stem's, with a full e
+  // (univErsiteit, detErmineren, modErniseren, tubErculose, gouvErnement, enErgie): before m, n,
+  // b, t, v, k, before s and i or a, g and i. Not the schwa of a prefix or particle of two
+  // syllables (hyp@r|sonisch, sup@r|intendent, ov@r|consumptie), nor of a Dutch member the stems
+  // left on the word, whose -er stands before any consonant (vergad@r|faciliteit,
+  // woek@r|polis, ijz@r|chloride, ondernem@rs|initiatief).
+  bool LatinErAfterOpenSyllable(size_t e) const {
+    for (std::string_view prefix : {"hyper", "super", "cyber", "over", "onder", "ander", "wonder"})
+      if (e + 2 == prefix.size() && Is(0, prefix))
+        return false;
+    char next = At(e + 2), after = At(e + 3);
+    return std::string_view("mnbtvk").find(next) != std::string_view::npos ||
+           (next == 's' && (after == 'i' || after == 'a')) || (next == 'g' && after == 'i');
+  }
   // A vowel of one letter in a closed syllable with another vowel after it in the morpheme.
   bool ClosedInside(size_t nucleus) const {
     if (units_[nucleus].letter == 0)
@@ -1086,16 +1100,17 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
     shapes[s].vowel =
         VowelOf(u, s, syllables, closed, s == stressedSyllable, beforeEnding, s > stressedSyllable);
     // So is the e of a Latin -en- before t, s or c, anywhere before a stressed ending
-    // (percentuele, intentioneel, excentriek), and of -er- before a consonant after a closed
-    // syllable (observatrice, adverbiaal; not the open hy|per-, su|per-, nor inter-): a Dutch schwa
-    // there ends a compound's member or a suffix, which the spelling shows by a syllable of its
-    // own.
+    // (percentuele, intentioneel, excentriek), and of -er- before a consonant (observatrice,
+    // adverbiaal, universiteit, moderniseren; not the open hy|per-, su|per-, nor inter-): a Dutch
+    // schwa there ends a compound's member or a suffix, which the spelling shows by a syllable of
+    // its own.
     size_t coda = units_[u].end;
     if (shapes[s].vowel == Ph::Schwa && closed && s > 0 && s < stressedSyllable &&
         ending.position >= 0 && units_[u].letter == 'e' && shapes[s - 1].codaConsonants >= 1 &&
         ((Is(coda, "n") && std::string_view("tsc").find(At(coda + 1)) != std::string_view::npos) ||
-         (Is(coda, "r") && !VowelAt(coda + 1) && At(coda + 1) != 'r' && Closed(nuclei[s - 1]) &&
-          !Is(0, "inter") && fromEnding.substr(0, 6) != "dammer")))
+         (Is(coda, "r") && !VowelAt(coda + 1) && At(coda + 1) != 'r' &&
+          (Closed(nuclei[s - 1]) || LatinErAfterOpenSyllable(units_[u].begin)) && !Is(0, "inter") &&
+          fromEnding.substr(0, 6) != "dammer")))
       shapes[s].vowel = Ph::E;
     // An open e after a closed syllable, before a stressed learned ending, is a learned stem's full
     // e: (expe:diteur, imple:menteren, torpe:dist); after an open syllable it may be reduced
