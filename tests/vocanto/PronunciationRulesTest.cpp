@@ -965,7 +965,7 @@ TEST(PronunciationRules, LearnedEndingsAreNoStems) {
 
 // A Latin prefix and a learned noun in -tie, -sie the stems know are one Latin noun stressed
 // before its ending, not a compound stressed on the prefix; sub- before a noun of three
-// syllables is a productive prefix.
+// syllables is a productive prefix. So is a Latin verb in -beer, cut before the stem beer.
 TEST(PronunciationRules, LatinPrefixAndNounInTie) {
   static constexpr Case cases[] = {
       {"permissie", "pEr.'mI.si"},
@@ -973,6 +973,10 @@ TEST(PronunciationRules, LatinPrefixAndNounInTie) {
       {"subscripties", "sYp.'skrI.psis"},
       {"dispositie", "dI.spo:.'zi.tsi"},
       {"subcommissie", "'sYp.kO.,mI.si"},
+      // the -beer of a Latin or French verb is no bear (absor|beert), but ijs|beer is one
+      {"absorbeert", "Ap.sOr.'be:rt"},
+      {"plombeerde", "plOm.'be:r.d@"},
+      {"poolbeer", "'po:l.,be:r"},
   };
   ExpectSaid(cases);
 }

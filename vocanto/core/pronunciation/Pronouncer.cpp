@@ -814,6 +814,16 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
   static constexpr std::string_view latinPrefixes[] = {"con", "contra", "com", "trans", "inter"};
   const bool latinPrefix = IsOneOf(first, latinPrefixes);
   const bool doubled = (first == "af" || first == "op") && first.back() == rest[0];
+  // The -beer of Latin and French verbs after -sor, -tur, -om, -am (absor|beert, mastur|beren,
+  // bom|beren, plom|beerde, flam|beer, gepro|beerd) is no bear: the Dutch compounds of beer have a
+  // noun or verb before it (ijs|beer, pool|beer, brom|beer).
+  static constexpr std::string_view beerForms[] = {"beer",    "beert", "beerd",  "beerde",
+                                                   "beerden", "beren", "berend", "berende"};
+  static constexpr std::string_view beerStems[] = {"bom", "plom", "flam", "pro", "gepro"};
+  const std::string_view firstEnd = first.substr(first.size() >= 4 ? first.size() - 3 : 0);
+  if (IsOneOf(rest, beerForms) &&
+      (firstEnd == "sor" || firstEnd == "tur" || IsOneOf(first, beerStems)))
+    return true;
   // A noun the stems know and its doubled last consonant before -eren, -ering are a Latin verb
   // made of that noun (model|leren, adres|seren, debat|teren, kanon|neren, klas|sering are
   // modelleren, adresseren, debatteren, kanonneren, klassering); not after a particle
