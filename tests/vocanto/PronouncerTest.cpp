@@ -111,6 +111,26 @@ TEST(Pronouncer, SpellingRules) {
       {"wandelen", "'wAn.d@.l@"},
       {"oerkreten", "'ur.kre:.t@"},      // after the stress an e after kr, dr, sl is a stem's
       {"secretarie", "se:.kr@.ta:.'ri"}, // ... before it a schwa
+      // ... but a learned e after a closed syllable, before a stressed ending, is full
+      {"expeditie", "Ek.spe:.'di.tsi"},
+      {"extremist", "Ek.stre:.'mIst"},
+      {"implementatie", "Im.ple:.mEn.'ta:.tsi"},
+      {"torpedeer", "tOr.pe:.'de:r"},
+      {"pesterij", "pE.st@.'rEi"}, // ... not before Dutch -erij, French -ement, -erie, -elier, -ein
+      {"departement", "de:.pAr.t@.'mEnt"},
+      {"infanterie", "In.fAn.t@.'ri"},
+      {"tempelier", "tEm.p@.'lir"},
+      {"porselein", "pOr.s@.'lEin"},
+      {"willekeurig", "wI.l@.'k2:.r@x"}, // ... nor in -eurig, con-, com-, inter- before a vowel,
+      {"temperament", "tEm.p@.ra:.'mEnt"}, // ... nor before r or after a doubled consonant
+      {"hakketeren", "hA.k@.'te:.r@"},
+      // a Latin -er- before a consonant is full after an open syllable too
+      {"moderniseren", "mo:.dEr.ni.'ze:.r@"},
+      {"diversiteit", "di.vEr.si.'tEit"},
+      {"vergaderlocatie", "v@r.Ga:.d@r.lo:.'ka:.tsi"}, // ... not a Dutch member's -er
+      {"competitie", "kOm.p@.'ti.tsi"},
+      {"interactie", "In.t@.'rAk.si"},
+      {"terrorismebestrijding", "tE.ro:.'rI.sm@.b@.,strEi.dIN"},
       // ... and so is an e before one obstruent and a last -en, -e, -er, not before l, n, r, m
       {"pezerepen", "'pe:.z@.re:.p@"},
       {"vlierwezen", "'vlir.,we:.z@"},
@@ -120,6 +140,9 @@ TEST(Pronouncer, SpellingRules) {
       {"tekenen", "'te:.k@.n@"},
       {"ademen", "'a:.d@.m@"},
       {"bacteri\xEBn", "bAk.'te:.ri.@"}, // -iën: a schwa, the stress before -ie kept
+      {"proletari\xEBrs", "pro:.l@.'ta:.ri.@rs"}, // ... and in the plural -iërs
+      {"dalmati\xEBrs", "dAl.'ma:.ti.@rs"},
+      {"waterski\xEBr", "'wa:.t@r.ski.@r"}, // the agent of ski is no -iër
       {"trali\xEBn", "'tra:.li.@"},
       {"kinderen", "'kIn.d@.r@"},
       {"schildert", "'sxIl.d@rt"}, // the -ert, -emt of a verb in -eren, -emen
@@ -288,6 +311,11 @@ TEST(Pronouncer, SpellingRules) {
       {"hotelletje", "ho:.'tE.l@.tj@"},
       {"tekent", "'te:.k@nt"}, // ... and before a verb's -t: no stressed -ent (student stays)
       {"student", "sty.'dEnt"},
+      // ... and no learned -ent after r, k, w or a doubled consonant (horen|tje, kieken|tje)
+      {"kluwentje", "'kly.w@n.tj@"},
+      {"rokkentje", "'rO.k@n.tj@"},
+      {"agentje", "a:.'GEn.tj@"},
+      {"talentjes", "ta:.'lEn.tj@s"},
       // ... and its stress before an inflection where it is spelled for its vowel (systeem)
       {"telsystemen", "'tEl.sI.,ste:.m@"},
       {"kantorengebouw", "kAn.'to:.r@n.G@.,bAu"},

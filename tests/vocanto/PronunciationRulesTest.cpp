@@ -963,6 +963,24 @@ TEST(PronunciationRules, LearnedEndingsAreNoStems) {
   ExpectSaid(cases);
 }
 
+// A Latin prefix and a learned noun in -tie, -sie the stems know are one Latin noun stressed
+// before its ending, not a compound stressed on the prefix; sub- before a noun of three
+// syllables is a productive prefix. So is a Latin verb in -beer, cut before the stem beer.
+TEST(PronunciationRules, LatinPrefixAndNounInTie) {
+  static constexpr Case cases[] = {
+      {"permissie", "pEr.'mI.si"},
+      {"commotie", "kO.'mo:.tsi"},
+      {"subscripties", "sYp.'skrI.psis"},
+      {"dispositie", "dI.spo:.'zi.tsi"},
+      {"subcommissie", "'sYp.kO.,mI.si"},
+      // the -beer of a Latin or French verb is no bear (absor|beert), but ijs|beer is one
+      {"absorbeert", "Ap.sOr.'be:rt"},
+      {"plombeerde", "plOm.'be:r.d@"},
+      {"poolbeer", "'po:l.,be:r"},
+  };
+  ExpectSaid(cases);
+}
+
 // The diminutive of a stem in t the lexicon has keeps the stem's stress and sounds; twee|tje is
 // no diminutive of the loan tweet.
 TEST(PronunciationRules, DiminutivesOfKnownStemsInT) {

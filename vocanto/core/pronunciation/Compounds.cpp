@@ -1387,7 +1387,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
                                        LinkedPiece(word.substr(here.coreBegin, i - here.coreBegin));
           if ((vowelAfterShort && !longStem) ||
               (vowelAfterUnknown && ((b - a < 5 && !fourAfterLinked) || form->beforeVowel ||
-                                     word[b] == 'd' || word[b] == 't')))
+                                     (b < n && (word[b] == 'd' || word[b] == 't')))))
             continue;
           // ... and only there a member after another part (not bul|ster, uitblink|ster); sterv
           // is the verb sterven (sterveling)

@@ -836,6 +836,16 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
   static constexpr std::string_view latinPrefixes[] = {"con", "contra", "com", "trans", "inter"};
   const bool latinPrefix = IsOneOf(first, latinPrefixes);
   const bool doubled = (first == "af" || first == "op") && first.back() == rest[0];
+  // The -beer of Latin and French verbs after -sor, -tur, -om, -am (absor|beert, mastur|beren,
+  // bom|beren, plom|beerde, flam|beer, gepro|beerd) is no bear: the Dutch compounds of beer have a
+  // noun or verb before it (ijs|beer, pool|beer, brom|beer).
+  static constexpr std::string_view beerForms[] = {"beer",    "beert", "beerd",  "beerde",
+                                                   "beerden", "beren", "berend", "berende"};
+  static constexpr std::string_view beerStems[] = {"bom", "plom", "flam", "pro", "gepro"};
+  const std::string_view firstEnd = first.substr(first.size() >= 4 ? first.size() - 3 : 0);
+  if (IsOneOf(rest, beerForms) &&
+      (firstEnd == "sor" || firstEnd == "tur" || IsOneOf(first, beerStems)))
+    return true;
   // A noun the stems know and its doubled last consonant before -eren, -ering are a Latin verb
   // made of that noun (model|leren, adres|seren, debat|teren, kanon|neren, klas|sering are
   // modelleren, adresseren, debatteren, kanonneren, klassering); not after a particle
@@ -899,6 +909,25 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
     static constexpr std::string_view latinConsonants[] = {"", "s", "z", "l", "gn"};
     return (vowel == 'i' || vowel == 'u') && IsOneOf(consonants, latinConsonants);
   }
+  return false;
+}
+
+// Whether a split is a Latin prefix and a learned noun in -tie, -sie: one Latin noun stressed
+// before its ending (trans|missie, com|motie, sub|scriptie, per|missie are transmissie, commotie,
+// subscriptie, permissie), not a compound of a first member.
+bool LatinPrefixAndNoun(std::string_view word, const Part (&parts)[MaxParts], size_t count) {
+  if (count != 2 || parts[0].kind != PartKind::Stem || parts[1].kind != PartKind::Stem)
+    return false;
+  static constexpr std::string_view latinPrefixes[] = {"trans", "com", "con", "sub",
+                                                       "per",   "dis", "ob",  "ad"};
+  std::string_view first = word.substr(parts[0].begin, parts[0].end - parts[0].begin);
+  std::string_view rest = word.substr(parts[1].begin, parts[1].end - parts[1].begin);
+  // (sub- before a noun of three syllables is a prefix of Dutch words: sub|commissie, sub|divisie)
+  if (!IsOneOf(first, latinPrefixes) || (first == "sub" && VowelGroups(rest) >= 3))
+    return false;
+  for (std::string_view noun : {"tie", "ties", "sie", "sies"})
+    if (rest.size() >= noun.size() + 2 && rest.substr(rest.size() - noun.size()) == noun)
+      return true;
   return false;
 }
 
@@ -1014,7 +1043,8 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
 
   Part parts[MaxParts];
   size_t count = SplitCompound(letters, parts);
-  if (BrokenLearnedVerb(letters, parts, count) || LearnedEndingAsStem(letters, parts, count)) {
+  if (BrokenLearnedVerb(letters, parts, count) || LearnedEndingAsStem(letters, parts, count) ||
+      LatinPrefixAndNoun(letters, parts, count)) {
     parts[count - 2].end = parts[count - 1].end;
     parts[count - 2].stemEnd = parts[count - 1].end; // one word: no stem in -er before -en
     parts[count - 2].base = {};

@@ -103,6 +103,22 @@ private:
   Ph VowelOf(size_t unit, int syllable, int syllables, bool closed, bool stressed,
              bool beforeLatinVerb, bool afterStress) const;
   bool SchwaCoda(size_t unit) const;
+  bool KeepsSchwaBeforeEnding(size_t u, bool justBefore, const Unit &stressed,
+                              std::string_view fromEnding) const;
+  // Whether the -er at letter e after an open syllable is a Latin stem's, with a full e
+  // (univErsiteit, detErmineren, modErniseren, tubErculose, gouvErnement, enErgie): before m, n,
+  // b, t, v, k, before s and i or a, g and i. Not the schwa of a prefix or particle of two
+  // syllables (hyp@r|sonisch, sup@r|intendent, ov@r|consumptie), nor of a Dutch member the stems
+  // left on the word, whose -er stands before any consonant (vergad@r|faciliteit,
+  // woek@r|polis, ijz@r|chloride, ondernem@rs|initiatief).
+  bool LatinErAfterOpenSyllable(size_t e) const {
+    for (std::string_view prefix : {"hyper", "super", "cyber", "over", "onder", "ander", "wonder"})
+      if (e + 2 == prefix.size() && Is(0, prefix))
+        return false;
+    char next = At(e + 2), after = At(e + 3);
+    return std::string_view("mnbtvk").find(next) != std::string_view::npos ||
+           (next == 's' && (after == 'i' || after == 'a')) || (next == 'g' && after == 'i');
+  }
   // A vowel of one letter in a closed syllable with another vowel after it in the morpheme.
   bool ClosedInside(size_t nucleus) const {
     if (units_[nucleus].letter == 0)
@@ -859,6 +875,50 @@ bool Morpheme::BeforeObstruentLiquid(size_t nucleus) const {
          IsOnset(pair, 2) && !Is(units_[first + 1].begin, "lijk") && !Is(0, "obli");
 }
 
+// The open e of vowel unit u after a closed syllable, before the stressed ending fromEnding, that
+// stays a schwa: a Dutch suffix's before -erij, -in, -es, -een (pesterij, pachteres, achtereen)
+// and in -enist (klokk@nist, hell@nist); be- or ge- of a member not split (ondernemings|gebeuren,
+// net|beheerder); inter- before a vowel (int@ractie, int@resse); the frequent words of con- and
+// com- (comp@titie, conf@rentie); an e before r, mostly reduced (temp@ratuur, desp@raat,
+// karakt@ristiek); an e after a doubled consonant, ng or nk, Dutch or reduced (hakk@teren,
+// boss@leren, diff@rentie, ill@gaal, kwink@leren, ring@loren); the French e muet before -ment,
+// -erie, -ier, -ein, -é (kamp@ment, infant@rie, rent@nier, temp@lier, pors@lein, décoll@tés), not a
+// Latin -plement (imple:ment); -jerie (oranj@rie); the Dutch -eurig (wil@keurig); the last e of a
+// first member not split (derd@|divisie, terroism@|bestrijding).
+bool Morpheme::KeepsSchwaBeforeEnding(size_t u, bool justBefore, const Unit &stressed,
+                                      std::string_view fromEnding) const {
+  const Unit &onset = units_[u - 1];
+  const Unit &next = units_[u + 1];
+  size_t e = units_[u].begin;
+  for (std::string_view suffix : {"ij", "in", "innen", "es", "essen", "een", "dammer"})
+    if (fromEnding.substr(0, suffix.size()) == suffix &&
+        (fromEnding.size() == suffix.size() || suffix == "ij"))
+      return true;
+  if (onset.count == 1 &&
+      (At(onset.begin) == 'b' || At(onset.begin) == 'g' || At(onset.begin) == 'j'))
+    return true;
+  if ((e >= 3 && Is(e - 3, "inter")) ||
+      ((Is(0, "con") || Is(0, "com")) && text_.find_first_of("aeiouy", 3) == e))
+    return true;
+  if (next.kind == Unit::Consonant && At(next.begin) == 'r')
+    return true;
+  if (e >= 2 && (At(e - 1) == At(e - 2) || Is(e - 2, "ng") || Is(e - 2, "nk")))
+    return true;
+  if (justBefore && At(next.begin) == 'n' && fromEnding.substr(0, 3) == "ist")
+    return true;
+  bool plement = e >= 2 && Is(e - 2, "ple");
+  if (justBefore && ((fromEnding.substr(0, 3) == "ent" && At(next.begin) == 'm' && !plement) ||
+                     fromEnding.substr(0, 2) == "ie" || fromEnding == "ein" ||
+                     fromEnding.substr(0, 5) == "eurig" || stressed.accented))
+    return true;
+  if (e + 1 < text_.size() && e >= 3 && Is(e - 3, "isme"))
+    return true;
+  for (std::string_view ordinal : {"eerste", "tweede", "derde", "vierde", "vijfde", "zesde"})
+    if (e + 1 == ordinal.size() && Is(0, ordinal))
+      return true;
+  return false;
+}
+
 // A final e closed by these letters is a schwa: -en, -el, -er, -em, -ens, -end, -erd, -ert ...
 bool Morpheme::SchwaCoda(size_t unit) const {
   std::string_view coda = text_.substr(units_[unit].end);
@@ -1100,17 +1160,26 @@ int Morpheme::Spell(bool wordEnd, std::string_view stressSpelling, int knownStre
     shapes[s].vowel =
         VowelOf(u, s, syllables, closed, s == stressedSyllable, beforeEnding, s > stressedSyllable);
     // So is the e of a Latin -en- before t, s or c, anywhere before a stressed ending
-    // (percentuele, intentioneel, excentriek), and of -er- before a consonant after a closed
-    // syllable (observatrice, adverbiaal; not the open hy|per-, su|per-, nor inter-): a Dutch schwa
-    // there ends a compound's member or a suffix, which the spelling shows by a syllable of its
-    // own.
+    // (percentuele, intentioneel, excentriek), and of -er- before a consonant (observatrice,
+    // adverbiaal, universiteit, moderniseren; not the open hy|per-, su|per-, nor inter-): a Dutch
+    // schwa there ends a compound's member or a suffix, which the spelling shows by a syllable of
+    // its own.
     size_t coda = units_[u].end;
     if (shapes[s].vowel == Ph::Schwa && closed && s > 0 && s < stressedSyllable &&
         ending.position >= 0 && units_[u].letter == 'e' && shapes[s - 1].codaConsonants >= 1 &&
         ((Is(coda, "n") && std::string_view("tsc").find(At(coda + 1)) != std::string_view::npos) ||
-         (Is(coda, "r") && !VowelAt(coda + 1) && At(coda + 1) != 'r' && Closed(nuclei[s - 1]) &&
-          !Is(0, "inter") && fromEnding.substr(0, 6) != "dammer")))
+         (Is(coda, "r") && !VowelAt(coda + 1) && At(coda + 1) != 'r' &&
+          (Closed(nuclei[s - 1]) || LatinErAfterOpenSyllable(units_[u].begin)) && !Is(0, "inter") &&
+          fromEnding.substr(0, 6) != "dammer")))
       shapes[s].vowel = Ph::E;
+    // An open e after a closed syllable, before a stressed learned ending, is a learned stem's full
+    // e: (expe:diteur, imple:menteren, torpe:dist); after an open syllable it may be reduced
+    // (te:l@foon, fe:d@raal).
+    if (shapes[s].vowel == Ph::Schwa && !closed && s > 0 && s < stressedSyllable &&
+        ending.position >= 0 && units_[u].letter == 'e' && Closed(nuclei[s - 1]) &&
+        !KeepsSchwaBeforeEnding(u, s + 1 == stressedSyllable, units_[nuclei[stressedSyllable]],
+                                fromEnding))
+      shapes[s].vowel = Ph::Ee;
     // A Latin verb's ou is French (souperen, rouleren, tourneren), and so is an ou before any
     // stressed ending but the Dutch oud, out, ouw (rigoureus, routine, souverein).
     char afterOu = At(units_[u].begin + 2);

@@ -556,6 +556,10 @@ StressedEnding FindEnding(std::string_view spelling) {
   bool diaeresisIen = size >= 3 && spelling[size - 1] == 'n' && HasDiaeresis(spelling[size - 2]) &&
                       spelling[size - 3] == 'i';
   bool diaeresisIer = size >= 3 && HasDiaeresis(spelling[size - 2]) && spelling[size - 3] == 'i';
+  // ... and its plural -iërs (Belgiërs, vegetariërs, terriërs)
+  bool diaeresisIers = size >= 4 && spelling[size - 1] == 's' && HasDiaeresis(spelling[size - 3]) &&
+                       spelling[size - 4] == 'i';
+  diaeresisIer = diaeresisIer || diaeresisIers;
   for (size_t i = 0; i < size; ++i)
     letters[i] = BaseLetter(spelling[i]);
   std::string_view morpheme(letters, size);
@@ -577,7 +581,9 @@ StressedEnding FindEnding(std::string_view spelling) {
       if (length <= bestLength || length >= morpheme.size() || !EndsWith(stem, ending.spelling))
         continue;
       bool plural = ending.spelling == "ie" && ending.beforeEnding && inflection == "n";
-      if (!ending.inflects && !inflection.empty() && !(plural && diaeresisIen))
+      bool pluralIer = ending.spelling == "ier" && ending.beforeEnding && inflection == "s";
+      if (!ending.inflects && !inflection.empty() && !(plural && diaeresisIen) &&
+          !(pluralIer && diaeresisIers))
         continue;
       // A lone n or d follows a vowel (-aden, -tied), and d the -eer of a participle too
       // (geïnvesteerd, gediftongeerd); -ij only its plural (partijen, not tijd).
@@ -622,7 +628,9 @@ StressedEnding FindEnding(std::string_view spelling) {
           !HasDiaeresis(spelling[size - inflection.size()]))
         continue;
       std::string_view before = morpheme.substr(0, morpheme.size() - length);
-      if (!HasVowel(before))
+      // (skiër is the agent of ski, stressed on its own i: water|skiër)
+      if (!HasVowel(before) || (ending.spelling == "ier" && ending.beforeEnding &&
+                                EndsWith(before, "sk")))
         continue;
       // An ending that begins with a vowel follows a consonant (not mooier), or an i or u
       // after one (officieel, individueel), or an e before a and o (areaal, meteoor).
@@ -642,6 +650,13 @@ StressedEnding FindEnding(std::string_view spelling) {
           !IsVowelLetter(ending.spelling[ending.spelling.size() - 2]))
         continue;
       if (ending.spelling == "et" && !OpenBeforeEt(before))
+        continue;
+      // The -entje of a Dutch noun in -en and its diminutive (horen|tje, kieken|tje, kluwen|tje,
+      // rokken|tje), not a learned -ent's (agent|je, talent|je, moment|je): no learned -ent
+      // follows r, k, w or a doubled consonant.
+      if (ending.spelling == "ent" && (inflection == "je" || inflection == "jes") &&
+          before.size() >= 2 &&
+          (last == 'r' || last == 'k' || last == 'w' || last == before[before.size() - 2]))
         continue;
       if (!AfterLearnedStem(ending.spelling, before))
         continue;
