@@ -1458,7 +1458,7 @@ TEST(PronunciationRules, FrenchFinalQue) {
   const Case cases[] = {
       {"claques", "'klAks"},         {"toque", "'tOk"},
       {"calque", "'kAlk"},           {"brique", "'brik"},
-      {"tandplaque", "'tAnt.,plAk"}, {"pendeloque", "pEn.d@.'lOk"},
+      {"tandplaque", "'tAnt.,plAk"}, {"epoque", "e:.'pOk"},
       {"chique", "'Si.k@"},
   };
   ExpectSaid(cases);

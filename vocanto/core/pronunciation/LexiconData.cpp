@@ -3186,6 +3186,8 @@ constexpr LexiconEntry Entries[] = {
     // O:, a of fade e:, ea of heal i, the pool of a shared stock pul (the Dutch pool of a magnet
     // or the earth is po:l: noord|pool, tegen|pool)
     {"tune", "'tjun"},
+    {"pendeloque", "pEn.d@.'lOk"}, // the French e between n.d and l is a schwa
+    {"pendeloques", "pEn.d@.'lOks"},
     {"tunes", "'tjuns"},
     {"tunen", "'tju.n@"},
     {"tuner", "'tju.n@r"},
