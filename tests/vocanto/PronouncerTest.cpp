@@ -362,6 +362,11 @@ TEST(Pronouncer, SpellingRules) {
       // hier, daar, waar, weer and a particle: an adverb stressed on the particle
       {"hieraan", ",hir.'a:n"},
       {"hieruit", ",hir.'9yt"},
+      // ... and before an adverb of place, or of two particles, on its last part
+      {"waarbinnen", ",wa:r.'bI.n@"},
+      {"hierbeneden", ",hir.b@.'ne:.d@"},
+      {"waaroverheen", ",wa:r.,o:.v@r.'he:n"},
+      {"daarvandaan", ",da:r.vAn.'da:n"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {

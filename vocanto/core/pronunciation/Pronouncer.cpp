@@ -509,6 +509,19 @@ bool AdverbOfTwo(std::string_view first, std::string_view second) {
          (IsSeparableParticle(second) || IsOneOf(second, prepositions));
 }
 
+// Whether a word is daar, hier or waar before an adverb stressed on its last part: one of place
+// (daar|binnen, hier|buiten, waar|beneden), or one of two particles or a particle and heen
+// (daar|om|heen, waar|tegen|over, hier|van|daan), or bij, na (hier|bij, waar|na).
+bool PronominalAdverb(std::string_view first, std::string_view word) {
+  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
+  static constexpr std::string_view adverbs[] = {
+      "binnen",    "buiten",    "beneden",   "bovenop", "omheen",    "doorheen",
+      "overheen",  "langsheen", "tegenaan",  "tegenin", "tegenover", "tussendoor",
+      "tussenuit", "vandaan",   "achteraan", "bij",     "na",        "onderdoor"};
+  return IsOneOf(first, pronominal) && first.data() == word.data() &&
+         IsOneOf(word.substr(first.size()), adverbs);
+}
+
 // Whether the stem after on- is one syllable, bare or with the e or s of an inflection, or a
 // plural's -en: such a word is mostly a noun (on|zin, on|weer, on|ge|luk), stressed on on-. On-
 // before a longer adjective (on|zeker, on|draaglijk) or a participle in -t, -d (on|be|dekt)
@@ -618,6 +631,10 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   if (EndsWithStressedSuffix(last.spelling) && last.syllable >= 0)
     return count - 1;
   if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
+    return count - 1;
+  // daar, hier and waar before an adverb of place or of two particles stress its last part
+  // (daar|binnen, hier|be|neden, waar|om|heen, daar|tegen|over, hier|van|daan)
+  if (count > 1 && first == 0 && last.syllable >= 0 && PronominalAdverb(stems[0].spelling, word))
     return count - 1;
   // in der, an old dative, makes an adverb stressed on its noun (inder|daad, inder|tijd)
   if (stems[first].spelling == "inder" && stems[first + 1].syllable >= 0)
