@@ -366,7 +366,7 @@ TEST(Pronouncer, SpellingRules) {
       {"waarbinnen", ",wa:r.'bI.n@"},
       {"hierbeneden", ",hir.b@.'ne:.d@"},
       {"waaroverheen", ",wa:r.,o:.v@r.'he:n"},
-      {"daarvandaan", ",da:r.vAn.'da:n"},
+      {"daartegenover", ",da:r.,te:.G@n.'o:.v@r"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -577,6 +577,10 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"commentaarmachine", "kO.mEn.'ta:r.ma:.,Si.n@"},
       {"plantagearbeider", "plAn.'ta:.Z@.,Ar.bEi.d@r"},
       {"bungalowdorp", "'bYN.Ga:.lo:.,dOrp"}, // the g after the ng of a loan
+      // derivations stressed after their prefix keep it as members, under a first member's
+      {"wijndeskundigen", "'wEin.dEs.,kYn.d@.G@"},
+      {"ondeskundigheid", ",On.dEs.'kYn.d@x.,hEit"},
+      {"vorstbestendige", "'vOrst.b@.,stEn.d@.G@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

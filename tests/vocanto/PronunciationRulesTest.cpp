@@ -251,7 +251,7 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"twintigjarigen", ",twIn.t@x.'ja:.r@.G@"}, // the adjective made a noun
       {"dienstplichtigen", ",dinst.'plIx.t@.G@"},
       {"aankondigen", "'a:N.,kOn.d@.G@"},         // but a particle's verb in -igen keeps its stress
-      {"weerdeskundige", "'we:r.,dE.skYn.d@.G@"}, // and deskundige after a noun is a compound
+      {"weerdeskundige", "'we:r.dEs.,kYn.d@.G@"}, // and deskundige after a noun is a compound
       {"zeskoppige", ",zEs.'kO.p@.G@"},           // and a numeral of one syllable
       {"achtarmig", ",Axt.'Ar.m@x"},
   };

@@ -3182,6 +3182,11 @@ constexpr LexiconEntry Entries[] = {
     {"privilege", "pri.vi.'le:.Z@"},
     {"rantsoen", "rAn.'tsun"},
     {"transport", "trAns.'pOrt"},
+    // derivations whose stress or vowels a member's cut hides
+    {"deskundig", "dEs.'kYn.d@x"},
+    {"deskundige", "dEs.'kYn.d@.G@"},
+    {"deskundigen", "dEs.'kYn.d@.G@"},
+    {"bestendig", "b@.'stEn.d@x"},
 };
 
 } // namespace
