@@ -254,6 +254,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"weerdeskundige", "'we:r.dEs.,kYn.d@.G@"}, // and deskundige after a noun is a compound
       {"zeskoppige", ",zEs.'kO.p@.G@"},           // and a numeral of one syllable
       {"achtarmig", ",Axt.'Ar.m@x"},
+      // -vaardigheid of a skill is a noun compound; of an adjective in -vaardig, its noun
+      {"zangvaardigheid", "'zAN.,va:r.d@x.,hEit"},
+      {"slagvaardigheid", ",slAx.'fa:r.d@x.,hEit"},
   };
   ExpectSaid(cases);
 }

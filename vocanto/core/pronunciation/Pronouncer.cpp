@@ -729,6 +729,23 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
             !(at >= 3 && word.substr(at - 3, 3) == "ont"))
           adjective = false;
       }
+  // -vaardigheid after a noun or verb is a skill, a noun compound stressed on its first member
+  // ('lees|vaardigheid, 'reken|vaardigheden); only the nouns of the adjectives in -vaardig keep
+  // the adjective's stress (recht'vaardigheid, hulp'vaardigheid, slag'vaardigheid)
+  static constexpr std::string_view vaardigAdjectives[] = {
+      "recht",  "hulp", "dienst",  "licht",  "kunst", "hand", "boet",
+      "strijd", "slag", "besluit", "bereid", "offer", "ho",   "zee"};
+  for (std::string_view noun : {std::string_view("vaardigheid"), std::string_view("vaardigheden")})
+    if (adjective && word.size() > noun.size() + 1 &&
+        word.substr(word.size() - noun.size()) == noun) {
+      const std::string_view before = word.substr(0, word.size() - noun.size());
+      bool adjectiveMember = false;
+      for (std::string_view member : vaardigAdjectives)
+        adjectiveMember =
+            adjectiveMember || (before.size() >= member.size() &&
+                                before.substr(before.size() - member.size()) == member);
+      adjective = adjectiveMember;
+    }
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
   // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
