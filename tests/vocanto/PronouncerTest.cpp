@@ -581,6 +581,11 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"wijndeskundigen", "'wEin.dEs.,kYn.d@.G@"},
       {"ondeskundigheid", ",On.dEs.'kYn.d@x.,hEit"},
       {"vorstbestendige", "'vOrst.b@.,stEn.d@.G@"},
+      // a noun of a verb of an inseparable particle keeps its stress as a first member
+      {"omgevingskaart", ",Om.'Ge:.vINs.,ka:rt"},
+      {"overlegtafel", "o:.v@r.'lEx.,ta:.f@l"},
+      {"overtuigingswerk", ",o:.v@r.'t9y.GINs.,wErk"}, // one the stems lack, in -ings
+      {"onderdrukkingsbeleid", ",On.d@r.'drY.kINz.b@.,lEit"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -772,7 +772,11 @@ const std::string_view CompoundStems[] = {
     // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
     "gevoelen",
     // strip, a noun of its own (strip|album, film|strip, magneet|strip)
-    "strip"};
+    "strip",
+    // nouns of verbs of an inseparable particle, stressed after it as the lexicon has them, also
+    // as first members (omgeving|s|recht, overleg|orgaan, overbrugging|s|krediet)
+    "omgeving", "overleg", "overbrugging", "onderdrukking", "ondersteuning", "omwenteling",
+    "overtreding", "onderbreking"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

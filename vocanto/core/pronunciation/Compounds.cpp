@@ -1209,6 +1209,31 @@ bool EndsAsAdjectiveInIgOrLijk(std::string_view word) {
   return false;
 }
 
+// A first member in -ings that is the noun of a verb of an inseparable particle keeps that
+// verb's stress (over|tuigings|kracht, onder|drukkings|middel, om|wentelings|as): the particle
+// is cut off as a part of its own, for the stress rules to see the verb.
+size_t SplitOffInseparableParticle(std::string_view word, size_t count, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view particles[] = {"onder", "over",   "door", "om",
+                                                   "mis",   "achter", "vol"};
+  if (count < 2 || count + 1 > MaxParts || parts[0].kind != PartKind::Stem)
+    return count;
+  const std::string_view first = word.substr(0, parts[0].end);
+  if (first.size() < 6 || first.substr(first.size() - 4) != "ings")
+    return count;
+  for (std::string_view particle : particles)
+    if (first.size() > particle.size() + 5 && first.substr(0, particle.size()) == particle &&
+        InseparableVerb(particle,
+                        first.substr(particle.size(), first.size() - particle.size() - 1))) {
+      for (size_t k = count; k-- > 1;)
+        parts[k + 1] = parts[k];
+      const uint8_t at = static_cast<uint8_t>(particle.size());
+      parts[1] = Part{at, parts[0].end, PartKind::Stem, parts[0].stemEnd, {}};
+      parts[0] = Part{0, at, PartKind::Stem, at, {}};
+      return count + 1;
+    }
+  return count;
+}
+
 // A word the stems leave whole is cut after a first member that ends in a suffix and the
 // linking s (-ings, -heids, -teits, -schaps): such a member ends there, whatever follows
 // (gijzelings|affaire, scholings|budget, veiligheids|risico).
@@ -1225,7 +1250,7 @@ size_t SplitAfterLinkedSuffix(std::string_view word, Part (&parts)[MaxParts]) {
       bool schwaTail = BeginsWithLoneE(rest) && VowelGroups(rest) == 1;
       if (rest.size() >= 4 && VowelGroups(rest) > 0 && BeginsWithOnset(rest) &&
           !BeginsWithSuffix(rest) && !schwaTail && !EndsAsAdjectiveInIgOrLijk(rest))
-        return PartsAfter(word, cut, parts);
+        return SplitOffInseparableParticle(word, PartsAfter(word, cut, parts), parts);
     }
   }
   return 1;
@@ -1858,7 +1883,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   }
   for (size_t k = 0; k < count; ++k)
     parts[k] = reversed[count - 1 - k];
-  return count;
+  return SplitOffInseparableParticle(word, count, parts);
 }
 
 } // namespace vocanto

@@ -3187,6 +3187,15 @@ constexpr LexiconEntry Entries[] = {
     {"deskundige", "dEs.'kYn.d@.G@"},
     {"deskundigen", "dEs.'kYn.d@.G@"},
     {"bestendig", "b@.'stEn.d@x"},
+    {"overleg", "o:.v@r.'lEx"},
+    {"overwinning", "o:.v@r.'wI.nIN"},
+    {"omgeving", "Om.'Ge:.vIN"},
+    {"overbrugging", "o:.v@r.'brY.GIN"},
+    {"onderdrukking", "On.d@r.'drY.kIN"},
+    {"ondersteuning", "On.d@r.'st2:.nIN"},
+    {"omwenteling", "Om.'wEn.t@.lIN"},
+    {"overtreding", "o:.v@r.'tre:.dIN"},
+    {"onderbreking", "On.d@r.'bre:.kIN"},
 };
 
 } // namespace
