@@ -257,6 +257,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       // -vaardigheid of a skill is a noun compound; of an adjective in -vaardig, its noun
       {"zangvaardigheid", "'zAN.,va:r.d@x.,hEit"},
       {"slagvaardigheid", ",slAx.'fa:r.d@x.,hEit"},
+      // -loosheid after a noun of one syllable is stressed on loos, after more it is not
+      {"smaakloosheid", ",sma:k.'lo:s.hEit"},
+      {"hulpeloosheid", "'hYl.p@.,lo:s.hEit"},
   };
   ExpectSaid(cases);
 }

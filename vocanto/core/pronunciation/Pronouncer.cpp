@@ -636,6 +636,15 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   // (daar|binnen, hier|be|neden, waar|om|heen, daar|tegen|over, hier|van|daan)
   if (count > 1 && first == 0 && last.syllable >= 0 && PronominalAdverb(stems[0].spelling, word))
     return count - 1;
+  // -loosheid after a noun of one syllable draws the stress onto loos (werk'loosheid,
+  // naam'loosheid, doel'loosheid); after a longer member it stays there ('hulpe|loosheid)
+  // (not after a prefix or a schwa: ge'luid|loosheid, 'wette|loosheid)
+  if (first == 0 && count == 2 && last.syllable >= 0 &&
+      (last.spelling == "loosheid" || last.spelling == "loosheden") &&
+      stems[0].spelling.data() == word.data() && VowelGroups(stems[0].spelling) == 1 &&
+      last.spelling.data() == stems[0].spelling.data() + stems[0].spelling.size() &&
+      word[stems[0].spelling.size() - 1] != 'e')
+    return 1;
   // in der, an old dative, makes an adverb stressed on its noun (inder|daad, inder|tijd)
   if (stems[first].spelling == "inder" && stems[first + 1].syllable >= 0)
     return first + 1;
