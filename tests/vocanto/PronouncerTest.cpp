@@ -367,6 +367,9 @@ TEST(Pronouncer, SpellingRules) {
       {"hierbeneden", ",hir.b@.'ne:.d@"},
       {"waaroverheen", ",wa:r.,o:.v@r.'he:n"},
       {"daartegenover", ",da:r.,te:.G@n.'o:.v@r"},
+      // her- after the ge- of a participle is the prefix, before a vowel too
+      {"geherorganiseerd", "G@.hEr.Or.Ga:.ni.'ze:rt"},
+      {"geherwaardeerde", "G@.hEr.wa:r.'de:r.d@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {

@@ -1209,6 +1209,30 @@ bool EndsAsAdjectiveInIgOrLijk(std::string_view word) {
   return false;
 }
 
+// The her- of a participle after its ge- is the unstressed prefix, not a stem nor the start of
+// a part the stems lack (ge|her|groepeerd, ge|her|investeerd, as her|investeerd); but not in
+// the verbs made of herberg and hersens (ge'herbergd, ge'hersenspoeld).
+size_t SplitOffHerAfterGe(std::string_view word, size_t count, Part (&parts)[MaxParts]) {
+  if (count < 2 || count + 1 > MaxParts || parts[0].kind != PartKind::Prefix ||
+      parts[0].begin != 0 || parts[0].end != 2 || word.substr(0, 5) != "geher" ||
+      parts[1].kind != PartKind::Stem || parts[1].begin != 2)
+    return count;
+  const std::string_view rest = word.substr(5);
+  if (rest.substr(0, 4) == "berg" || rest.substr(0, 3) == "sen" || VowelGroups(rest) < 2)
+    return count;
+  if (parts[1].end == 5) { // the stem her
+    parts[1].kind = PartKind::Prefix;
+    return count;
+  }
+  if (!CanFollowPrefix("her", rest))
+    return count;
+  for (size_t k = count; k-- > 1;)
+    parts[k + 1] = parts[k];
+  parts[1] = Part{2, 5, PartKind::Prefix, 5, {}};
+  parts[2].begin = 5;
+  return count + 1;
+}
+
 // A first member in -ings that is the noun of a verb of an inseparable particle keeps that
 // verb's stress (over|tuigings|kracht, onder|drukkings|middel, om|wentelings|as): the particle
 // is cut off as a part of its own, for the stress rules to see the verb.
@@ -1883,6 +1907,7 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   }
   for (size_t k = 0; k < count; ++k)
     parts[k] = reversed[count - 1 - k];
+  count = SplitOffHerAfterGe(word, count, parts);
   return SplitOffInseparableParticle(word, count, parts);
 }
 
