@@ -370,6 +370,8 @@ TEST(Pronouncer, SpellingRules) {
       // her- after the ge- of a participle is the prefix, before a vowel too
       {"geherorganiseerd", "G@.hEr.Or.Ga:.ni.'ze:rt"},
       {"geherwaardeerde", "G@.hEr.wa:r.'de:r.d@"},
+      // vol- before the vowel of eindigen keeps its short o and leaves the stress to the verb
+      {"voleindigde", ",vOl.'Ein.d@G.d@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {

@@ -776,7 +776,9 @@ const std::string_view CompoundStems[] = {
     // nouns of verbs of an inseparable particle, stressed after it as the lexicon has them, also
     // as first members (omgeving|s|recht, overleg|orgaan, overbrugging|s|krediet)
     "omgeving", "overleg", "overbrugging", "onderdrukking", "ondersteuning", "omwenteling",
-    "overtreding", "onderbreking"};
+    "overtreding", "onderbreking",
+    // eindig, the verb of vol|eindig|en
+    "eindig"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

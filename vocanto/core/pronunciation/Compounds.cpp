@@ -576,7 +576,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
       {"onder", {"schrijd"}},
       {"vol",
        {"doen", "ding", "dong", "draag", "droeg", "drag", "eind", "kom", "kwam", "prez", "strek",
-        "machtig"}},
+        "machtig", "eindig"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
