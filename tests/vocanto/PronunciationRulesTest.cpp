@@ -260,6 +260,9 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       // -loosheid after a noun of one syllable is stressed on loos, after more it is not
       {"smaakloosheid", ",sma:k.'lo:s.hEit"},
       {"hulpeloosheid", "'hYl.p@.,lo:s.hEit"},
+      // -vormig and -kleurig after a compound of nouns: the compound's stress
+      {"kurkentrekkervormig", "'kYr.k@n.,trE.k@r.,vOr.m@x"},
+      {"regenboogkleurige", "'re:.G@n.,bo:x.,kl2:.r@.G@"},
   };
   ExpectSaid(cases);
 }

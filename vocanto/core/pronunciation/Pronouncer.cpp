@@ -758,7 +758,8 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
   // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
-  if (adjective && count - first == 2 &&
+  // (so after a compound of nouns: hoef|ijzer|vormig, bloem|kool|vormig)
+  if (adjective && count - first >= 2 &&
       (last.spelling.substr(0, 7) == "kleurig" || last.spelling.substr(0, 6) == "vormig")) {
     static constexpr std::string_view phrase[] = {
         "een",  "twee", "drie", "vier",  "vijf",   "zes",  "zeven", "acht", "negen",
