@@ -263,6 +263,8 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       // -vormig and -kleurig after a compound of nouns: the compound's stress
       {"kurkentrekkervormig", "'kYr.k@n.,trE.k@r.,vOr.m@x"},
       {"regenboogkleurige", "'re:.G@n.,bo:x.,kl2:.r@.G@"},
+      // -matig after the linking s of a noun is a compound's last member
+      {"seizoensmatige", "sEi.'zuns.,ma:.t@.G@"},
   };
   ExpectSaid(cases);
 }

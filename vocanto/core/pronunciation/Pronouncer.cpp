@@ -755,6 +755,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
                                 before.substr(before.size() - member.size()) == member);
       adjective = adjectiveMember;
     }
+  // -matig after a member with the linking s makes a compound of that noun, stressed on it
+  // (be'leids|matig, ge'voels|matig, be'drijfs|matige), where after a bare noun it may draw the
+  // stress (doel'matig, regel'matig)
+  if (adjective && count - first >= 2 && last.spelling.substr(0, 5) == "matig" &&
+      last.spelling.data() > word.data() + 3 && last.spelling.data()[-1] == 's' &&
+      !IsVowelLetter(last.spelling.data()[-2]))
+    adjective = false;
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
   // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
