@@ -591,6 +591,8 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"overlegtafel", "o:.v@r.'lEx.,ta:.f@l"},
       {"overtuigingswerk", ",o:.v@r.'t9y.GINs.,wErk"}, // one the stems lack, in -ings
       {"onderdrukkingsbeleid", ",On.d@r.'drY.kINz.b@.,lEit"},
+      // the numeral zes as a member, short before a consonant (zes|ritten|kaart)
+      {"zesrittenkaart", "'zEs.,rI.t@N.,ka:rt"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

@@ -777,8 +777,8 @@ const std::string_view CompoundStems[] = {
     // as first members (omgeving|s|recht, overleg|orgaan, overbrugging|s|krediet)
     "omgeving", "overleg", "overbrugging", "onderdrukking", "ondersteuning", "omwenteling",
     "overtreding", "onderbreking",
-    // eindig, the verb of vol|eindig|en
-    "eindig"};
+    // eindig, the verb of vol|eindig|en; zes, before the en of zes|en|twintig|duizend
+    "eindig", "zes"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -3196,6 +3196,10 @@ constexpr LexiconEntry Entries[] = {
     {"omwenteling", "Om.'wEn.t@.lIN"},
     {"overtreding", "o:.v@r.'tre:.dIN"},
     {"onderbreking", "On.d@r.'bre:.kIN"},
+    // words that end in zes and are no compounds of the numeral
+    {"onzes", "'On.z@s"},
+    {"trapeze", "tra:.'pe:.z@"},
+    {"trapezes", "tra:.'pe:.z@s"},
 };
 
 } // namespace
