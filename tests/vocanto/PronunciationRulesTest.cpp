@@ -265,6 +265,8 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"regenboogkleurige", "'re:.G@n.,bo:x.,kl2:.r@.G@"},
       // -matig after the linking s of a noun is a compound's last member
       {"seizoensmatige", "sEi.'zuns.,ma:.t@.G@"},
+      // -heid after the t of a participle keeps its h (verstikt|heid, not verstik|theid)
+      {"verstiktheid", "v@r.'stIkt.,hEit"},
   };
   ExpectSaid(cases);
 }

@@ -661,6 +661,11 @@ bool CanCutBefore(std::string_view word, size_t i) {
   if (i == 0 || i >= word.size())
     return true;
   char a = word[i - 1], b = word[i];
+  // (nor before the t of a participle or adjective in -t and -heid: bedrukt|heid, strikt|heid,
+  // not bedruk|theid with a th of learned words)
+  const std::string_view rest = word.substr(i);
+  if ((rest == "theid" || rest == "theden") && !IsVowelLetter(a))
+    return false;
   return !((a == 'c' && b == 'h') || (a == 'i' && b == 'j') || (a == 'q' && b == 'u'));
 }
 
