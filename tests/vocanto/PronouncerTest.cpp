@@ -411,6 +411,16 @@ TEST(Pronouncer, SpellingRules) {
       // hier, daar, waar, weer and a particle: an adverb stressed on the particle
       {"hieraan", ",hir.'a:n"},
       {"hieruit", ",hir.'9yt"},
+      // ... and before an adverb of place, or of two particles, on its last part
+      {"waarbinnen", ",wa:r.'bI.n@"},
+      {"hierbeneden", ",hir.b@.'ne:.d@"},
+      {"waaroverheen", ",wa:r.,o:.v@r.'he:n"},
+      {"daartegenover", ",da:r.,te:.G@n.'o:.v@r"},
+      // her- after the ge- of a participle is the prefix, before a vowel too
+      {"geherorganiseerd", "G@.hEr.Or.Ga:.ni.'ze:rt"},
+      {"geherwaardeerde", "G@.hEr.wa:r.'de:r.d@"},
+      // vol- before the vowel of eindigen keeps its short o and leaves the stress to the verb
+      {"voleindigde", ",vOl.'Ein.d@G.d@"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -645,6 +655,17 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"eetplezier", "'e:t.pl@.,zir"}, // plezier a member after a short stem too
       {"rijplezier", "'rEi.pl@.,zir"},
       {"schaatspiste", "'sxa:ts.,pis.t@"}, // the noun piste, not the -iste of harpiste
+      // derivations stressed after their prefix keep it as members, under a first member's
+      {"wijndeskundigen", "'wEin.dEs.,kYn.d@.G@"},
+      {"ondeskundigheid", ",On.dEs.'kYn.d@x.,hEit"},
+      {"vorstbestendige", "'vOrst.b@.,stEn.d@.G@"},
+      // a noun of a verb of an inseparable particle keeps its stress as a first member
+      {"omgevingskaart", ",Om.'Ge:.vINs.,ka:rt"},
+      {"overlegtafel", "o:.v@r.'lEx.,ta:.f@l"},
+      {"overtuigingswerk", ",o:.v@r.'t9y.GINs.,wErk"}, // one the stems lack, in -ings
+      {"onderdrukkingsbeleid", ",On.d@r.'drY.kINz.b@.,lEit"},
+      // the numeral zes as a member, short before a consonant (zes|ritten|kaart)
+      {"zesrittenkaart", "'zEs.,rI.t@N.,ka:rt"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)

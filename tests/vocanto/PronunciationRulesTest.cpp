@@ -251,9 +251,22 @@ TEST(PronunciationRules, DerivationsDrawTheStress) {
       {"twintigjarigen", ",twIn.t@x.'ja:.r@.G@"}, // the adjective made a noun
       {"dienstplichtigen", ",dinst.'plIx.t@.G@"},
       {"aankondigen", "'a:N.,kOn.d@.G@"},         // but a particle's verb in -igen keeps its stress
-      {"weerdeskundige", "'we:r.,dE.skYn.d@.G@"}, // and deskundige after a noun is a compound
+      {"weerdeskundige", "'we:r.dEs.,kYn.d@.G@"}, // and deskundige after a noun is a compound
       {"zeskoppige", ",zEs.'kO.p@.G@"},           // and a numeral of one syllable
       {"achtarmig", ",Axt.'Ar.m@x"},
+      // -vaardigheid of a skill is a noun compound; of an adjective in -vaardig, its noun
+      {"zangvaardigheid", "'zAN.,va:r.d@x.,hEit"},
+      {"slagvaardigheid", ",slAx.'fa:r.d@x.,hEit"},
+      // -loosheid after a noun of one syllable is stressed on loos, after more it is not
+      {"smaakloosheid", ",sma:k.'lo:s.hEit"},
+      {"hulpeloosheid", "'hYl.p@.,lo:s.hEit"},
+      // -vormig and -kleurig after a compound of nouns: the compound's stress
+      {"kurkentrekkervormig", "'kYr.k@n.,trE.k@r.,vOr.m@x"},
+      {"regenboogkleurige", "'re:.G@n.,bo:x.,kl2:.r@.G@"},
+      // -matig after the linking s of a noun is a compound's last member
+      {"seizoensmatige", "sEi.'zuns.,ma:.t@.G@"},
+      // -heid after the t of a participle keeps its h (verstikt|heid, not verstik|theid)
+      {"verstiktheid", "v@r.'stIkt.,hEit"},
   };
   ExpectSaid(cases);
 }

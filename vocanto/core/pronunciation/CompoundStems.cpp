@@ -789,7 +789,13 @@ const std::string_view CompoundStems[] = {
     // terrier, a last member after the breed (bul|terrier, fox|terrier)
     "terri\353r",
     // veteraan, which the particle aan after veter would cut (oorlogs|veteraan, veteran|en)
-    "veteraan"};
+    "veteraan",
+    // nouns of verbs of an inseparable particle, stressed after it as the lexicon has them, also
+    // as first members (omgeving|s|recht, overleg|orgaan, overbrugging|s|krediet)
+    "omgeving", "overleg", "overbrugging", "onderdrukking", "ondersteuning", "omwenteling",
+    "overtreding", "onderbreking",
+    // eindig, the verb of vol|eindig|en; zes, before the en of zes|en|twintig|duizend
+    "eindig", "zes"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -576,7 +576,7 @@ bool InseparableVerb(std::string_view particle, std::string_view rest) {
       {"onder", {"schrijd"}},
       {"vol",
        {"doen", "ding", "dong", "draag", "droeg", "drag", "eind", "kom", "kwam", "prez", "strek",
-        "machtig"}},
+        "machtig", "eindig"}},
   };
   // Endings of a verb's forms and their derivations (a bare stem may be a noun: 'overval).
   static constexpr std::string_view endings[] = {
@@ -661,6 +661,11 @@ bool CanCutBefore(std::string_view word, size_t i) {
   if (i == 0 || i >= word.size())
     return true;
   char a = word[i - 1], b = word[i];
+  // (nor before the t of a participle or adjective in -t and -heid: bedrukt|heid, strikt|heid,
+  // not bedruk|theid with a th of learned words)
+  const std::string_view rest = word.substr(i);
+  if ((rest == "theid" || rest == "theden") && !IsVowelLetter(a))
+    return false;
   return !((a == 'c' && b == 'h') || (a == 'i' && b == 'j') || (a == 'q' && b == 'u'));
 }
 
@@ -1218,6 +1223,55 @@ bool EndsAsAdjectiveInIgOrLijk(std::string_view word) {
   return false;
 }
 
+// The her- of a participle after its ge- is the unstressed prefix, not a stem nor the start of
+// a part the stems lack (ge|her|groepeerd, ge|her|investeerd, as her|investeerd); but not in
+// the verbs made of herberg and hersens (ge'herbergd, ge'hersenspoeld).
+size_t SplitOffHerAfterGe(std::string_view word, size_t count, Part (&parts)[MaxParts]) {
+  if (count < 2 || count + 1 > MaxParts || parts[0].kind != PartKind::Prefix ||
+      parts[0].begin != 0 || parts[0].end != 2 || word.substr(0, 5) != "geher" ||
+      parts[1].kind != PartKind::Stem || parts[1].begin != 2)
+    return count;
+  const std::string_view rest = word.substr(5);
+  if (rest.substr(0, 4) == "berg" || rest.substr(0, 3) == "sen" || VowelGroups(rest) < 2)
+    return count;
+  if (parts[1].end == 5) { // the stem her
+    parts[1].kind = PartKind::Prefix;
+    return count;
+  }
+  if (!CanFollowPrefix("her", rest))
+    return count;
+  for (size_t k = count; k-- > 1;)
+    parts[k + 1] = parts[k];
+  parts[1] = Part{2, 5, PartKind::Prefix, 5, {}};
+  parts[2].begin = 5;
+  return count + 1;
+}
+
+// A first member in -ings that is the noun of a verb of an inseparable particle keeps that
+// verb's stress (over|tuigings|kracht, onder|drukkings|middel, om|wentelings|as): the particle
+// is cut off as a part of its own, for the stress rules to see the verb.
+size_t SplitOffInseparableParticle(std::string_view word, size_t count, Part (&parts)[MaxParts]) {
+  static constexpr std::string_view particles[] = {"onder", "over",   "door", "om",
+                                                   "mis",   "achter", "vol"};
+  if (count < 2 || count + 1 > MaxParts || parts[0].kind != PartKind::Stem)
+    return count;
+  const std::string_view first = word.substr(0, parts[0].end);
+  if (first.size() < 6 || first.substr(first.size() - 4) != "ings")
+    return count;
+  for (std::string_view particle : particles)
+    if (first.size() > particle.size() + 5 && first.substr(0, particle.size()) == particle &&
+        InseparableVerb(particle,
+                        first.substr(particle.size(), first.size() - particle.size() - 1))) {
+      for (size_t k = count; k-- > 1;)
+        parts[k + 1] = parts[k];
+      const uint8_t at = static_cast<uint8_t>(particle.size());
+      parts[1] = Part{at, parts[0].end, PartKind::Stem, parts[0].stemEnd, {}};
+      parts[0] = Part{0, at, PartKind::Stem, at, {}};
+      return count + 1;
+    }
+  return count;
+}
+
 // A word the stems leave whole is cut after a first member that ends in a suffix and the
 // linking s (-ings, -heids, -teits, -schaps): such a member ends there, whatever follows
 // (gijzelings|affaire, scholings|budget, veiligheids|risico).
@@ -1234,7 +1288,7 @@ size_t SplitAfterLinkedSuffix(std::string_view word, Part (&parts)[MaxParts]) {
       bool schwaTail = BeginsWithLoneE(rest) && VowelGroups(rest) == 1;
       if (rest.size() >= 4 && VowelGroups(rest) > 0 && BeginsWithOnset(rest) &&
           !BeginsWithSuffix(rest) && !schwaTail && !EndsAsAdjectiveInIgOrLijk(rest))
-        return PartsAfter(word, cut, parts);
+        return SplitOffInseparableParticle(word, PartsAfter(word, cut, parts), parts);
     }
   }
   return 1;
@@ -1906,7 +1960,8 @@ size_t SplitCompound(std::string_view word, Part (&parts)[MaxParts]) {
   }
   for (size_t k = 0; k < count; ++k)
     parts[k] = reversed[count - 1 - k];
-  return count;
+  count = SplitOffHerAfterGe(word, count, parts);
+  return SplitOffInseparableParticle(word, count, parts);
 }
 
 } // namespace vocanto

@@ -3299,6 +3299,24 @@ constexpr LexiconEntry Entries[] = {
     // op and a noun made on a verb, whose lage and lader are Dutch, not the -age of garage
     {"oplage", "'Op.la:.G@"},
     {"oplader", "'Op.la:.d@r"},
+    // derivations whose stress or vowels a member's cut hides
+    {"deskundig", "dEs.'kYn.d@x"},
+    {"deskundige", "dEs.'kYn.d@.G@"},
+    {"deskundigen", "dEs.'kYn.d@.G@"},
+    {"bestendig", "b@.'stEn.d@x"},
+    {"overleg", "o:.v@r.'lEx"},
+    {"overwinning", "o:.v@r.'wI.nIN"},
+    {"omgeving", "Om.'Ge:.vIN"},
+    {"overbrugging", "o:.v@r.'brY.GIN"},
+    {"onderdrukking", "On.d@r.'drY.kIN"},
+    {"ondersteuning", "On.d@r.'st2:.nIN"},
+    {"omwenteling", "Om.'wEn.t@.lIN"},
+    {"overtreding", "o:.v@r.'tre:.dIN"},
+    {"onderbreking", "On.d@r.'bre:.kIN"},
+    // words that end in zes and are no compounds of the numeral
+    {"onzes", "'On.z@s"},
+    {"trapeze", "tra:.'pe:.z@"},
+    {"trapezes", "tra:.'pe:.z@s"},
 };
 
 } // namespace

@@ -531,6 +531,19 @@ bool AdverbOfTwo(std::string_view first, std::string_view second) {
          (IsSeparableParticle(second) || IsOneOf(second, prepositions));
 }
 
+// Whether a word is daar, hier or waar before an adverb stressed on its last part: one of place
+// (daar|binnen, hier|buiten, waar|beneden), or one of two particles or a particle and heen
+// (daar|om|heen, waar|tegen|over, hier|van|daan), or bij, na (hier|bij, waar|na).
+bool PronominalAdverb(std::string_view first, std::string_view word) {
+  static constexpr std::string_view pronominal[] = {"daar", "hier", "waar"};
+  static constexpr std::string_view adverbs[] = {
+      "binnen",    "buiten",    "beneden",   "bovenop", "omheen",    "doorheen",
+      "overheen",  "langsheen", "tegenaan",  "tegenin", "tegenover", "tussendoor",
+      "tussenuit", "vandaan",   "achteraan", "bij",     "na",        "onderdoor"};
+  return IsOneOf(first, pronominal) && first.data() == word.data() &&
+         IsOneOf(word.substr(first.size()), adverbs);
+}
+
 // Whether the stem after on- is one syllable, bare or with the e or s of an inflection, or a
 // plural's -en: such a word is mostly a noun (on|zin, on|weer, on|ge|luk), stressed on on-. On-
 // before a longer adjective (on|zeker, on|draaglijk) or a participle in -t, -d (on|be|dekt)
@@ -641,6 +654,19 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     return count - 1;
   if (count == 2 && AdverbOfTwo(stems[0].spelling, last.spelling) && last.syllable >= 0)
     return count - 1;
+  // daar, hier and waar before an adverb of place or of two particles stress its last part
+  // (daar|binnen, hier|be|neden, waar|om|heen, daar|tegen|over, hier|van|daan)
+  if (count > 1 && first == 0 && last.syllable >= 0 && PronominalAdverb(stems[0].spelling, word))
+    return count - 1;
+  // -loosheid after a noun of one syllable draws the stress onto loos (werk'loosheid,
+  // naam'loosheid, doel'loosheid); after a longer member it stays there ('hulpe|loosheid)
+  // (not after a prefix or a schwa: ge'luid|loosheid, 'wette|loosheid)
+  if (first == 0 && count == 2 && last.syllable >= 0 &&
+      (last.spelling == "loosheid" || last.spelling == "loosheden") &&
+      stems[0].spelling.data() == word.data() && VowelGroups(stems[0].spelling) == 1 &&
+      last.spelling.data() == stems[0].spelling.data() + stems[0].spelling.size() &&
+      word[stems[0].spelling.size() - 1] != 'e')
+    return 1;
   // in der, an old dative, makes an adverb stressed on its noun (inder|daad, inder|tijd)
   if (stems[first].spelling == "inder" && stems[first + 1].syllable >= 0)
     return first + 1;
@@ -734,10 +760,35 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
             !(at >= 3 && word.substr(at - 3, 3) == "ont"))
           adjective = false;
       }
+  // -vaardigheid after a noun or verb is a skill, a noun compound stressed on its first member
+  // ('lees|vaardigheid, 'reken|vaardigheden); only the nouns of the adjectives in -vaardig keep
+  // the adjective's stress (recht'vaardigheid, hulp'vaardigheid, slag'vaardigheid)
+  static constexpr std::string_view vaardigAdjectives[] = {
+      "recht",  "hulp", "dienst",  "licht",  "kunst", "hand", "boet",
+      "strijd", "slag", "besluit", "bereid", "offer", "ho",   "zee"};
+  for (std::string_view noun : {std::string_view("vaardigheid"), std::string_view("vaardigheden")})
+    if (adjective && word.size() > noun.size() + 1 &&
+        word.substr(word.size() - noun.size()) == noun) {
+      const std::string_view before = word.substr(0, word.size() - noun.size());
+      bool adjectiveMember = false;
+      for (std::string_view member : vaardigAdjectives)
+        adjectiveMember =
+            adjectiveMember || (before.size() >= member.size() &&
+                                before.substr(before.size() - member.size()) == member);
+      adjective = adjectiveMember;
+    }
+  // -matig after a member with the linking s makes a compound of that noun, stressed on it
+  // (be'leids|matig, ge'voels|matig, be'drijfs|matige), where after a bare noun it may draw the
+  // stress (doel'matig, regel'matig)
+  if (adjective && count - first >= 2 && last.spelling.substr(0, 5) == "matig" &&
+      last.spelling.data() > word.data() + 3 && last.spelling.data()[-1] == 's' &&
+      !IsVowelLetter(last.spelling.data()[-2]))
+    adjective = false;
   // -kleurig and -vormig are adjectives of their own after a noun (amber|kleurig, ei|vormig:
   // the colour or shape of amber, of an egg), stressed as compounds on it; after a word of
   // number, amount or shade they make an adjective of a phrase (veel|kleurig, twee|vormig).
-  if (adjective && count - first == 2 &&
+  // (so after a compound of nouns: hoef|ijzer|vormig, bloem|kool|vormig)
+  if (adjective && count - first >= 2 &&
       (last.spelling.substr(0, 7) == "kleurig" || last.spelling.substr(0, 6) == "vormig")) {
     static constexpr std::string_view phrase[] = {
         "een",  "twee", "drie", "vier",  "vijf",   "zes",  "zeven", "acht", "negen",
