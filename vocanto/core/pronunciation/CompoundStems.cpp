@@ -495,8 +495,8 @@ const std::string_view CompoundStems[] = {
     "botsing", "bumper", "koppeling", "carburateur", "cilinder", "radiateur", "chassis",
     "carrosserie", "navigatie", "airbag",
     // technology and computing (modem|kabel, microfoon|standaard, paneel|deur)
-    "oplader", "modem", "hardware", "gebruiker", "resolutie", "microfoon", "paneel",
-    "vervuiling", "recycling",
+    "oplader", "modem", "hardware", "gebruiker", "resolutie", "microfoon", "paneel", "vervuiling",
+    "recycling",
     // nature: plants, land and water (netel|doek, oever|zwaluw, leem|grond)
     "netel", "straal", "stang", "klier", "koets", "splinter", "hulst", "lavendel", "hortensia",
     "geranium", "begonia", "orchidee", "cactus", "bamboe", "heester", "poel", "greppel", "monding",
@@ -772,7 +772,33 @@ const std::string_view CompoundStems[] = {
     // place of the verb stem voel, after which gevoel|s|matig took the stress on matig
     "gevoelen",
     // strip, a noun of its own (strip|album, film|strip, magneet|strip)
-    "strip"};
+    "strip",
+    // eighth round: the arts, leisure and society (schandaal|pers, horror|film, sauna|bad,
+    // loterij|lot, toerisme|sector, armoede|grens, terrorisme|bestrijding)
+    "artiest", "catering", "gala", "horror", "huwelijks", "internaat", "klerk", "sauna",
+    "schandaal", "skelet", "tapas", "terrorisme", "toerisme", "amusement", "argument", "cantine",
+    "cassette", "juwelier", "kosmos", "magie", "mechaniek", "migratie", "olympiade", "paniek",
+    "reptiel", "solo", "syndicaat", "triomf", "bingo", "armoede", "loterij", "winnaar", "dosering",
+    "promenade", "emballage", "telegram", "branche", "abortus", "calorie", "catechismus",
+    "cannabis", "erfpacht", "boedel", "drost", "hulde", "folter", "balalaika", "tamboerijn",
+    "banjo", "corso", "luxe", "molenaar", "kruidenier", "madam", "barak", "spelonk", "discotheek",
+    "sirene", "safari", "seminarie", "bazooka", "houwitser", "echo",
+    // eighth round: food, plants and animals (speculaas|pop, rabarber|taart, bokking|rokerij,
+    // hyacint|bol, mahonie|hout, luipaard|vel, schelvis|filet)
+    "speculaas", "rabarber", "paracetamol", "tamarinde", "cholesterol", "espresso", "cranberry",
+    "loempia", "bokking", "schelvis", "tarbot", "steur", "dooier", "akelei", "azalea", "bonsai",
+    "brem", "dahlia", "gerbera", "gladiool", "hyacint", "luzerne", "magnolia", "margriet",
+    "valeriaan", "balsemien", "baobab", "mahonie", "muskus", "wisent", "luipaard", "gekko", "gaai",
+    "buidel",
+    // eighth round: materials, substances and things (mangaan|erts, barium|sulfaat, linoleum|vloer,
+    // folie|zak, bubbel|bad, korrel|grootte, neon|licht, poeder|suiker)
+    "acetaat", "ammonium", "mangaan", "sulfaat", "linoleum", "neon", "poeder", "folie", "bubbel",
+    "vocht", "glans", "gaffel", "peddel", "schuit", "bramsteng", "ballast", "bagger", "avegaar",
+    "blocnote", "kompas", "galg", "strop", "snede",
+    // eighth round: verb stems, adjectives and nouns of the body and mind (schitter|glans,
+    // zwijmel|roes, scharrel|ei, pronk|stuk, hekel|dicht, boezem|vriend, snipper|dag)
+    "schitter", "zwijmel", "scharrel", "snipper", "wever", "redder", "dronken", "hekel", "boezem",
+    "schijt", "flut", "bastaard", "bazuin", "alpen", "bassin", "boulevard"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
