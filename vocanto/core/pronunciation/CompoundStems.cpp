@@ -798,7 +798,31 @@ const std::string_view CompoundStems[] = {
     // eighth round: verb stems, adjectives and nouns of the body and mind (schitter|glans,
     // zwijmel|roes, scharrel|ei, pronk|stuk, hekel|dicht, boezem|vriend, snipper|dag)
     "schitter", "zwijmel", "scharrel", "snipper", "wever", "redder", "dronken", "hekel", "boezem",
-    "schijt", "flut", "bastaard", "bazuin", "alpen", "bassin", "boulevard"};
+    "schijt", "flut", "bastaard", "bazuin", "alpen", "bassin", "boulevard",
+    // eighth round: learned and French nouns of history, religion and the arts (ameublement|stuk,
+    // anekdote|boek, bisdom|grens, karikatuur|tekenaar, parodie|programma, pyramide|spel)
+    "ameublement", "amulet", "anarchie", "anekdote", "animatie", "aquarium", "areaal", "arsenaal",
+    "aspirine", "biljoen", "bisdom", "blazoen", "bokaal", "bolide", "botanie", "boutique",
+    "bronchitis", "chauvinisme", "chimpansee", "chloride", "cipier", "citadel", "collier",
+    "condoom", "contingent", "corsage", "crematorium", "criminaliteit", "cyclus", "debutant",
+    "diocees", "donateur", "emigrant", "epos", "erotiek", "etnografie", "eucalyptus", "facade",
+    "fiasco", "foyer", "hiaat", "hysterie", "ideologie", "idioom", "insigne", "invalide", "kadaver",
+    "kalief", "kannibaal", "kapucijn", "karaat", "karikatuur", "magnaat", "mausoleum", "minaret",
+    "nomade", "octaaf", "opaal", "pagode", "papaver", "paradox", "parodie", "periscoop",
+    "petroleum", "primaat", "proloog", "pygmee", "pyramide", "saffier", "safraan", "sopraan",
+    "stethoscoop", "stratosfeer", "synode", "terracotta", "topaas", "trapeze", "vampier",
+    "vaseline", "zigeuner", "zirkoon", "lazaret", "audit", "bariton", "canon", "crucifix", "engte",
+    "ergometer", "exotisme", "fakir", "falanx", "gelatine", "griffel", "guerrilla", "gummi",
+    "harem", "jonker", "kaviaar", "kobalt", "larve", "lepra", "lotus", "maharadja", "mummie",
+    "nectar", "neuron", "oker", "opium", "operator", "rafel", "rodeo", "sfinx", "sherry", "sjeik",
+    "sliert", "sultan", "talisman", "totem", "tsaar", "tulband", "yoga", "bobslee", "calvarie",
+    "cameraman", "carillon", "daltonisme",
+    // eighth round: the same, stressed as their lexicon entries have them (motel|kamer,
+    // flanel|steek, revolver|schot, marionet|ten|theater, quarantaine|maatregel)
+    "cocon", "cypres", "diameter", "diorama", "eclips", "elixer", "emir", "flanel", "gendarme",
+    "klavecimbel", "lakei", "lancet", "majoraan", "marionet", "mascotte", "metropool", "monarch",
+    "motel", "musket", "obelisk", "propeller", "quarantaine", "revolver", "scepter", "smaragd",
+    "tiara", "trampoline", "turkoois", "bikini", "barricade", "brigadier", "confetti", "decibel"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
