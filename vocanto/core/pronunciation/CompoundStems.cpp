@@ -822,7 +822,19 @@ const std::string_view CompoundStems[] = {
     "cocon", "cypres", "diameter", "diorama", "eclips", "elixer", "emir", "flanel", "gendarme",
     "klavecimbel", "lakei", "lancet", "majoraan", "marionet", "mascotte", "metropool", "monarch",
     "motel", "musket", "obelisk", "propeller", "quarantaine", "revolver", "scepter", "smaragd",
-    "tiara", "trampoline", "turkoois", "bikini", "barricade", "brigadier", "confetti", "decibel"};
+    "tiara", "trampoline", "turkoois", "bikini", "barricade", "brigadier", "confetti", "decibel",
+    // eighth round: native nouns of the farm, the workshop, the body and nature (aambeeld|blok,
+    // hazel|noot, schoof|tijd, spook|huis, zwerm|gedrag, spleet|oog)
+    "aambeeld", "bochel", "boeket", "bolster", "branding", "bruidegom", "dobber", "dreun", "dwaal",
+    "fluim", "gloed", "glooiing", "groef", "gruis", "gulp", "halm", "haspel", "hazel", "hesp",
+    "hinde", "hindernis", "holte", "homp", "huif", "huig", "kavel", "klamp", "klodder", "klont",
+    "kneep", "knoest", "knook", "kolk", "kommer", "kruin", "kwab", "lawaai", "merg", "nerf",
+    "prooi", "reep", "roede", "roest", "schacht", "schalm", "schoof", "slok", "slons", "smoel",
+    "snoet", "spaak", "spant", "spijl", "spleet", "spook", "stolp", "striem", "stuif", "stulp",
+    "uier", "vadem", "veest", "vlies", "wrong", "zeul", "zwerm", "blaffer", "knaap", "knal",
+    "garf", // eighth round: verb stems of compounds (tover|stok, hink|stap,
+            // woel|water, dreig|brief)
+    "blink", "dreig", "pruttel", "tover", "woel", "hink"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -3246,6 +3246,7 @@ constexpr LexiconEntry Entries[] = {
     {"brigadier", "bri.Ga:.'dir"},
     {"confetti", "kOn.'fE.ti"},
     {"decibel", "'de:.si.bEl"},
+    {"venijn", "v@.'nEin"},
 };
 
 } // namespace
