@@ -834,7 +834,31 @@ const std::string_view CompoundStems[] = {
     "uier", "vadem", "veest", "vlies", "wrong", "zeul", "zwerm", "blaffer", "knaap", "knal",
     "garf", // eighth round: verb stems of compounds (tover|stok, hink|stap,
             // woel|water, dreig|brief)
-    "blink", "dreig", "pruttel", "tover", "woel", "hink"};
+    "blink", "dreig", "pruttel", "tover", "woel", "hink",
+    // eighth round: people, professions and the modern world (filosoof|opleiding, jongleur|act,
+    // trailer|park, lobby|groep, omelet|pan, paella|pan, provocatie|golf)
+    "analist", "atmosfeer", "autist", "benefiet", "biograaf", "bravoure", "briket", "celibaat",
+    "cockpit", "compagnon", "conservatorium", "couturier", "cursor", "dessin", "dissident",
+    "dopamine", "dozijn", "dressuur", "escalatie", "evacuatie", "examinator", "exporteur", "fauna",
+    "feminisme", "figurant", "filosoof", "frituur", "gigant", "giraffe", "gladiator", "glucose",
+    "groupie", "gynaecoloog", "harmonica", "hypnose", "illustratie", "imitatie", "immigrant",
+    "implantaat", "influenza", "informant", "intellect", "jongleur", "jubilaris", "kwintet",
+    "latex", "lobby", "mandoline", "manicure", "marmot", "medicus", "mineur", "monsoen", "nerts",
+    "neuroloog", "observatorium", "odyssee", "omelet", "optimisme", "orthodontist", "ovatie",
+    "paella", "partituur", "pathologie", "penicilline", "piccolo", "poedel", "porno", "potentie",
+    "prehistorie", "prothese", "provocatie", "salami", "saxofonist", "seismograaf", "serenade",
+    "slalom", "smoking", "tafereel", "tapir", "terrarium", "thriller", "topografie", "toupet",
+    "trailer", "trekker", "trilogie", "turbo", "unicum", "velours", "vertigo", "vodka", "webcam",
+    "wigwam", "zombie", "arbiter", "badminton", "bowling", "cinema", "comeback", "cornflakes",
+    "drone", "editor", "flipper", "hacker", "hamburger", "limerick", "ninja", "rollator",
+    "samoerai", "sheriff",
+    // eighth round: the same, stressed as their lexicon entries have them (parachute|sprong,
+    // veteraan|pas, planetarium|show, virtuoos|heid, troubadour|lied)
+    "matador", "parachute", "ultimatum", "adept", "archipel", "burlesk", "centaur", "graffiti",
+    "kameleon", "kozak", "leguaan", "mascara", "mastodont", "mecenas", "melancholie", "mikado",
+    "pastei", "peperoni", "planetarium", "puberteit", "romantiek", "sculptuur", "stalactiet",
+    "tsunami", "troubadour", "veteraan", "virtuoos", "balustrade", "kaketoe", "katapult", "fantast",
+    "heraut", "autopsie", "barbier", "sjabloon"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
