@@ -858,7 +858,26 @@ const std::string_view CompoundStems[] = {
     "kameleon", "kozak", "leguaan", "mascara", "mastodont", "mecenas", "melancholie", "mikado",
     "pastei", "peperoni", "planetarium", "puberteit", "romantiek", "sculptuur", "stalactiet",
     "tsunami", "troubadour", "veteraan", "virtuoos", "balustrade", "kaketoe", "katapult", "fantast",
-    "heraut", "autopsie", "barbier", "sjabloon"};
+    "heraut", "autopsie", "barbier", "sjabloon",
+    // eighth round: materials, stones, spices, plants and cloth (albast|wit, satijn|zacht,
+    // kinine|pil, purper|rood, marjolein|olie, harpoen|kanon, damast|weverij)
+    "abces", "afasie", "agaat", "agave", "akoliet", "albast", "alchemie", "alpinist", "ambrozijn",
+    "amethist", "amfibie", "amfitheater", "amoebe", "antraciet", "apotheose", "arcade", "arduin",
+    "aureool", "azuur", "bakeliet", "balein", "balsem", "banier", "barnsteen", "bitumen",
+    "boekanier", "bombazijn", "borax", "bougie", "brokaat", "bronst", "calico", "cargo", "cassis",
+    "citrus", "cobra", "cordon", "diadeem", "doedelzak", "dukaat", "ether", "fiool", "glazuur",
+    "gramofoon", "harlekin", "harpoen", "jute", "kaper", "kapoen", "karwij", "kinine", "klavier",
+    "lazuur", "lupine", "malachiet", "marjolein", "muskaat", "mirre", "oleander", "onyx",
+    "pelargonium", "petunia", "popeline", "purper", "satijn", "sesam", "soja", "stearine",
+    "terpentijn", "tragant", "velijn", "vermiljoen", "violier", "zuring", "wingerd", "bivak",
+    "dolmen", "gardenia", "zinnia", "primula", "cerise", "kurkuma", "ebbenhout", "fenegriek",
+    "myrte", "orchis", "weegbree",
+    // eighth round: the same, stressed as their lexicon entries have them (tamboer|majoor,
+    // lampion|optocht, papyrus|rol, artisjok|hart, caramel|saus)
+    "damast", "tamboer", "toermalijn", "flacon", "galei", "guirlande", "lampion", "mimosa",
+    "papyrus", "patchoeli", "reseda", "tapioca", "mangrove", "mandril", "kornoelje", "kasjmier",
+    "scharlaken", "palissander", "caramel", "anagram", "aquaduct", "artisjok", "bazalt",
+    "ammoniak"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
