@@ -876,8 +876,29 @@ const std::string_view CompoundStems[] = {
     // lampion|optocht, papyrus|rol, artisjok|hart, caramel|saus)
     "damast", "tamboer", "toermalijn", "flacon", "galei", "guirlande", "lampion", "mimosa",
     "papyrus", "patchoeli", "reseda", "tapioca", "mangrove", "mandril", "kornoelje", "kasjmier",
-    "scharlaken", "palissander", "caramel", "anagram", "aquaduct", "artisjok", "bazalt",
-    "ammoniak"};
+    "scharlaken", "palissander", "caramel", "anagram", "aquaduct", "artisjok", "bazalt", "ammoniak",
+    // eighth round: the state, the army, the church and the court (admiraliteit|raad,
+    // magistraat|toga, inventaris|lijst, pionier|werk, guillotine|mes, militie|leider)
+    "abattoir", "acrobaat", "admiraliteit", "anarchist", "antiquair", "arbitrage", "arrestant",
+    "artilleur", "assurantie", "aubade", "auditorium", "autocraat", "baccalaureaat", "brevet",
+    "cabaretier", "calamiteit", "camee", "camouflage", "cartograaf", "cavalerist", "censuur",
+    "cervelaat", "cherubijn", "circulaire", "coiffure", "concessie", "concubine", "confederatie",
+    "conglomeraat", "congregatie", "consortium", "constructeur", "convocatie", "corvee", "croupier",
+    "decorateur", "delinquent", "dictator", "directrice", "doctoraat", "dresseur", "emeritaat",
+    "equipe", "eremiet", "executie", "exorcist", "falsaris", "federatie", "filantroop", "firmament",
+    "fixatie", "flottielje", "fourage", "fuselier", "gendarmerie", "gilde", "glossarium",
+    "gouvernante", "guillotine", "hagiograaf", "harlekijn", "hermitage", "historicus", "inquisitie",
+    "insolventie", "intendant", "interpellatie", "inventaris", "kalifaat", "kurassier", "lansier",
+    "legatie", "magistraat", "militie", "musketier", "observator", "officiant", "paladijn",
+    "palfrenier", "pionier", "prelaat", "procureur", "provoost", "retraite", "sacristie",
+    "soeverein", "vicaris", "allee", "cantor", "clerus", "commies", "sjerp", "proost", "boemel",
+    "charlatan", "contrabas", "nuntius",
+    // eighth round: the same, stressed as their lexicon entries have them (kadaster|kaart,
+    // kanselier|schap, escorte|schip, pantomime|speler, grenadier|muts)
+    "bolero", "bodega", "ballerina", "catastrofe", "centurion", "cigarillo", "commandeur",
+    "commune", "despoot", "escadron", "escorte", "grenadier", "kadaster", "kadet", "kanselier",
+    "kapelaan", "kastelein", "kazemat", "maraboe", "metropoliet", "ordonnans", "pantomime",
+    "patriarch", "kanonnier"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
