@@ -898,7 +898,23 @@ const std::string_view CompoundStems[] = {
     "bolero", "bodega", "ballerina", "catastrofe", "centurion", "cigarillo", "commandeur",
     "commune", "despoot", "escadron", "escorte", "grenadier", "kadaster", "kadet", "kanselier",
     "kapelaan", "kastelein", "kazemat", "maraboe", "metropoliet", "ordonnans", "pantomime",
-    "patriarch", "kanonnier"};
+    "patriarch", "kanonnier",
+    // eighth round: medicine, science and culture, learned (hepatitis|patient, horoscoop|lezer,
+    // explosie|gevaar, confituur|pot, collage|techniek, falafel|kraam, erosie|gevoelig)
+    "accessoire", "accolade", "alcoholist", "ambrosia", "anemie", "anesthesie", "antipathie",
+    "apartement", "aquarist", "aristocraat", "artritis", "astrologie", "basiliek", "bigamie",
+    "blamage", "botanicus", "bourgeois", "bureaucratie", "caleidoscoop", "calvinist", "chlorofyl",
+    "claustrofobie", "collage", "comedie", "confituur", "consulent", "cosmetica", "decoratie",
+    "demagoog", "dentist", "deputatie", "derivaat", "diarree", "display", "duplicaat",
+    "elasticiteit", "electoraat", "elegie", "endocrinoloog", "epiloog", "erosie", "escapade",
+    "euforie", "evangelist", "explosie", "falafel", "fenomeen", "finesse", "galaxie", "gastronomie",
+    "gobelin", "grillade", "gynaecologie", "hematoom", "hepatitis", "homeopaat", "horoscoop",
+    "hydrant", "hyperbool", "acacia", "amber", "cadans", "chemicus", "climax", "deficit", "divan",
+    "fetisj", "frictie", "gnoom", "gospel", "halter",
+    // eighth round: the same, stressed as their lexicon entries have them (folklore|groep,
+    // appendix|operatie, flamenco|danseres, fysiotherapie|praktijk)
+    "absint", "acupunctuur", "amalgaam", "angina", "appendix", "asceet", "catacombe", "extase",
+    "filatelie", "flamenco", "folklore", "fotosynthese", "fysiotherapie", "hernia", "affaire"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto

@@ -3334,6 +3334,22 @@ constexpr LexiconEntry Entries[] = {
     {"pantomime", "pAn.to:.'mi.m@"},
     {"patriarch", "pa:.tri.'jArx"},
     {"kanonnier", "ka:.nO.'nir"},
+    {"absint", "Ap.'sInt"},
+    {"acupunctuur", "a:.ky.pYNk.'tyr"},
+    {"amalgaam", "a:.mAl.'Ga:m"},
+    {"angina", "AN.'Gi.na:"},
+    {"appendix", "A.'pEn.dIks"},
+    {"asceet", "A.'se:t"},
+    {"catacombe", "ka:.ta:.'kOm.b@"},
+    {"extase", "Ek.'sta:.z@"},
+    {"filatelie", "fi.la:.t@.'li"},
+    {"flamenco", "fla:.'mEN.ko:"},
+    {"folklore", "fOl.'klo:.r@"},
+    {"fotosynthese", "fo:.to:.sIn.'te:.z@"},
+    {"fysiotherapie", "fi.zi.jo:.te:.ra:.'pi"},
+    {"hernia", "'hEr.ni.ja:"},
+    {"affaire", "A.'fE:.r@"},
+    {"emblema", "Em.'ble:.ma:"},
 };
 
 } // namespace
