@@ -829,9 +829,9 @@ const std::string_view CompoundStems[] = {
     "fluim", "gloed", "glooiing", "groef", "gruis", "gulp", "halm", "haspel", "hazel", "hesp",
     "hinde", "hindernis", "holte", "homp", "huif", "huig", "kavel", "klamp", "klodder", "klont",
     "kneep", "knoest", "knook", "kolk", "kommer", "kruin", "kwab", "lawaai", "merg", "nerf",
-    "prooi", "reep", "roede", "roest", "schacht", "schalm", "schoof", "slok", "slons", "smoel",
-    "snoet", "spaak", "spant", "spijl", "spleet", "spook", "stolp", "striem", "stuif", "stulp",
-    "uier", "vadem", "veest", "vlies", "wrong", "zeul", "zwerm", "blaffer", "knaap", "knal",
+    "prooi", "roede", "roest", "schacht", "schalm", "schoof", "slok", "slons", "smoel", "snoet",
+    "spaak", "spant", "spijl", "spleet", "spook", "stolp", "striem", "stuif", "stulp", "uier",
+    "vadem", "veest", "vlies", "wrong", "zeul", "zwerm", "blaffer", "knaap", "knal",
     "garf", // eighth round: verb stems of compounds (tover|stok, hink|stap,
             // woel|water, dreig|brief)
     "blink", "dreig", "pruttel", "tover", "woel", "hink",
