@@ -914,7 +914,17 @@ const std::string_view CompoundStems[] = {
     // eighth round: the same, stressed as their lexicon entries have them (folklore|groep,
     // appendix|operatie, flamenco|danseres, fysiotherapie|praktijk)
     "absint", "acupunctuur", "amalgaam", "angina", "appendix", "asceet", "catacombe", "extase",
-    "filatelie", "flamenco", "folklore", "fotosynthese", "fysiotherapie", "hernia", "affaire"};
+    "filatelie", "flamenco", "folklore", "fotosynthese", "fysiotherapie", "hernia", "affaire",
+    // eighth round: learned members of medicine, science and the arts, more (meteoriet|inslag,
+    // nostalgie|trip, pesticide|gebruik, kalligrafie|pen, marinier|korps, minimum|loon)
+    "impressionist", "incubatie", "indicator", "inhalator", "interpretatie", "jamboree",
+    "kakofonie", "kalligrafie", "kantate", "kinetiek", "kolonist", "kwadrant", "laminaat",
+    "legionella", "manometer", "marinier", "meteoriet", "metronoom", "modulatie", "monografie",
+    "monoloog", "narcolepsie", "navigator", "necrologie", "nepotisme", "neuralgie", "nomenclatuur",
+    "nostalgie", "obsessie", "oligarchie", "orthopedie", "ovulatie", "paleontologie",
+    "parasitologie", "pasteurisatie", "pediatrie", "pelgrimage", "percussie", "peristaltiek",
+    "pesticide", "plaquette", "poliep", "presbyterium", "primeur", "mammografie", "matrix",
+    "mantra", "minimum", "lakmoes", "jakhals", "pendel"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
