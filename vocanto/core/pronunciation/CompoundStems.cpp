@@ -924,7 +924,10 @@ const std::string_view CompoundStems[] = {
     "nostalgie", "obsessie", "oligarchie", "orthopedie", "ovulatie", "paleontologie",
     "parasitologie", "pasteurisatie", "pediatrie", "pelgrimage", "percussie", "peristaltiek",
     "pesticide", "plaquette", "poliep", "presbyterium", "primeur", "mammografie", "matrix",
-    "mantra", "minimum", "lakmoes", "jakhals", "pendel"};
+    "mantra", "minimum", "lakmoes", "jakhals", "pendel",
+    // eighth round: writing and buildings (alfabet|boek, horeca|zaak, sanatorium|kuur)
+    "alfabet", "apostrof", "carrousel", "cursist", "horeca", "portiek", "sanatorium", "strofe",
+    "thesaurus", "rijm"};
 const size_t CompoundStemCount = std::size(CompoundStems);
 
 } // namespace vocanto
