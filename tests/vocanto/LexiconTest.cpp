@@ -128,6 +128,10 @@ TEST(Lexicon, KnownWordsGiveTheirPhonesAndStress) {
       {"jam", "ZEm", 0},
       {"coiffeuse", "kwa:f2:z@", 1},
       {"leraren", "le:ra:r@", 0}, // the suffix -aar unstressed
+      {"speculaas", "spe:kyla:s", 2}, // learned and French members stressed late
+      {"oranje", "o:rAnj@", 1},
+      {"kanselier", "kAns@lir", 2},
+      {"hernia", "hErnija:", 0},
       {"kosjer", "ko:S@r", 0},    // a long o before sj
       {"effendi", "EfEndi", 1},   // learned words stressed where the rules cannot know
       {"privatim", "priva:tIm", 1},

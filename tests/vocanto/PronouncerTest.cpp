@@ -421,6 +421,25 @@ TEST(Pronouncer, SpellingRules) {
       {"geherwaardeerde", "G@.hEr.wa:r.'de:r.d@"},
       // vol- before the vowel of eindigen keeps its short o and leaves the stress to the verb
       {"voleindigde", ",vOl.'Ein.d@G.d@"},
+      // native and learned members of compounds, each said as a morpheme of its own
+      {"hazelhoen", "'ha:.z@l.,hun"},
+      {"mondspleet", "'mOnt.,sple:t"},
+      {"knaldemper", "'knAl.,dEm.p@r"},
+      {"waspoeder", "'wAs.,pu.d@r"},
+      {"toverstaf", "'to:.v@r.,stAf"},
+      {"kansarmoede", "'kAns.,Ar.mu.d@"},
+      {"landengte", "'lAnt.,EN.t@"},
+      {"gasexplosie", "'GAs.Ek.,splo:.zi"},
+      {"zeeaquarium", "'ze:.a:.,kwa:.ri.Ym"},
+      {"huwelijksaanzoek", "'hy.w@.l@ks.,a:n.,zuk"}, // huwelijks as a first member only
+      // ... and no member where a learned word only looks like one
+      {"feliciteren", "fe:.li.si.'te:.r@"}, // no citer
+      {"oorspronkelijk", ",o:r.'sprON.k@.l@k"},
+      {"dramatisch", "dra:.'ma:.tis"},
+      {"consultatie", "kOn.sYl.'ta:.tsi"},
+      {"architectuur", "Ar.xi.tEk.'tyr"},
+      {"zonet", "zo:.'nEt"},
+      {"gehandicaptenzorg", "G@.'hAn.di.kAp.t@n.,zOrx"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases) {
@@ -666,6 +685,12 @@ TEST(Pronouncer, CompoundPartsFromTheLexicon) {
       {"onderdrukkingsbeleid", ",On.d@r.'drY.kINz.b@.,lEit"},
       // the numeral zes as a member, short before a consonant (zes|ritten|kaart)
       {"zesrittenkaart", "'zEs.,rI.t@N.,ka:rt"},
+      {"parachutespringer", "pa:.ra:.'Sy.t@.,sprIN.@r"},
+      {"kadasterkaart", "ka:.'dAs.t@r.,ka:rt"},
+      {"rabarbertaart", "ra:.'bAr.b@r.,ta:rt"},
+      {"speculaaspop", "spe:.ky.'la:s.,pOp"},
+      {"motelkamer", "mo:.'tEl.,ka:.m@r"},
+      {"flamencozanger", "fla:.'mEN.ko:.,zAN.@r"},
   };
   Pronouncer pronouncer;
   for (const Case &c : cases)
