@@ -1063,9 +1063,7 @@ void TextAnalysis::ReadSign() {
     return;
   if ((c == 0x80 || c == '$' || c == 0xA3) && !lettersMode) {
     size_t number = SkipSpace(start + 1, false);
-    if (number < length_ &&
-        (IsDigit(text_[number]) ||
-         (text_[number] == '-' && number + 1 < length_ && IsDigit(text_[number + 1])))) {
+    if (NumberAt(number)) {
       ReadNumberToken(start, number,
                       c == 0x80  ? "euro"
                       : c == '$' ? "dollar"
@@ -1107,9 +1105,7 @@ bool TextAnalysis::ReadComparison() {
   const bool orEqual = start + 1 < length_ && text_[start + 1] == '=';
   const size_t end = start + (orEqual ? 2 : 1);
   const size_t next = SkipSpace(end, false);
-  if ((!orEqual && next == end) || next >= length_ ||
-      !(IsDigit(text_[next]) ||
-        (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
+  if ((!orEqual && next == end) || !NumberAt(next))
     return false;
   cursor_ = end;
   BeginToken(start, end);
@@ -1282,8 +1278,7 @@ bool TextAnalysis::IsArithmetic(size_t position) const {
       return false;
   }
   const size_t next = SkipSpace(position + 1, false);
-  if (next < length_ && (IsDigit(text_[next]) ||
-                         (text_[next] == '-' && next + 1 < length_ && IsDigit(text_[next + 1]))))
+  if (NumberAt(next))
     return true;
   const unsigned char before = position > 0 ? text_[position - 1] : 0;
   const unsigned char after = position + 1 < length_ ? text_[position + 1] : 0;
@@ -1438,6 +1433,13 @@ bool TextAnalysis::MinusAfter(size_t position) const {
     return false;
   const std::string_view rest = Rest(next);
   return IsDigit(text_[next]) || StartsWithWord(rest, "het");
+}
+
+// Whether a number begins at position: a digit, or a minus sign before one.
+bool TextAnalysis::NumberAt(size_t position) const {
+  return position < length_ &&
+         (IsDigit(text_[position]) ||
+          (text_[position] == '-' && position + 1 < length_ && IsDigit(text_[position + 1])));
 }
 
 std::string_view TextAnalysis::Rest(size_t position) const {

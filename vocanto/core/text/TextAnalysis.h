@@ -90,6 +90,7 @@ private:
   bool CapitalWordAt(size_t position) const;
   std::string_view Rest(size_t position) const;
   bool MinusAfter(size_t position) const;
+  bool NumberAt(size_t position) const;
 
   void BeginToken(size_t start, size_t end);
   void AddWord(std::string spelling, bool accentable, bool spellOut = false);
