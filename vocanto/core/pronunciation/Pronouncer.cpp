@@ -334,6 +334,18 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
       {"s", "", "s"},           {"nde", "", "@nd@"},        {"nd", "", "@nt"},
       {"eetje", "\xE9", "tj@"}, {"eetjes", "\xE9", "tj@s"}, {"eetje", "ee", "tj@"},
       {"eetjes", "ee", "tj@s"}};
+  // The stem's phones, the n its -en drops said where asked, the ending's notation, and the
+  // stem's stress on its syllable.
+  auto appendForm = [&](const std::vector<Phone> &known, bool sayN, std::string_view notation) {
+    size_t first = out.size();
+    AppendUnstressed(known, out);
+    if (sayN)
+      out.push_back({Ph::N, Stress::None, false});
+    AppendEndingNotation(notation, out);
+    MarkSyllables(out, first, out.size());
+    MarkSyllableStress(out, first, out.size(), StressedSyllable(known), stress);
+    return true;
+  };
   // A stem of a short vowel and one consonant doubles it before -en and -e (silhouet|ten,
   // jacquet|ten), voiced where its letter is (web|ben).
   size_t n = word.size();
@@ -361,7 +373,7 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
   for (std::string_view tail : {"je", "jes"}) {
     // (not after two vowel letters: twee|tje is no diminutive of tweet)
     const size_t t = n - tail.size() - 1;
-    if (n < tail.size() + 5 || word.substr(t + 1) != tail || word[t] != 't' ||
+    if (n < tail.size() + 5 || !EndsWith(word, tail) || word[t] != 't' ||
         (IsVowelLetter(word[t - 1]) && IsVowelLetter(word[t - 2])))
       continue;
     const std::vector<Phone> *known = EngineLexicon(word.substr(0, n - tail.size()));
@@ -370,18 +382,13 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     bool saysT = known->back().phoneme == Ph::T;
     if (!saysT && IsConsonant(known->back().phoneme))
       continue;
-    size_t first = out.size();
-    AppendUnstressed(*known, out);
-    AppendEndingNotation(saysT ? (tail == "je" ? "j@" : "j@s") : (tail == "je" ? "tj@" : "tj@s"),
-                         out);
-    MarkSyllables(out, first, out.size());
-    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
-    return true;
+    return appendForm(*known, false,
+                      saysT ? (tail == "je" ? "j@" : "j@s") : (tail == "je" ? "tj@" : "tj@s"));
   }
   // The diminutive -tje, -tjes after a stem the lexicon has in r, l or n keeps its sounds and
   // stress (pincher|tje, dealer|tjes, jingle|tje is no such form: its e is said).
   for (std::string_view tail : {"tje", "tjes"}) {
-    if (n < tail.size() + 4 || word.substr(n - tail.size()) != tail)
+    if (n < tail.size() + 4 || !EndsWith(word, tail))
       continue;
     std::string_view stem = word.substr(0, n - tail.size());
     char last = stem.back();
@@ -393,12 +400,7 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     Ph end = known->back().phoneme;
     if (end != Ph::R && end != Ph::L && end != Ph::N)
       continue;
-    size_t first = out.size();
-    AppendUnstressed(*known, out);
-    AppendEndingNotation(tail == "tje" ? "tj@" : "tj@s", out);
-    MarkSyllables(out, first, out.size());
-    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
-    return true;
+    return appendForm(*known, false, tail == "tje" ? "tj@" : "tj@s");
   }
   for (const Form &form : forms) {
     if (word.size() <= form.tail.size() || word.substr(word.size() - form.tail.size()) != form.tail)
@@ -414,16 +416,10 @@ bool AppendLoanForm(std::string_view word, Stress stress, std::vector<Phone> &ou
     // -nde and -nd follow only a silent e (game 'Ge:m), whose place the ending's schwa takes.
     if (form.tail[0] == 'n' && (stem.back() != 'e' || !IsConsonant(lastPhoneme)))
       continue;
-    size_t first = out.size();
-    AppendUnstressed(*known, out);
     bool nDropped =
         stem.size() >= 2 && stem.substr(stem.size() - 2) == "en" && lastPhoneme == Ph::Schwa;
-    if (form.tail == "s" && nDropped) // its n is said before the -s (lantarens)
-      out.push_back({Ph::N, Stress::None, false});
-    AppendEndingNotation(form.notation, out);
-    MarkSyllables(out, first, out.size());
-    MarkSyllableStress(out, first, out.size(), StressedSyllable(*known), stress);
-    return true;
+    // (its n is said before the -s: lantarens)
+    return appendForm(*known, form.tail == "s" && nDropped, form.notation);
   }
   return false;
 }
@@ -708,15 +704,13 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       "twee",    "drie",   "vier",     "vijf",     "zes",     "zeven",  "acht",
       "negen",   "tien",   "elf",      "twaalf",   "twintig", "dertig", "veertig",
       "vijftig", "zestig", "zeventig", "negentig", "honderd"};
-  if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
-      IsOneOf(stems[count - 2].spelling, numerals))
+  if (word.size() > 6 && EndsWith(word, "igen") && IsOneOf(stems[count - 2].spelling, numerals))
     adjective = true;
   // ... and after any first member but a particle: an adjective made a noun (de dienst|plichtigen,
   // bouw|kundigen) or a verb made of one, stressed as it is (eer|biedigen, recht|vaardigen); a
   // particle's verb keeps the particle's stress ('aan|kondigen)
-  if (word.size() > 6 && word.substr(word.size() - 4) == "igen" &&
-      !IsVowelLetter(word[word.size() - 5]) && !IsSeparableParticle(stems[first].spelling) &&
-      stems[first].spelling != "on")
+  if (word.size() > 6 && EndsWith(word, "igen") && !IsVowelLetter(word[word.size() - 5]) &&
+      !IsSeparableParticle(stems[first].spelling) && stems[first].spelling != "on")
     adjective = true;
   // -erig is made on a word, not a phrase (aansteller|ig, zeur|der|ig): its stress stays.
   static constexpr std::string_view erig[] = {"erig",   "erige",   "eriger", "erigere",
@@ -755,7 +749,7 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       for (std::string_view form : adjectiveForms) {
         size_t size = free.size() + form.size();
         size_t at = word.size() - size;
-        if (adjective && word.size() > size && word.substr(word.size() - form.size()) == form &&
+        if (adjective && word.size() > size && EndsWith(word, form) &&
             word.substr(at, free.size()) == free && at <= lastBegin && at + 6 >= lastBegin &&
             !(at >= 3 && word.substr(at - 3, 3) == "ont"))
           adjective = false;
@@ -767,14 +761,11 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       "recht",  "hulp", "dienst",  "licht",  "kunst", "hand", "boet",
       "strijd", "slag", "besluit", "bereid", "offer", "ho",   "zee"};
   for (std::string_view noun : {std::string_view("vaardigheid"), std::string_view("vaardigheden")})
-    if (adjective && word.size() > noun.size() + 1 &&
-        word.substr(word.size() - noun.size()) == noun) {
+    if (adjective && word.size() > noun.size() + 1 && EndsWith(word, noun)) {
       const std::string_view before = word.substr(0, word.size() - noun.size());
       bool adjectiveMember = false;
       for (std::string_view member : vaardigAdjectives)
-        adjectiveMember =
-            adjectiveMember || (before.size() >= member.size() &&
-                                before.substr(before.size() - member.size()) == member);
+        adjectiveMember = adjectiveMember || EndsWith(before, member);
       adjective = adjectiveMember;
     }
   // -matig after a member with the linking s makes a compound of that noun, stressed on it
@@ -851,8 +842,7 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
     bool noun =
         next.substr(0, 4) == "heid" || next.substr(0, 4) == "baar" || next.substr(0, 4) == "bare";
     for (std::string_view end : nounEnds)
-      noun = noun ||
-             (member.size() > end.size() + 2 && member.substr(member.size() - end.size()) == end);
+      noun = noun || (member.size() > end.size() + 2 && EndsWith(member, end));
     if (noun && InseparableVerb(particle, member))
       return primary + 1;
   }
@@ -866,6 +856,11 @@ size_t PrimaryStem(const Stem *stems, size_t count, std::string_view word) {
       !IsOneOf(stems[primary + 1].spelling, beAdjectives))
     return primary + 1;
   return primary;
+}
+
+// The letters of a part of a split word.
+std::string_view PartLetters(std::string_view word, const Part &part) {
+  return word.substr(part.begin, part.end - part.begin);
 }
 
 // Whether the last two parts of a split are one learned verb that a cut has broken: a stem and
@@ -882,8 +877,7 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
       parts[count - 2].kind != PartKind::Stem)
     return false;
   const Part &firstPart = parts[count - 2], &lastPart = parts[count - 1];
-  std::string_view first = word.substr(firstPart.begin, firstPart.end - firstPart.begin);
-  std::string_view rest = word.substr(lastPart.begin, lastPart.end - lastPart.begin);
+  std::string_view first = PartLetters(word, firstPart), rest = PartLetters(word, lastPart);
   static constexpr std::string_view latinPrefixes[] = {"con", "contra", "com", "trans", "inter"};
   const bool latinPrefix = IsOneOf(first, latinPrefixes);
   const bool doubled = (first == "af" || first == "op") && first.back() == rest[0];
@@ -924,14 +918,13 @@ bool BrokenLearnedVerb(std::string_view word, const Part (&parts)[MaxParts], siz
   // centra|lisering, regio|nalisering; not energie|liberalisering, milieu|advisering: a noun
   // in -ering makes compounds).
   for (std::string_view noun : {std::string_view("isering"), std::string_view("iseringen")}) {
-    if (rest.size() > noun.size() && rest.substr(rest.size() - noun.size()) == noun &&
-        IsVowelLetter(first.back()) && !IsVowelLetter(rest[0]) && !IsSeparableParticle(first) &&
-        VowelGroups(rest.substr(0, rest.size() - noun.size())) <= 1)
+    if (EndsWithAfter(rest, noun) && IsVowelLetter(first.back()) && !IsVowelLetter(rest[0]) &&
+        !IsSeparableParticle(first) && VowelGroups(rest.substr(0, rest.size() - noun.size())) <= 1)
       return true;
   }
   static constexpr std::string_view forms[] = {"eer", "eert", "eerd", "eerde", "eerden", "eren"};
   for (std::string_view form : forms) {
-    if (rest.size() <= form.size() || rest.substr(rest.size() - form.size()) != form)
+    if (!EndsWithAfter(rest, form))
       continue;
     std::string_view stem = rest.substr(0, rest.size() - form.size());
     // (a vowel before it only in the hiatus of fili|eert, tru|eert, not in the plural papi|eren)
@@ -971,13 +964,12 @@ bool LatinPrefixAndNoun(std::string_view word, const Part (&parts)[MaxParts], si
     return false;
   static constexpr std::string_view latinPrefixes[] = {"trans", "com", "con", "sub",
                                                        "per",   "dis", "ob",  "ad"};
-  std::string_view first = word.substr(parts[0].begin, parts[0].end - parts[0].begin);
-  std::string_view rest = word.substr(parts[1].begin, parts[1].end - parts[1].begin);
+  std::string_view first = PartLetters(word, parts[0]), rest = PartLetters(word, parts[1]);
   // (sub- before a noun of three syllables is a prefix of Dutch words: sub|commissie, sub|divisie)
   if (!IsOneOf(first, latinPrefixes) || (first == "sub" && VowelGroups(rest) >= 3))
     return false;
   for (std::string_view noun : {"tie", "ties", "sie", "sies"})
-    if (rest.size() >= noun.size() + 2 && rest.substr(rest.size() - noun.size()) == noun)
+    if (rest.size() >= noun.size() + 2 && EndsWith(rest, noun))
       return true;
   return false;
 }
@@ -990,10 +982,8 @@ bool LearnedEndingAsStem(std::string_view word, const Part (&parts)[MaxParts], s
   if (count < 2 || parts[count - 1].kind != PartKind::Stem ||
       parts[count - 2].kind != PartKind::Stem)
     return false;
-  std::string_view first =
-      word.substr(parts[count - 2].begin, parts[count - 2].end - parts[count - 2].begin);
-  std::string_view rest =
-      word.substr(parts[count - 1].begin, parts[count - 1].end - parts[count - 1].begin);
+  std::string_view first = PartLetters(word, parts[count - 2]),
+                   rest = PartLetters(word, parts[count - 1]);
   if (first.size() < 3 || IsSeparableParticle(first))
     return false;
   // A part before that begins with a known stem is a compound of its own (sperma|do|natie,
@@ -1055,18 +1045,14 @@ bool MusicBand(std::string_view letters, const Part *parts, size_t count, size_t
       "big",    "brass",   "feest",    "hardcore",  "wave",        "grunge",     "indie",  "show",
       "kaseko", "kawina",  "carnaval", "lieveling", "begeleiding", "gelegenheid"};
   std::string_view head = letters.substr(0, parts[p].begin);
-  auto endsIn = [&](std::string_view tail) {
-    return head.size() >= tail.size() && head.substr(head.size() - tail.size()) == tail;
-  };
   for (std::string_view b : before)
-    if (endsIn(b) || (head.size() > b.size() && head.back() == 's' &&
-                      head.substr(head.size() - 1 - b.size(), b.size()) == b))
+    if (EndsWith(head, b) || (head.size() > b.size() && head.back() == 's' &&
+                              EndsWith(head.substr(0, head.size() - 1), b)))
       return true;
   static constexpr std::string_view after[] = {"leider", "leiders", "lid",       "leden",
                                                "naam",   "namen",   "genoot",    "genoten",
                                                "leven",  "foto",    "wedstrijd", "wedstrijden"};
-  return p + 1 < count &&
-         IsOneOf(letters.substr(parts[p + 1].begin, parts[p + 1].end - parts[p + 1].begin), after);
+  return p + 1 < count && IsOneOf(PartLetters(letters, parts[p + 1]), after);
 }
 
 } // namespace
@@ -1111,7 +1097,7 @@ void Pronouncer::PronouncePiece(std::string_view letters, bool wordEnd, Stress s
   } stems[MaxParts];
   size_t stemCount = 0;
   for (size_t p = 0; p < count; ++p) {
-    std::string_view spelling = letters.substr(parts[p].begin, parts[p].end - parts[p].begin);
+    std::string_view spelling = PartLetters(letters, parts[p]);
     size_t begin = out.size();
     // A joint before a vowel ends a syllable: a voiced obstruent before it is voiceless.
     if (begin > 0 && IsVowelLetter(spelling[0]) && IsObstruent(out.back().phoneme))

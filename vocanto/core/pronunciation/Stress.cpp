@@ -219,21 +219,6 @@ constexpr Ending Endings[] = {
     // AfterLearnedStem)
     {"oma", false, false}};
 
-// Compared from the back: most tries fail on the last letter, with no call to memcmp.
-bool EndsWith(std::string_view s, std::string_view end) {
-  if (s.size() < end.size())
-    return false;
-  for (size_t k = 1; k <= end.size(); ++k)
-    if (s[s.size() - k] != end[end.size() - k])
-      return false;
-  return true;
-}
-
-// ... with at least one letter before it: a stem's end, not the whole stem.
-bool EndsWithAfter(std::string_view s, std::string_view end) {
-  return s.size() > end.size() && EndsWith(s, end);
-}
-
 // Whether an ending that is learned only after some stems may follow `before` (the word up to
 // the ending); the same endings after other stems are Dutch words or members (rentmeester|
 // oog, kunstenaar, platform, vooraan).
