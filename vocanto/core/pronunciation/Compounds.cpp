@@ -331,7 +331,7 @@ bool LearnedAfterVer(std::string_view rest) {
   static constexpr std::string_view dutchVowels[] = {"aa", "ee", "oo", "uu", "oe", "ui",
                                                      "ij", "ei", "ou", "au", "eu"};
   for (std::string_view end : endings)
-    if (rest.size() > end.size() && rest.substr(rest.size() - end.size()) == end) {
+    if (EndsWithAfter(rest, end)) {
       std::string_view stem = rest.substr(0, rest.size() - end.size());
       int groups = VowelGroups(stem);
       for (size_t k = 0; k + 1 < stem.size(); ++k)
@@ -1218,7 +1218,7 @@ bool EndsAsAdjectiveInIgOrLijk(std::string_view word) {
                                                  "igheid", "igheden",  "lijk",     "lijke",
                                                  "lijker", "lijkheid", "lijkheden"};
   for (std::string_view end : endings)
-    if (word.size() > end.size() && word.substr(word.size() - end.size()) == end)
+    if (EndsWithAfter(word, end))
       return true;
   return false;
 }
@@ -1280,7 +1280,7 @@ size_t SplitAfterLinkedSuffix(std::string_view word, Part (&parts)[MaxParts]) {
   for (size_t cut = 6; cut + 3 <= word.size(); ++cut) {
     std::string_view first = word.substr(0, cut), rest = word.substr(cut);
     for (std::string_view suffix : suffixes) {
-      if (first.size() <= suffix.size() || first.substr(first.size() - suffix.size()) != suffix ||
+      if (!EndsWithAfter(first, suffix) ||
           VowelGroups(first.substr(0, first.size() - suffix.size())) == 0)
         continue;
       // (not before one schwa syllable: indring|ster is indringster; nor before an adjective
@@ -1316,7 +1316,7 @@ bool NounAndIg(std::string_view rest) {
   static constexpr std::string_view endings[] = {"ig",   "ige",   "iger",   "igere",
                                                  "igst", "igste", "igheid", "igen"};
   for (std::string_view end : endings)
-    if (rest.size() >= end.size() + 3 && rest.substr(rest.size() - end.size()) == end)
+    if (rest.size() >= end.size() + 3 && EndsWith(rest, end))
       return Table().Find(rest.substr(0, rest.size() - end.size())) != nullptr;
   return false;
 }
